@@ -1,0 +1,67 @@
+#include "engine/core/log.h"
+
+#include <cstdio>
+#include <fstream>
+
+namespace engine {
+namespace {
+
+struct LogState {
+  std::ofstream file;
+  bool quiet = false;
+  ErrorCapture* capture = nullptr;
+};
+
+LogState& state() {
+  static LogState s;
+  return s;
+}
+
+void write_line(std::string_view prefix, std::string_view text) {
+  LogState& s = state();
+  if (!s.quiet) {
+    std::fprintf(stderr, "%.*s%.*s\n", int(prefix.size()), prefix.data(), int(text.size()), text.data());
+  }
+  if (s.file.is_open()) {
+    s.file << prefix << text << '\n';
+    s.file.flush();
+  }
+}
+
+}  // namespace
+
+void log_error(std::string_view text) {
+  write_line("ERROR: ", text);
+  if (ErrorCapture* c = state().capture) c->errors_.emplace_back(text);
+}
+
+void log_info(std::string_view text) {
+  write_line("", text);
+}
+
+void log_set_file(const std::string& path) {
+  LogState& s = state();
+  if (s.file.is_open()) s.file.close();
+  if (!path.empty()) s.file.open(path, std::ios::app);
+}
+
+void log_set_quiet(bool quiet) {
+  state().quiet = quiet;
+}
+
+ErrorCapture::ErrorCapture() : previous_(state().capture) {
+  state().capture = this;
+}
+
+ErrorCapture::~ErrorCapture() {
+  state().capture = previous_;
+}
+
+bool ErrorCapture::contains(std::string_view fragment) const {
+  for (const std::string& e : errors_) {
+    if (e.find(fragment) != std::string::npos) return true;
+  }
+  return false;
+}
+
+}  // namespace engine

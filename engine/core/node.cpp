@@ -1,0 +1,221 @@
+#include "engine/core/node.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/core/log.h"
+#include "engine/core/scene_tree.h"
+
+namespace engine {
+
+Node::Node(std::string name) : name_(std::move(name)) {}
+
+Node::~Node() {
+  // Children go first, while this node is still whole.
+  while (!children_.empty()) children_.pop_back();
+  // Normally the node left the tree before; never leave group entries dangling.
+  if (tree_) {
+    for (const std::string& g : groups_) tree_->group_remove(g, this);
+  }
+}
+
+void Node::set_name(std::string name) {
+  name_ = parent_ ? parent_->unique_child_name(name, this) : std::move(name);
+}
+
+std::string Node::unique_child_name(const std::string& wanted, const Node* ignore) const {
+  if (wanted.empty()) return "@" + std::to_string(get_instance_id());
+  auto taken = [&](const std::string& n) {
+    for (const auto& c : children_) {
+      if (c.get() != ignore && c->name_ == n) return true;
+    }
+    return false;
+  };
+  if (!taken(wanted)) return wanted;
+  for (int i = 2;; ++i) {
+    std::string candidate = wanted + std::to_string(i);
+    if (!taken(candidate)) return candidate;
+  }
+}
+
+void Node::add_child_node(std::unique_ptr<Node> child) {
+  assert(child && !child->parent_ && "a node has one parent");
+  child->name_ = unique_child_name(child->name_, child.get());
+  child->parent_ = this;
+  Node* raw = child.get();
+  children_.push_back(std::move(child));
+  if (tree_) {
+    raw->enter_tree(tree_);
+    raw->propagate_ready();
+  }
+}
+
+void Node::add_child_deferred_node(std::unique_ptr<Node> child) {
+  SceneTree* tree = tree_ ? tree_ : SceneTree::current();
+  if (!tree) {
+    add_child_node(std::move(child));
+    return;
+  }
+  tree->add_deferred_child(this, std::move(child));
+}
+
+std::unique_ptr<Node> Node::remove_child(Node* child) {
+  auto it = std::find_if(children_.begin(), children_.end(), [&](const auto& c) { return c.get() == child; });
+  if (it == children_.end()) return nullptr;
+  if (child->tree_) child->exit_tree();
+  std::unique_ptr<Node> owned = std::move(*it);
+  children_.erase(it);
+  owned->parent_ = nullptr;
+  return owned;
+}
+
+void Node::move_child(Node* child, size_t to_index) {
+  auto it = std::find_if(children_.begin(), children_.end(), [&](const auto& c) { return c.get() == child; });
+  if (it == children_.end()) return;
+  std::unique_ptr<Node> owned = std::move(*it);
+  children_.erase(it);
+  to_index = std::min(to_index, children_.size());
+  children_.insert(children_.begin() + std::ptrdiff_t(to_index), std::move(owned));
+}
+
+int Node::get_index() const {
+  if (!parent_) return -1;
+  const auto& siblings = parent_->children_;
+  for (size_t i = 0; i < siblings.size(); ++i) {
+    if (siblings[i].get() == this) return int(i);
+  }
+  return -1;
+}
+
+Node* Node::find_child(std::string_view name) const {
+  for (const auto& c : children_) {
+    if (c->name_ == name) return c.get();
+  }
+  return nullptr;
+}
+
+Node* Node::get_node(std::string_view path) const {
+  const Node* at = this;
+  if (!path.empty() && path.front() == '/') {
+    while (at->parent_) at = at->parent_;
+    path.remove_prefix(1);
+    // The first element names the root itself.
+    const size_t slash = path.find('/');
+    if (path.substr(0, slash) != at->name_) return nullptr;
+    path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+  }
+  while (!path.empty() && at) {
+    const size_t slash = path.find('/');
+    const std::string_view part = path.substr(0, slash);
+    if (part == "..") {
+      at = at->parent_;
+    } else if (!part.empty() && part != ".") {
+      at = at->find_child(part);
+    }
+    path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+  }
+  return const_cast<Node*>(at);
+}
+
+std::string Node::get_path() const {
+  std::vector<const Node*> chain;
+  for (const Node* n = this; n; n = n->parent_) chain.push_back(n);
+  std::string path;
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+    path += '/';
+    path += (*it)->name_;
+  }
+  return path;
+}
+
+bool Node::is_ancestor_of(const Node* node) const {
+  for (const Node* n = node ? node->parent_ : nullptr; n; n = n->parent_) {
+    if (n == this) return true;
+  }
+  return false;
+}
+
+void Node::add_to_group(const std::string& group) {
+  if (is_in_group(group)) return;
+  groups_.push_back(group);
+  if (tree_) tree_->group_add(group, this);
+}
+
+void Node::remove_from_group(const std::string& group) {
+  auto it = std::find(groups_.begin(), groups_.end(), group);
+  if (it == groups_.end()) return;
+  if (tree_) tree_->group_remove(group, this);
+  groups_.erase(it);
+}
+
+bool Node::is_in_group(std::string_view group) const {
+  return std::find(groups_.begin(), groups_.end(), group) != groups_.end();
+}
+
+bool Node::can_process() const {
+  if (!tree_) return false;
+  if (!tree_->is_paused()) return true;
+  for (const Node* n = this; n; n = n->parent_) {
+    if (n->process_mode_ == ProcessMode::ALWAYS) return true;
+    if (n->process_mode_ == ProcessMode::PAUSABLE) return false;
+  }
+  return false;
+}
+
+void Node::queue_free() {
+  if (queued_for_deletion_) return;
+  SceneTree* tree = tree_ ? tree_ : SceneTree::current();
+  if (!tree) {
+    log_error("queue_free without a scene tree: " + name_);
+    return;
+  }
+  queued_for_deletion_ = true;
+  tree->queue_delete(this);
+}
+
+void Node::call_deferred(std::function<void()> fn) {
+  SceneTree* tree = tree_ ? tree_ : SceneTree::current();
+  if (tree) tree->call_deferred(this, std::move(fn));
+}
+
+void Node::enter_tree(SceneTree* tree) {
+  tree_ = tree;
+  for (const std::string& g : groups_) tree->group_add(g, this);
+  _enter_tree();
+  tree_entered.emit();
+  // Index loop: an enter hook may add children.
+  for (size_t i = 0; i < children_.size(); ++i) children_[i]->enter_tree(tree);
+}
+
+void Node::propagate_ready() {
+  for (size_t i = 0; i < children_.size(); ++i) children_[i]->propagate_ready();
+  if (ready_done_) return;
+  ready_done_ = true;
+  _ready();
+  ready.emit();
+}
+
+void Node::exit_tree() {
+  for (size_t i = children_.size(); i-- > 0;) children_[i]->exit_tree();
+  tree_exiting.emit();
+  _exit_tree();
+  for (const std::string& g : groups_) tree_->group_remove(g, this);
+  tree_ = nullptr;
+}
+
+void Node::run_process(double delta, bool parent_pausable, bool paused) {
+  const bool pausable =
+      process_mode_ == ProcessMode::INHERIT ? parent_pausable : process_mode_ == ProcessMode::PAUSABLE;
+  if (process_enabled_ && !(paused && pausable) && !queued_for_deletion_) _process(delta);
+  // Index loop: children may be added during the walk; removals go through queue_free.
+  for (size_t i = 0; i < children_.size(); ++i) children_[i]->run_process(delta, pausable, paused);
+}
+
+void Node::run_physics_process(double delta, bool parent_pausable, bool paused) {
+  const bool pausable =
+      process_mode_ == ProcessMode::INHERIT ? parent_pausable : process_mode_ == ProcessMode::PAUSABLE;
+  if (physics_process_enabled_ && !(paused && pausable) && !queued_for_deletion_) _physics_process(delta);
+  for (size_t i = 0; i < children_.size(); ++i) children_[i]->run_physics_process(delta, pausable, paused);
+}
+
+}  // namespace engine

@@ -1,0 +1,135 @@
+#pragma once
+// A node of the scene tree: owns its named children in order, is found by paths
+// ("hud/container/level"), joins groups, and gets per-frame and physics-tick calls
+// while inside a tree. Structural changes asked for during a frame (frees, deferred
+// additions) happen at the end of the frame.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/core/signal.h"
+
+namespace engine {
+
+class SceneTree;
+
+enum class ProcessMode {
+  INHERIT,   // as the parent (the root is PAUSABLE)
+  PAUSABLE,  // stops while the tree is paused
+  ALWAYS,    // runs while paused too
+};
+
+class Node : public Object {
+ public:
+  explicit Node(std::string name = {});
+  ~Node() override;
+
+  const std::string& get_name() const { return name_; }
+  // A name already taken by a sibling gets a number appended.
+  void set_name(std::string name);
+
+  Node* get_parent() const { return parent_; }
+  SceneTree* get_tree() const { return tree_; }
+  bool is_inside_tree() const { return tree_ != nullptr; }
+  bool is_ready() const { return ready_done_; }
+
+  // Adds at the end; the child enters the tree at once when this node is in one.
+  template <class T>
+  T* add_child(std::unique_ptr<T> child) {
+    T* raw = child.get();
+    add_child_node(std::move(child));
+    return raw;
+  }
+  void add_child_node(std::unique_ptr<Node> child);
+  // The child is added at the end of the frame (dropped if this node is gone by then).
+  template <class T>
+  Handle<T> add_child_deferred(std::unique_ptr<T> child) {
+    Handle<T> h{child.get()};
+    add_child_deferred_node(std::move(child));
+    return h;
+  }
+  void add_child_deferred_node(std::unique_ptr<Node> child);
+  // Takes the child out (it leaves the tree) and hands it back.
+  std::unique_ptr<Node> remove_child(Node* child);
+  void move_child(Node* child, size_t to_index);
+
+  size_t get_child_count() const { return children_.size(); }
+  Node* get_child(size_t index) const { return index < children_.size() ? children_[index].get() : nullptr; }
+  const std::vector<std::unique_ptr<Node>>& get_children() const { return children_; }
+  int get_index() const;
+
+  // Relative ("a/b", "..", ".") or absolute ("/root/main/hud"); null when missing.
+  Node* get_node(std::string_view path) const;
+  template <class T>
+  T* get_node_as(std::string_view path) const {
+    return dynamic_cast<T*>(get_node(path));
+  }
+  Node* find_child(std::string_view name) const;
+  bool has_node(std::string_view path) const { return get_node(path) != nullptr; }
+  // Absolute path from the tree's root, e.g. "/root/main/hud".
+  std::string get_path() const;
+  bool is_ancestor_of(const Node* node) const;
+
+  void add_to_group(const std::string& group);
+  void remove_from_group(const std::string& group);
+  bool is_in_group(std::string_view group) const;
+  const std::vector<std::string>& get_groups() const { return groups_; }
+
+  void set_process_mode(ProcessMode mode) { process_mode_ = mode; }
+  ProcessMode get_process_mode() const { return process_mode_; }
+  // Whether the per-frame and tick calls reach this node now (pause and modes).
+  bool can_process() const;
+  void set_process(bool enabled) { process_enabled_ = enabled; }
+  void set_physics_process(bool enabled) { physics_process_enabled_ = enabled; }
+  bool is_processing() const { return process_enabled_; }
+  bool is_physics_processing() const { return physics_process_enabled_; }
+
+  // Frees this node (and its children) at the end of the frame.
+  void queue_free();
+  bool is_queued_for_deletion() const { return queued_for_deletion_; }
+  // Runs `fn` at the end of the frame if this node still exists then.
+  void call_deferred(std::function<void()> fn);
+
+  template <class T = Node>
+  Handle<T> handle() const {
+    return Handle<T>{static_cast<const T*>(this)};
+  }
+
+  Signal<> tree_entered;
+  Signal<> tree_exiting;
+  Signal<> ready;
+
+ protected:
+  virtual void _enter_tree() {}
+  // Once per node, after its children are ready.
+  virtual void _ready() {}
+  virtual void _exit_tree() {}
+  virtual void _process(double /*delta*/) {}
+  virtual void _physics_process(double /*delta*/) {}
+
+ private:
+  friend class SceneTree;
+
+  void enter_tree(SceneTree* tree);
+  void propagate_ready();
+  void exit_tree();
+  std::string unique_child_name(const std::string& wanted, const Node* ignore) const;
+  void run_process(double delta, bool parent_pausable, bool paused);
+  void run_physics_process(double delta, bool parent_pausable, bool paused);
+
+  std::string name_;
+  Node* parent_ = nullptr;
+  SceneTree* tree_ = nullptr;
+  std::vector<std::unique_ptr<Node>> children_;
+  std::vector<std::string> groups_;
+  ProcessMode process_mode_ = ProcessMode::INHERIT;
+  bool process_enabled_ = true;
+  bool physics_process_enabled_ = true;
+  bool ready_done_ = false;
+  bool queued_for_deletion_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,189 @@
+#include "engine/core/scene_tree.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+
+namespace engine {
+namespace {
+SceneTree* g_current_tree = nullptr;
+const std::vector<Node*> kNoNodes;
+}  // namespace
+
+SceneTree::SceneTree() : root_(std::make_unique<Node>("root")), previous_current_(g_current_tree) {
+  root_->set_process_mode(ProcessMode::PAUSABLE);
+  g_current_tree = this;
+  root_->enter_tree(this);
+  root_->propagate_ready();
+}
+
+SceneTree::~SceneTree() {
+  root_->exit_tree();
+  root_.reset();
+  if (g_current_tree == this) g_current_tree = previous_current_;
+}
+
+SceneTree* SceneTree::current() {
+  return g_current_tree;
+}
+
+void SceneTree::step(double frame_delta) {
+  const double delta = frame_delta * time_scale_;
+  frame_started.emit();
+
+  process_timers(delta);
+  root_->run_process(delta, true, paused_);
+
+  physics_accumulator_ += delta;
+  int ticks = 0;
+  while (physics_accumulator_ + 1e-9 >= PHYSICS_DELTA && ticks < MAX_TICKS_PER_FRAME) {
+    physics_accumulator_ -= PHYSICS_DELTA;
+    ++ticks;
+    in_physics_tick_ = true;
+    root_->run_physics_process(PHYSICS_DELTA, true, paused_);
+    physics_ticked.emit(PHYSICS_DELTA);
+    in_physics_tick_ = false;
+    ++physics_frame_;
+  }
+  if (ticks == MAX_TICKS_PER_FRAME) physics_accumulator_ = 0.0;
+
+  flush_end_of_frame();
+  time_ += delta;
+  ++frame_;
+  frame_ended.emit();
+}
+
+void SceneTree::process_timers(double delta) {
+  // Timers made by a timeout handler start counting next frame.
+  const size_t count = timers_.size();
+  for (size_t i = 0; i < count; ++i) {
+    SceneTreeTimer* t = timers_[i].get();
+    if (t->time_left <= 0.0 || (paused_ && !t->process_always)) continue;
+    t->time_left -= delta;
+    if (t->time_left <= 0.0) {
+      t->time_left = 0.0;
+      t->timeout.emit();
+    }
+  }
+  std::erase_if(timers_, [](const auto& t) { return t->time_left <= 0.0; });
+}
+
+Node* SceneTree::set_current_scene(std::unique_ptr<Node> scene,
+                                   std::function<std::unique_ptr<Node>()> factory) {
+  if (Node* old = current_scene_.get()) {
+    if (Node* parent = old->get_parent()) parent->remove_child(old);
+  }
+  current_factory_ = std::move(factory);
+  Node* raw = root_->add_child(std::move(scene));
+  current_scene_ = raw;
+  return raw;
+}
+
+void SceneTree::change_scene(std::function<std::unique_ptr<Node>()> factory) {
+  pending_factory_ = std::move(factory);
+}
+
+bool SceneTree::reload_current_scene() {
+  if (!current_factory_) return false;
+  pending_factory_ = current_factory_;
+  return true;
+}
+
+void SceneTree::swap_scene() {
+  auto factory = std::move(pending_factory_);
+  pending_factory_ = nullptr;
+  std::unique_ptr<Node> scene = factory();
+  if (!scene) {
+    log_error("Scene factory made nothing");
+    return;
+  }
+  set_current_scene(std::move(scene), std::move(factory));
+}
+
+Handle<SceneTreeTimer> SceneTree::create_timer(double seconds, bool process_always) {
+  timers_.push_back(std::make_unique<SceneTreeTimer>(std::max(seconds, 1e-9), process_always));
+  return Handle<SceneTreeTimer>{timers_.back().get()};
+}
+
+const std::vector<Node*>& SceneTree::get_nodes_in_group(std::string_view group) const {
+  auto it = groups_.find(group);
+  return it == groups_.end() ? kNoNodes : it->second;
+}
+
+Node* SceneTree::get_first_node_in_group(std::string_view group) const {
+  const auto& nodes = get_nodes_in_group(group);
+  return nodes.empty() ? nullptr : nodes.front();
+}
+
+void SceneTree::call_group(std::string_view group, const std::function<void(Node*)>& fn) const {
+  std::vector<Handle<Node>> members;
+  for (Node* n : get_nodes_in_group(group)) members.emplace_back(n);
+  for (const Handle<Node>& h : members) {
+    if (Node* n = h.get()) fn(n);
+  }
+}
+
+void SceneTree::group_add(const std::string& group, Node* node) {
+  groups_[group].push_back(node);
+}
+
+void SceneTree::group_remove(const std::string& group, Node* node) {
+  auto it = groups_.find(group);
+  if (it == groups_.end()) return;
+  auto& members = it->second;
+  // Members leave mostly from the back (last spawned first) or in bulk at a scene change.
+  for (size_t i = members.size(); i-- > 0;) {
+    if (members[i] == node) {
+      members.erase(members.begin() + std::ptrdiff_t(i));
+      break;
+    }
+  }
+}
+
+void SceneTree::call_deferred(std::function<void()> fn) {
+  deferred_.push_back(Deferred{{}, false, std::move(fn), {}});
+}
+
+void SceneTree::call_deferred(const Node* target, std::function<void()> fn) {
+  deferred_.push_back(Deferred{Handle<Node>{target}, true, std::move(fn), {}});
+}
+
+void SceneTree::add_deferred_child(Node* parent, std::unique_ptr<Node> child) {
+  deferred_.push_back(Deferred{Handle<Node>{parent}, true, {}, std::move(child)});
+}
+
+void SceneTree::queue_delete(Node* node) {
+  delete_queue_.emplace_back(node);
+}
+
+void SceneTree::flush_end_of_frame() {
+  // Deferred work may defer more work or free more nodes; run until both queues are empty.
+  for (int round = 0; round < 64 && (!deferred_.empty() || !delete_queue_.empty() || pending_factory_);
+       ++round) {
+    std::vector<Deferred> batch;
+    batch.swap(deferred_);
+    for (Deferred& d : batch) {
+      Node* target = d.target.get();
+      if (d.has_target && !target) continue;
+      if (d.child) {
+        target->add_child_node(std::move(d.child));
+      } else if (d.fn) {
+        d.fn();
+      }
+    }
+    std::vector<Handle<Node>> frees;
+    frees.swap(delete_queue_);
+    for (const Handle<Node>& h : frees) {
+      Node* n = h.get();
+      if (!n) continue;
+      if (Node* parent = n->get_parent()) {
+        parent->remove_child(n);  // the returned owner frees it here
+      } else if (n != root_.get()) {
+        log_error("Cannot free a node nobody owns: " + n->get_name());
+      }
+    }
+    if (pending_factory_) swap_scene();
+  }
+}
+
+}  // namespace engine

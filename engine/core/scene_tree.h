@@ -1,0 +1,117 @@
+#pragma once
+// The frame loop. One call to `step` is one frame: input hooks, per-frame updates,
+// the fixed 60 Hz physics ticks that are due, then the end-of-frame queue (deferred
+// calls, additions, frees, scene switches). Drawing is the caller's, after `step`.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/node.h"
+#include "engine/core/signal.h"
+
+namespace engine {
+
+// A one-off timer made by `SceneTree::create_timer`; gone after it fires.
+class SceneTreeTimer : public Object {
+ public:
+  SceneTreeTimer(double seconds, bool process_always) : time_left(seconds), process_always(process_always) {}
+  double time_left;
+  bool process_always;
+  Signal<> timeout;
+};
+
+class SceneTree {
+ public:
+  static constexpr double PHYSICS_DELTA = 1.0 / 60.0;
+  // A slow frame catches up at most this many ticks, so one stall cannot snowball.
+  static constexpr int MAX_TICKS_PER_FRAME = 8;
+
+  SceneTree();
+  ~SceneTree();
+  SceneTree(const SceneTree&) = delete;
+  SceneTree& operator=(const SceneTree&) = delete;
+
+  // The tree made last and still alive: the one the game runs in.
+  static SceneTree* current();
+
+  Node* get_root() const { return root_.get(); }
+
+  void step(double frame_delta);
+
+  uint64_t get_frame() const { return frame_; }
+  uint64_t get_physics_frame() const { return physics_frame_; }
+  // Game time passed, scaled by the time scale (seconds).
+  double get_time() const { return time_; }
+  bool is_in_physics_tick() const { return in_physics_tick_; }
+
+  void set_paused(bool paused) { paused_ = paused; }
+  bool is_paused() const { return paused_; }
+  void set_time_scale(double scale) { time_scale_ = scale; }
+  double get_time_scale() const { return time_scale_; }
+
+  // The current scene: the child of the root that `change_scene` manages.
+  Node* get_current_scene() const { return current_scene_.get(); }
+  // Installs a scene now (start-up and tests).
+  Node* set_current_scene(std::unique_ptr<Node> scene, std::function<std::unique_ptr<Node>()> factory = {});
+  // Switches to the scene `factory` makes, at the end of the frame.
+  void change_scene(std::function<std::unique_ptr<Node>()> factory);
+  // Makes the current scene anew from its factory, at the end of the frame.
+  bool reload_current_scene();
+
+  Handle<SceneTreeTimer> create_timer(double seconds, bool process_always = false);
+
+  const std::vector<Node*>& get_nodes_in_group(std::string_view group) const;
+  Node* get_first_node_in_group(std::string_view group) const;
+  // Calls `fn` on every member (a copy of the list is walked: members may leave).
+  void call_group(std::string_view group, const std::function<void(Node*)>& fn) const;
+
+  void call_deferred(std::function<void()> fn);
+  void call_deferred(const Node* target, std::function<void()> fn);
+
+  // Hooks for the engine's servers.
+  Signal<> frame_started;         // input dispatch
+  Signal<double> physics_ticked;  // after the nodes' tick calls: bodies, overlaps, events
+  Signal<> frame_ended;           // after the end-of-frame queue
+
+ private:
+  friend class Node;
+
+  struct Deferred {
+    Handle<Node> target;
+    bool has_target = false;
+    std::function<void()> fn;
+    std::unique_ptr<Node> child;  // a deferred addition when set
+  };
+
+  void queue_delete(Node* node);
+  void add_deferred_child(Node* parent, std::unique_ptr<Node> child);
+  void group_add(const std::string& group, Node* node);
+  void group_remove(const std::string& group, Node* node);
+  void process_timers(double delta);
+  void flush_end_of_frame();
+  void swap_scene();
+
+  std::unique_ptr<Node> root_;
+  Handle<Node> current_scene_;
+  std::function<std::unique_ptr<Node>()> current_factory_;
+  std::function<std::unique_ptr<Node>()> pending_factory_;
+
+  std::map<std::string, std::vector<Node*>, std::less<>> groups_;
+  std::vector<std::unique_ptr<SceneTreeTimer>> timers_;
+  std::vector<Deferred> deferred_;
+  std::vector<Handle<Node>> delete_queue_;
+
+  uint64_t frame_ = 0;
+  uint64_t physics_frame_ = 0;
+  double time_ = 0.0;
+  double physics_accumulator_ = 0.0;
+  double time_scale_ = 1.0;
+  bool paused_ = false;
+  bool in_physics_tick_ = false;
+  SceneTree* previous_current_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#include "src/main/command_line.h"
+
+#include <charconv>
+
+namespace game {
+namespace {
+
+template <class T>
+bool parse_number(const std::string& text, T& out) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc{} && ptr == end;
+}
+
+}  // namespace
+
+const char* usage_text() {
+  return "usage: game [--headless] [--frames N] [--seed S] [--user-dir DIR]\n"
+         "  --headless      run without a window or sound\n"
+         "  --frames N      stop after N frames (headless runs print a JSON summary)\n"
+         "  --seed S        seed the random numbers, for a repeatable run\n"
+         "  --user-dir DIR  keep saves and settings in DIR instead of the user's data folder\n";
+}
+
+CommandLineResult parse_command_line(const std::vector<std::string>& args) {
+  CommandLine options;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size()) return false;
+      out = args[++i];
+      return true;
+    };
+    std::string text;
+    if (arg == "--headless") {
+      options.headless = true;
+    } else if (arg == "--frames") {
+      if (!value(text) || !parse_number(text, options.frames) || options.frames < 0) {
+        return {std::nullopt, "--frames needs a whole number of frames"};
+      }
+    } else if (arg == "--seed") {
+      uint64_t seed = 0;
+      if (!value(text) || !parse_number(text, seed)) return {std::nullopt, "--seed needs a whole number"};
+      options.seed = seed;
+    } else if (arg == "--user-dir") {
+      if (!value(options.user_dir) || options.user_dir.empty())
+        return {std::nullopt, "--user-dir needs a folder"};
+    } else {
+      return {std::nullopt, "unknown option: " + arg};
+    }
+  }
+  return {options, {}};
+}
+
+}  // namespace game

@@ -1,0 +1,106 @@
+#include "engine/core/node.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/scene_tree.h"
+
+namespace engine {
+namespace {
+
+// Records its lifecycle calls into a shared journal.
+class Probe : public Node {
+ public:
+  Probe(std::string name, std::vector<std::string>* journal) : Node(std::move(name)), journal_(journal) {}
+
+ protected:
+  void _enter_tree() override { journal_->push_back("enter " + get_name()); }
+  void _ready() override { journal_->push_back("ready " + get_name()); }
+  void _exit_tree() override { journal_->push_back("exit " + get_name()); }
+  void _process(double) override { journal_->push_back("process " + get_name()); }
+
+ private:
+  std::vector<std::string>* journal_;
+};
+
+TEST(Node, EnterTopDownReadyBottomUpExitBottomUp) {
+  std::vector<std::string> journal;  // outlives the tree, whose nodes write to it
+  SceneTree tree;
+  auto parent = std::make_unique<Probe>("parent", &journal);
+  parent->add_child(std::make_unique<Probe>("child", &journal));
+  Node* p = tree.get_root()->add_child(std::move(parent));
+  EXPECT_EQ(journal,
+            (std::vector<std::string>{"enter parent", "enter child", "ready child", "ready parent"}));
+  journal.clear();
+  tree.get_root()->remove_child(p);
+  EXPECT_EQ(journal, (std::vector<std::string>{"exit child", "exit parent"}));
+}
+
+TEST(Node, PathsAndMissingNodes) {
+  SceneTree tree;
+  Node* main = tree.get_root()->add_child(std::make_unique<Node>("main"));
+  Node* hud = main->add_child(std::make_unique<Node>("hud"));
+  Node* level =
+      hud->add_child(std::make_unique<Node>("container"))->add_child(std::make_unique<Node>("level"));
+  EXPECT_EQ(main->get_node("hud/container/level"), level);
+  EXPECT_EQ(level->get_node("../../.."), main);
+  EXPECT_EQ(level->get_node("/root/main/hud"), hud);
+  EXPECT_EQ(level->get_path(), "/root/main/hud/container/level");
+  EXPECT_EQ(main->get_node("hud/nothing/level"), nullptr);
+  EXPECT_EQ(main->get_node("/other/main"), nullptr);
+  // A sibling with a taken name is renamed, so paths stay unambiguous.
+  Node* second = main->add_child(std::make_unique<Node>("hud"));
+  EXPECT_EQ(second->get_name(), "hud2");
+}
+
+TEST(Node, GroupsFollowTreeMembership) {
+  SceneTree tree;
+  auto enemy = std::make_unique<Node>("enemy");
+  enemy->add_to_group("targets");
+  EXPECT_TRUE(tree.get_nodes_in_group("targets").empty());
+  Node* e = tree.get_root()->add_child(std::move(enemy));
+  EXPECT_EQ(tree.get_nodes_in_group("targets"), std::vector<Node*>{e});
+  e->queue_free();
+  tree.step(SceneTree::PHYSICS_DELTA);
+  EXPECT_TRUE(tree.get_nodes_in_group("targets").empty());
+}
+
+TEST(Node, DeferredAdditionsAndFreesHappenAtFrameEndInOrder) {
+  std::vector<std::string> journal;  // outlives the tree, whose nodes write to it
+  SceneTree tree;
+  Node* root = tree.get_root();
+  Node* doomed = root->add_child(std::make_unique<Probe>("doomed", &journal));
+  Handle<Node> doomed_handle = doomed;
+  Handle<Probe> late;
+  root->call_deferred([&] { journal.push_back("deferred call"); });
+  doomed->queue_free();
+  late = root->add_child_deferred(std::make_unique<Probe>("late", &journal));
+  journal.clear();
+  EXPECT_TRUE(late.is_valid());
+  EXPECT_FALSE(late->is_inside_tree());
+
+  tree.step(SceneTree::PHYSICS_DELTA);
+  // A node queued for freeing gets no more calls; the queue runs after the frame's callbacks.
+  EXPECT_EQ(journal, (std::vector<std::string>{"deferred call", "enter late", "ready late", "exit doomed"}));
+  EXPECT_FALSE(doomed_handle);
+  EXPECT_TRUE(late->is_inside_tree());
+}
+
+TEST(Node, DeferredWorkForAFreedTargetIsDropped) {
+  SceneTree tree;
+  Node* parent = tree.get_root()->add_child(std::make_unique<Node>("parent"));
+  bool called = false;
+  parent->call_deferred([&] { called = true; });
+  Handle<Node> child = parent->add_child_deferred(std::make_unique<Node>("child"));
+  parent->queue_free();
+  tree.step(SceneTree::PHYSICS_DELTA);
+  tree.step(SceneTree::PHYSICS_DELTA);
+  // The call ran (queued before the free), the child was added and then went with its parent.
+  EXPECT_TRUE(called);
+  EXPECT_FALSE(child);
+}
+
+}  // namespace
+}  // namespace engine

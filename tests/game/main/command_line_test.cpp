@@ -1,0 +1,26 @@
+#include "src/main/command_line.h"
+
+#include <gtest/gtest.h>
+
+namespace game {
+namespace {
+
+TEST(CommandLine, OptionsAndErrors) {
+  auto ok = parse_command_line({"--headless", "--frames", "600", "--seed", "7", "--user-dir", "/tmp/x"});
+  ASSERT_TRUE(ok.options);
+  EXPECT_TRUE(ok.options->headless);
+  EXPECT_EQ(ok.options->frames, 600);
+  EXPECT_EQ(ok.options->seed, 7u);
+  EXPECT_EQ(ok.options->user_dir, "/tmp/x");
+  for (auto bad : std::vector<std::vector<std::string>>{{"--bogus"},
+                                                        {"--frames"},
+                                                        {"--frames", "ten"},
+                                                        {"--frames", "-3"},
+                                                        {"--seed", "1x"},
+                                                        {"--user-dir"}}) {
+    EXPECT_FALSE(parse_command_line(bad).options) << bad[0];
+  }
+}
+
+}  // namespace
+}  // namespace game
