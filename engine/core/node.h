@@ -93,6 +93,10 @@ class Node : public Object {
   // Runs `fn` at the end of the frame if this node still exists then.
   void call_deferred(std::function<void()> fn);
 
+  // Cheap kind tests for the hot paths that walk up the tree (transforms, tints).
+  bool is_canvas_item() const { return kind_flags_ & KIND_CANVAS_ITEM; }
+  bool is_node2d() const { return kind_flags_ & KIND_NODE2D; }
+
   template <class T = Node>
   Handle<T> handle() const {
     return Handle<T>{static_cast<const T*>(this)};
@@ -103,6 +107,9 @@ class Node : public Object {
   Signal<> ready;
 
  protected:
+  enum KindFlag : uint8_t { KIND_CANVAS_ITEM = 1, KIND_NODE2D = 2 };
+  void add_kind_flag(KindFlag flag) { kind_flags_ |= flag; }
+
   virtual void _enter_tree() {}
   // Once per node, after its children are ready.
   virtual void _ready() {}
@@ -130,6 +137,7 @@ class Node : public Object {
   bool physics_process_enabled_ = true;
   bool ready_done_ = false;
   bool queued_for_deletion_ = false;
+  uint8_t kind_flags_ = 0;
 };
 
 }  // namespace engine

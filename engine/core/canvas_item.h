@@ -1,0 +1,47 @@
+#pragma once
+// Anything drawn in 2D: visibility, tint (inherited by children) and draw order.
+// The renderer walks the tree and calls `_draw` on visible items; `Canvas` is the
+// renderer's drawing interface (engine/render).
+
+#include "engine/core/node.h"
+#include "engine/math/color.h"
+#include "engine/math/transform2d.h"
+
+namespace engine {
+
+class Canvas;
+
+class CanvasItem : public Node {
+ public:
+  explicit CanvasItem(std::string name = {});
+
+  bool visible = true;
+  // Tints this item and its children.
+  Color modulate;
+  // Tints this item only.
+  Color self_modulate;
+  // Items with a higher index draw later (above); equal indices keep tree order.
+  int z_index = 0;
+  // When true the index adds to the parent's.
+  bool z_as_relative = true;
+
+  void show() { visible = true; }
+  void hide() { visible = false; }
+  // Visible itself and every canvas-item ancestor visible.
+  bool is_visible_in_tree() const;
+  // The tint this item is drawn with: its parents' modulates, its own, its self modulate.
+  Color get_draw_modulate() const;
+  int get_effective_z_index() const;
+
+  // Transform relative to the parent canvas item.
+  virtual Transform2D get_transform() const { return {}; }
+  Transform2D get_global_transform() const;
+
+  // Draws this item alone (not its children) in its own space.
+  virtual void _draw(Canvas& /*canvas*/) {}
+
+  static const PropertyTable& class_properties();
+  const PropertyTable& property_table() const override { return class_properties(); }
+};
+
+}  // namespace engine
