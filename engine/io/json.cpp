@@ -1,0 +1,73 @@
+#include "engine/io/json.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/io/atomic_file.h"
+
+namespace engine {
+namespace {
+
+// nlohmann's messages read "[json.exception.parse_error.101] parse error at line 2,
+// column 3: syntax error while parsing ..."; keep the part after the position.
+std::string clean_message(const std::string& what) {
+  std::string text = what;
+  if (text.rfind("[json.exception.", 0) == 0) {
+    size_t close = text.find("] ");
+    if (close != std::string::npos) text.erase(0, close + 2);
+  }
+  size_t colon = text.find(": ");
+  if (text.rfind("parse error", 0) == 0 && colon != std::string::npos) text.erase(0, colon + 2);
+  return text;
+}
+
+}  // namespace
+
+std::optional<Json> parse_json(std::string_view text, JsonError* error) {
+  try {
+    return Json::parse(text.begin(), text.end());
+  } catch (const Json::parse_error& e) {
+    if (error) {
+      // e.byte is the count of bytes read, the offending one included.
+      size_t offending = std::min(e.byte == 0 ? size_t(0) : size_t(e.byte - 1), text.size());
+      std::string_view before = text.substr(0, offending);
+      size_t last_newline = before.rfind('\n');
+      error->line = 1 + int(std::count(before.begin(), before.end(), '\n'));
+      error->column = int(last_newline == std::string_view::npos ? offending + 1 : offending - last_newline);
+      error->message = clean_message(e.what());
+    }
+  } catch (const std::exception& e) {
+    if (error) *error = JsonError{1, 1, e.what()};
+  }
+  return std::nullopt;
+}
+
+std::string to_json_text(const Json& value, bool indent_with_tabs) {
+  if (indent_with_tabs) return value.dump(1, '\t', false, Json::error_handler_t::replace);
+  return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+std::optional<Json> read_json_file(const std::filesystem::path& path, JsonError* error) {
+  std::optional<std::string> text = read_file(path);
+  if (!text) {
+    log_error("Cannot read JSON file: " + path.string());
+    if (error) *error = JsonError{0, 0, "cannot read the file"};
+    return std::nullopt;
+  }
+  JsonError local;
+  JsonError& err = error ? *error : local;
+  std::optional<Json> value = parse_json(*text, &err);
+  if (!value) {
+    log_error("Invalid JSON: " + path.string() + ":" + std::to_string(err.line) + ":" +
+              std::to_string(err.column) + ": " + err.message);
+  }
+  return value;
+}
+
+bool write_json_file(const std::filesystem::path& path, const Json& value, bool indent_with_tabs) {
+  std::string text = to_json_text(value, indent_with_tabs);
+  text += '\n';
+  return write_file_atomic(path, text);
+}
+
+}  // namespace engine
