@@ -1,0 +1,116 @@
+#include "engine/io/encrypted_file.h"
+
+#include <sodium.h>
+
+#include <cstring>
+
+#include "engine/core/log.h"
+#include "engine/io/atomic_file.h"
+
+namespace engine {
+namespace {
+
+constexpr unsigned char kMagic[4] = {'E', 'E', 'N', 'C'};
+constexpr unsigned char kVersion = 1;
+constexpr size_t kSaltSize = crypto_pwhash_SALTBYTES;
+constexpr size_t kNonceSize = crypto_aead_xchacha20poly1305_ietf_NPUBBYTES;
+constexpr size_t kKeySize = crypto_aead_xchacha20poly1305_ietf_KEYBYTES;
+constexpr size_t kSaltOffset = 5;
+constexpr size_t kNonceOffset = kSaltOffset + kSaltSize;
+
+// Version 1 key derivation limits. Changing them needs a new format version.
+constexpr unsigned long long kOpsLimit = 2;     // crypto_pwhash_OPSLIMIT_INTERACTIVE
+constexpr size_t kMemLimit = size_t(16) << 20;  // 16 MiB
+
+static_assert(kSaltSize == 16 && kNonceSize == 24);
+static_assert(kNonceOffset + kNonceSize == kEncryptedHeaderSize);
+static_assert(crypto_aead_xchacha20poly1305_ietf_ABYTES == kEncryptedTagSize);
+
+bool sodium_ready() {
+  static const bool ready = sodium_init() >= 0;
+  if (!ready) log_error("Cannot start libsodium: sodium_init failed");
+  return ready;
+}
+
+// A key that wipes itself.
+struct Key {
+  unsigned char bytes[kKeySize];
+  ~Key() { sodium_memzero(bytes, sizeof bytes); }
+};
+
+bool derive_key(Key& key, std::string_view pass, const unsigned char* salt) {
+  return crypto_pwhash(key.bytes, sizeof key.bytes, pass.data(), pass.size(), salt, kOpsLimit, kMemLimit,
+                       crypto_pwhash_ALG_ARGON2ID13) == 0;
+}
+
+const unsigned char* bytes_of(std::string_view s) {
+  return reinterpret_cast<const unsigned char*>(s.data());
+}
+unsigned char* bytes_of(std::string& s) {
+  return reinterpret_cast<unsigned char*>(s.data());
+}
+
+}  // namespace
+
+std::optional<std::string> encrypt_bytes(std::string_view plaintext, std::string_view pass) {
+  if (!sodium_ready()) return std::nullopt;
+  std::string out(kEncryptedHeaderSize + plaintext.size() + kEncryptedTagSize, '\0');
+  unsigned char* header = bytes_of(out);
+  std::memcpy(header, kMagic, sizeof kMagic);
+  header[4] = kVersion;
+  randombytes_buf(header + kSaltOffset, kSaltSize);
+  randombytes_buf(header + kNonceOffset, kNonceSize);
+
+  Key key;
+  if (!derive_key(key, pass, header + kSaltOffset)) {
+    log_error("Cannot encrypt: key derivation failed (out of memory)");
+    return std::nullopt;
+  }
+  unsigned long long written = 0;
+  crypto_aead_xchacha20poly1305_ietf_encrypt(header + kEncryptedHeaderSize, &written, bytes_of(plaintext),
+                                             plaintext.size(), header, kEncryptedHeaderSize, nullptr,
+                                             header + kNonceOffset, key.bytes);
+  out.resize(kEncryptedHeaderSize + size_t(written));
+  return out;
+}
+
+std::optional<std::string> decrypt_bytes(std::string_view data, std::string_view pass) {
+  if (data.size() < kEncryptedHeaderSize + kEncryptedTagSize) return std::nullopt;
+  const unsigned char* header = bytes_of(data);
+  if (std::memcmp(header, kMagic, sizeof kMagic) != 0 || header[4] != kVersion) return std::nullopt;
+  if (!sodium_ready()) return std::nullopt;
+
+  Key key;
+  if (!derive_key(key, pass, header + kSaltOffset)) return std::nullopt;
+  const size_t cipher_size = data.size() - kEncryptedHeaderSize;
+  std::string plain(cipher_size - kEncryptedTagSize, '\0');
+  unsigned long long plain_size = 0;
+  // The output buffer must not be null even for an empty plaintext.
+  unsigned char empty = 0;
+  if (crypto_aead_xchacha20poly1305_ietf_decrypt(
+          plain.empty() ? &empty : bytes_of(plain), &plain_size, nullptr, header + kEncryptedHeaderSize,
+          cipher_size, header, kEncryptedHeaderSize, header + kNonceOffset, key.bytes) != 0) {
+    return std::nullopt;
+  }
+  plain.resize(size_t(plain_size));
+  return plain;
+}
+
+bool write_encrypted(const std::filesystem::path& path, std::string_view plaintext, std::string_view pass) {
+  std::optional<std::string> data = encrypt_bytes(plaintext, pass);
+  if (!data) {
+    log_error("Cannot write encrypted file: " + path.string());
+    return false;
+  }
+  return write_file_atomic(path, *data);
+}
+
+std::optional<std::string> read_encrypted(const std::filesystem::path& path, std::string_view pass) {
+  std::optional<std::string> data = read_file(path);
+  if (!data) return std::nullopt;
+  std::optional<std::string> plain = decrypt_bytes(*data, pass);
+  if (!plain) log_error("Cannot open encrypted file: " + path.string());
+  return plain;
+}
+
+}  // namespace engine
