@@ -37,7 +37,7 @@ TEST(UserDir, XdgDataHome) {
     EXPECT_TRUE(std::filesystem::is_directory(dir / "xdg" / "wavebound_test"));
   }
   {
-    // Unset, or relative (ignored, as the XDG spec says): ~/.local/share.
+    // Unset, or relative (ignored, as XDG base directories require): ~/.local/share.
     test::ScopedEnv home("HOME", (dir / "home").c_str());
     test::ScopedEnv xdg("XDG_DATA_HOME", "relative/dir");
     EXPECT_EQ(platform_user_data_dir(), dir / "home" / ".local" / "share" / "wavebound_test");
