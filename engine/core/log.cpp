@@ -7,6 +7,7 @@ namespace engine {
 namespace {
 
 struct LogState {
+  std::string file_path;  // opened on the first line, so a clean run leaves no file
   std::ofstream file;
   bool quiet = false;
   ErrorCapture* capture = nullptr;
@@ -22,6 +23,7 @@ void write_line(std::string_view prefix, std::string_view text) {
   if (!s.quiet) {
     std::fprintf(stderr, "%.*s%.*s\n", int(prefix.size()), prefix.data(), int(text.size()), text.data());
   }
+  if (!s.file_path.empty() && !s.file.is_open()) s.file.open(s.file_path, std::ios::app);
   if (s.file.is_open()) {
     s.file << prefix << text << '\n';
     s.file.flush();
@@ -42,7 +44,7 @@ void log_info(std::string_view text) {
 void log_set_file(const std::string& path) {
   LogState& s = state();
   if (s.file.is_open()) s.file.close();
-  if (!path.empty()) s.file.open(path, std::ios::app);
+  s.file_path = path;
 }
 
 void log_set_quiet(bool quiet) {

@@ -15,7 +15,7 @@ bool parse_number(const std::string& text, T& out) {
 }  // namespace
 
 const char* usage_text() {
-  return "usage: game [--headless] [--frames N] [--seed S] [--user-dir DIR]\n"
+  return "usage: game [--help] [--headless] [--frames N] [--seed S] [--user-dir DIR]\n"
          "  --headless      run without a window or sound\n"
          "  --frames N      stop after N frames (headless runs print a JSON summary)\n"
          "  --seed S        seed the random numbers, for a repeatable run\n"
@@ -32,7 +32,9 @@ CommandLineResult parse_command_line(const std::vector<std::string>& args) {
       return true;
     };
     std::string text;
-    if (arg == "--headless") {
+    if (arg == "--help" || arg == "-h") {
+      options.help = true;
+    } else if (arg == "--headless") {
       options.headless = true;
     } else if (arg == "--frames") {
       if (!value(text) || !parse_number(text, options.frames) || options.frames < 0) {

@@ -10,6 +10,7 @@
 namespace game {
 
 struct CommandLine {
+  bool help = false;
   bool headless = false;
   int64_t frames = -1;  // -1: run until the window closes
   std::optional<uint64_t> seed;

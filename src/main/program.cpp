@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_tree.h"
 #include "engine/io/user_dir.h"
+#include "engine/platform/system.h"
 #include "src/main/command_line.h"
 
 int main(int argc, char** argv) {
@@ -17,7 +19,14 @@ int main(int argc, char** argv) {
     return 2;
   }
   const game::CommandLine& options = *parsed.options;
+  if (options.help) {
+    std::printf("%s", game::usage_text());
+    return 0;
+  }
+  engine::set_app_name("wavebound_mage");
   if (!options.user_dir.empty()) engine::set_user_data_dir_override(options.user_dir);
+  // Developers keep a log of faulty data beside their saves.
+  if (engine::is_developer_build()) engine::log_set_file(engine::user_path("errors.log").string());
   if (options.seed) {
     engine::rng().set_seed(*options.seed);
   } else {
