@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config clang-format
   libsdl2-dev nlohmann-json3-dev libsodium-dev libstb-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-spleen fonts-unifont
+  fonts-spleen fonts-unifont libfreetype-dev
   xvfb xauth
 )
 
