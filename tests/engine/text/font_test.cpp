@@ -100,12 +100,16 @@ TEST(Font, ScaleEnlargesMetricsButNotTheAtlasRects) {
 class FontFiles : public ::testing::Test {
  protected:
   void SetUp() override {
+    log_set_quiet(true);  // the failures below are expected
     dir_ = std::filesystem::temp_directory_path() / ("font_test_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir_);
     std::filesystem::copy_file(kFonts + "spleen_6x12.png", dir_ / "atlas.png",
                                std::filesystem::copy_options::overwrite_existing);
   }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
+  void TearDown() override {
+    std::filesystem::remove_all(dir_);
+    log_set_quiet(false);
+  }
   std::string write(const std::string& name, const std::string& text) {
     const std::string path = (dir_ / name).string();
     std::ofstream(path, std::ios::binary) << text;
