@@ -1,0 +1,173 @@
+#pragma once
+// The hub through which the subsystems meet: the game-wide signals, the session record
+// that outlives scene changes, the run log, the registry of the current game scene's
+// nodes, the factories that make and place effect, drop, toast and modifier nodes, the
+// application of content records to bodies, map and camera bounds, physics layer
+// lookup, platform queries, pausing, quitting and the choice of joypad.
+// Rules live in the components that own them; the hub only connects them.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/node.h"
+#include "engine/core/scene_tree.h"
+#include "engine/core/signal.h"
+#include "engine/core/value.h"
+#include "engine/math/color.h"
+#include "engine/math/rect2.h"
+#include "engine/math/vec2.h"
+#include "src/core/global_enums.h"
+#include "src/core/platform_link.h"
+
+namespace game {
+
+class Settings;
+
+// The choices that outlive a change of scene.
+struct Session {
+  // Set just before the game scene is entered to continue a save slot.
+  bool use_persistent_data = false;
+  // The joypad whose events count as the player's.
+  int controller_device = 0;
+  DIFFICULTIES difficulty = DIFFICULTIES::NORMAL;
+};
+
+// Camera limits in world pixels.
+struct CameraLimits {
+  float left = 0, top = 0, right = 0, bottom = 0;
+  bool operator==(const CameraLimits&) const = default;
+};
+
+// What an explosion area copies from the node that sets it off.
+struct ExplosionSource {
+  engine::Vec2 global_position;
+  double area = 10.0;
+  double damage = 0.0;
+  engine::Handle<engine::Object> caster;
+  std::optional<double> damage_knockback;
+  engine::Value modifiers;  // a list, or null
+  std::optional<engine::Vec2> direction;
+};
+
+class Global : public engine::Object {
+ public:
+  // `settings` must have loaded its file: the hub applies it at once.
+  Global(engine::SceneTree& tree, Settings& settings, PlatformLink& platform,
+         std::optional<uint64_t> seed = std::nullopt);
+  ~Global() override;
+
+  // ---- Signals ----
+  engine::Signal<engine::Node*> enemy_died;  // body
+  engine::Signal<> player_exp_changed;
+  engine::Signal<> player_upgrade_points_changed;
+  engine::Signal<> player_level_changed;
+  engine::Signal<double> player_coins_changed;  // amount gained, 0 when set or refunded
+  engine::Signal<> player_health_changed;
+  engine::Signal<> player_deaded;
+  engine::Signal<> player_spawned;
+  // (category, key); emitted by Settings when a value really changes.
+  engine::Signal<std::string, std::string>& settings_changed;
+  engine::Signal<int> mob_wave_completed;  // index of the wave that now begins
+  engine::Signal<> chest_collected;
+  engine::Signal<bool> game_paused_changed;
+
+  // ---- Session and run log ----
+  Session session;
+  // spell_damage, spell_level, item_level, player_damage_taken, player_level,
+  // player_deaths, coins.
+  engine::Value log_data;
+  int time_ellapsed = 0;
+  int kills = 0;
+
+  void reset_data();
+  void log_player_level(int level);
+  void log_spell_damage(const std::string& spell_id, double damage);
+  void log_player_damage_taken(double damage);
+  void log_spell_level(const std::string& id, int level);
+  void log_item_level(const std::string& id, int level);
+
+  bool is_difficulty_easy() const { return session.difficulty == DIFFICULTIES::EASY; }
+  bool is_difficulty_normal() const { return session.difficulty == DIFFICULTIES::NORMAL; }
+  bool is_difficulty_hard() const { return session.difficulty == DIFFICULTIES::HARD; }
+
+  // ---- Node registry (points into the current game scene; may go stale) ----
+  engine::Handle<engine::Node> game;
+  engine::Handle<engine::Node> player;
+  engine::Handle<engine::Node> entity_container;
+  engine::Handle<engine::Node> floor_container;
+  engine::Handle<engine::Node> drop_container;
+  engine::Handle<engine::Node> hud_spell_slots;
+  engine::Handle<engine::Node> hud_item_slots;
+  engine::Handle<engine::Node> hud_consumable_slots;
+  engine::Handle<engine::Node> hud_toast_container;
+  engine::Handle<engine::Node> mob_system;
+
+  // Fills the registry from the fixed paths under the root node "main".
+  void set_nodes_refs();
+
+  // ---- Factories ----
+  // Placed at the end of the frame; the handle is null when the container is gone.
+  engine::Handle<engine::Node> add_entity(std::unique_ptr<engine::Node> node);
+  engine::Handle<engine::Node> add_drop(std::unique_ptr<engine::Node> node);
+  // options: {timeout: seconds > 0, type: ToastNode type}, or null.
+  void add_toast(const std::string& text, const engine::Value& options = nullptr);
+  void add_toast_error(const std::string& text);
+  // Child of `game` at once; nothing at all while the floating text setting is off.
+  void add_floating_text(const std::string& text, engine::Vec2 position, engine::Color color,
+                         engine::Vec2 scale = {1.0f, 1.0f});
+  void add_damage_text(double amount, engine::Vec2 position, engine::Color color);
+  void add_miss_text(engine::Vec2 position, engine::Color color);
+  void add_floor_hit_effect(engine::Vec2 position, double area, engine::Color color = engine::Color{});
+  void add_hit_effect(engine::Vec2 position);
+  void add_player_dead_effect(engine::Vec2 position, bool sprite_flip_h);
+  // Nothing at all while the particle setting is off.
+  void add_dead_effect(engine::Vec2 position, engine::Color color = engine::Color{});
+  std::unique_ptr<engine::Node> create_levelup_effect();
+  std::unique_ptr<engine::Node> create_levelup_text();
+  std::unique_ptr<engine::Node> create_frozen_effect();
+  std::unique_ptr<engine::Node> create_joystick_button();
+  // data: a drop description {id, texture, position}.
+  std::unique_ptr<engine::Node> create_drop(const engine::Value& data);
+  // Detaches every child of `node` and frees it.
+  static void node_remove_children(engine::Node& node);
+
+  // ---- Map, camera, layers ----
+  engine::Rect2 map_bounds;
+  // The area in use drawn in by one unscaled cell on every side.
+  void calculate_bounds(const engine::Rect2& used_cells, engine::Vec2 cell_size, engine::Vec2 scale);
+  static CameraLimits camera_limits(const engine::Rect2& bounds, float margin = 30.0f);
+
+  std::vector<std::string> layer_names;
+  void set_layer_names();
+  // Position in `layer_names` plus one; 0 for an unknown name.
+  int get_layer(std::string_view layer_name) const;
+
+  // ---- Platform, pause, quit, joypad ----
+  bool has_touchscreen = false;
+  static bool has_full_screen();
+  static bool has_quit();
+  void set_paused(bool value);
+  // Ends the program after 0.15 s, also while paused.
+  void quit();
+  void set_controller_device(int device_id);
+
+  // Applies fullscreen, the audio buses, the language and the joypad.
+  void set_settings();
+
+  engine::SceneTree& tree() const { return tree_; }
+  PlatformLink& platform() const { return platform_; }
+
+ private:
+  void _on_joypad_connection_changed(int device_id, bool connected);
+  engine::Node* node_under_main(std::string_view path) const;
+
+  engine::SceneTree& tree_;
+  Settings& settings_;
+  PlatformLink& platform_;
+  std::vector<engine::ScopedConnection> connections_;
+};
+
+}  // namespace game

@@ -1,0 +1,58 @@
+#pragma once
+// The save data of every slot, held in memory for the life of the program and kept in
+// "persistent.data" in the user data folder as JSON text encrypted with the build's pass
+// phrase. Values of the current slot are read and written by dotted paths
+// ("player.coins"). Every write is atomic and keeps the previous good file as a backup,
+// which a load falls back on (logging an error) when the main file cannot be read.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "engine/core/value.h"
+
+namespace game {
+
+class Persistent {
+ public:
+  // The build's pass phrase (the CMake cache value GAME_SAVE_PASS_PHRASE).
+  static std::string_view default_pass_phrase();
+
+  explicit Persistent(std::string pass_phrase = std::string(default_pass_phrase()));
+
+  // {version: 1, slots: {"0": slot, ...}}
+  engine::Value data;
+  int current_slot_index = 0;
+
+  void set_current_slot(int index) { current_slot_index = index; }
+  // The slot record, or null when the slot is not used.
+  engine::Value get_slot_data(int index) const;
+  void remove_slot(int index);
+
+  // In the current slot; `fallback` when the slot or any part of the path is missing or empty.
+  engine::Value get_data(std::string_view path, const engine::Value& fallback = nullptr) const;
+  // Creates the slot from the template when it is missing.
+  bool set_data(std::string_view path, const engine::Value& value);
+
+  // False, logged, when the file could not be written; `data` keeps the new values.
+  bool save_data();
+  // False, leaving `data` as it was, when there is no accepted save data.
+  bool load_data();
+
+  static engine::Value empty_data();
+  static engine::Value slot_template();
+  static std::filesystem::path file_path();
+  static std::filesystem::path backup_path();
+
+ private:
+  enum class FileState { MISSING, UNREADABLE, OLD, ACCEPTED };
+  FileState read_file(const std::filesystem::path& path, engine::Value& out, std::string& bytes) const;
+  bool is_accepted(const std::string& bytes) const;
+
+  std::string pass_phrase_;
+  // The bytes of the last file known to hold accepted save data, so that a save can keep
+  // it as the backup without decrypting it again.
+  std::string last_good_bytes_;
+};
+
+}  // namespace game

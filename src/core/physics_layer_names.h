@@ -1,0 +1,24 @@
+#pragma once
+// The game's names of the 2D physics layers 1 to 32. Layer 1 (walls and the map) has
+// no name and the named layers follow it without a gap, so that a name's position p in
+// the hub's `layer_names` selects bit p + 1, which is the layer the name stands for.
+
+#include <array>
+#include <string_view>
+
+namespace game {
+
+inline constexpr std::array<std::string_view, 32> PHYSICS_LAYER_NAMES = {
+    "",             // 1: walls and map obstacles
+    "player",       // 2: the player's body
+    "enemy",        // 3: enemy bodies
+    "player_hurt",  // 4: the player's hurt box and the shield's
+    "enemy_hurt",   // 5: enemy hurt boxes
+    "enemy_hit",    // 6: enemy contact hit boxes
+    "drop",         // 7: coins, chests and consumables on the floor
+    "pick_area",    // 8: the player's pick-up area
+    "soft_body",    // 9: the soft collision that keeps enemies apart
+    "projectile",   // 10: enemy projectiles
+};
+
+}  // namespace game

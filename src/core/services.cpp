@@ -1,0 +1,107 @@
+#include "src/core/services.h"
+
+#include <cassert>
+
+#include "engine/i18n/translation.h"
+#include "engine/io/user_dir.h"
+#include "src/core/global.h"
+#include "src/core/input_source.h"
+#include "src/core/persistent.h"
+#include "src/core/settings.h"
+#include "src/core/sfx.h"
+#include "src/core/targets.h"
+
+namespace game {
+
+namespace {
+Services* g_current = nullptr;
+
+template <class T>
+engine::Handle<T> add_to_root(engine::SceneTree& tree, std::unique_ptr<T> node) {
+  return engine::Handle<T>{tree.get_root()->add_child(std::move(node))};
+}
+
+template <class T>
+void remove_from_root(engine::SceneTree& tree, engine::Handle<T>& node) {
+  if (T* n = node.get()) tree.get_root()->remove_child(n);
+  node.reset();
+}
+}  // namespace
+
+Services::Services(engine::SceneTree& tree, ServicesOptions options)
+    : tree_(tree),
+      options_(std::move(options)),
+      previous_(g_current),
+      set_user_dir_(!options_.user_dir.empty()) {
+  if (set_user_dir_) engine::set_user_data_dir_override(options_.user_dir);
+  if (!options_.platform) own_platform_ = std::make_unique<PlatformLink>();
+  platform_ = options_.platform ? options_.platform : own_platform_.get();
+  g_current = this;
+
+  // The language is chosen from the translations the game ships, so they load first.
+  const std::filesystem::path translations_dir = options_.content_root / "assets" / "translations";
+  if (std::filesystem::is_directory(translations_dir)) engine::translations().load_folder(translations_dir);
+
+  settings_ = std::make_unique<Settings>(options_.system_locale.empty() ? engine::system_locale()
+                                                                        : options_.system_locale);
+  global_ = std::make_unique<Global>(tree_, *settings_, *platform_, options_.seed);
+  persistent_ = options_.pass_phrase.empty() ? std::make_unique<Persistent>()
+                                             : std::make_unique<Persistent>(options_.pass_phrase);
+  sfx_ = add_to_root(tree_, std::make_unique<SFX>(options_.content_root / "assets" / "sounds"));
+  targets_ = add_to_root(tree_, std::make_unique<Targets>());
+  input_source_ = add_to_root(tree_, std::make_unique<InputSource>());
+}
+
+Services::~Services() {
+  remove_from_root(tree_, input_source_);
+  remove_from_root(tree_, targets_);
+  remove_from_root(tree_, sfx_);
+  persistent_.reset();
+  global_.reset();
+  settings_.reset();
+  g_current = previous_;
+  if (set_user_dir_) engine::set_user_data_dir_override("");
+}
+
+Services* Services::current() {
+  return g_current;
+}
+
+// The tree owns these nodes; only the services take them out, so the handles hold.
+SFX& Services::sfx() const {
+  return *sfx_.get();
+}
+Targets& Services::targets() const {
+  return *targets_.get();
+}
+InputSource& Services::input_source() const {
+  return *input_source_.get();
+}
+
+namespace {
+Services& current_set() {
+  assert(g_current && "no game services alive: make a game::Services first");
+  return *g_current;
+}
+}  // namespace
+
+Settings& settings() {
+  return current_set().settings();
+}
+Global& global() {
+  return current_set().global();
+}
+Persistent& persistent() {
+  return current_set().persistent();
+}
+SFX& sfx() {
+  return current_set().sfx();
+}
+Targets& targets() {
+  return current_set().targets();
+}
+InputSource& input_source() {
+  return current_set().input_source();
+}
+
+}  // namespace game

@@ -1,0 +1,180 @@
+#include "src/core/settings.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/core/log.h"
+#include "engine/i18n/translation.h"
+#include "engine/io/config_file.h"
+#include "engine/io/user_dir.h"
+
+namespace game {
+
+namespace {
+
+struct SettingRow {
+  std::string_view section;
+  std::string_view key;
+  engine::Value fallback;  // its type is the setting's type; null for texts
+};
+
+const std::array<SettingRow, 8>& setting_rows() {
+  static const std::array<SettingRow, 8> rows = {{
+      {"general", "language", nullptr},
+      {"general", "particle_effect", true},
+      {"general", "floating_text", true},
+      {"general", "fullscreen", true},
+      {"general", "auto_open_upgrade_popup", true},
+      {"audio", "music_volume", 0.0},
+      {"audio", "sfx_volume", 0.0},
+      {"controller", "device", nullptr},
+  }};
+  return rows;
+}
+
+const SettingRow* find_row(std::string_view section, std::string_view key) {
+  for (const SettingRow& row : setting_rows()) {
+    if (row.section == section && row.key == key) return &row;
+  }
+  return nullptr;
+}
+
+bool is_empty(const engine::Value& v) {
+  return v.is_null() || (v.is_string() && v.get_ref<const std::string&>().empty());
+}
+
+// Whether `value` may be stored in the setting: texts where the default is empty,
+// otherwise the default's kind.
+bool fits(const SettingRow& row, const engine::Value& value) {
+  if (is_empty(value)) return true;
+  if (row.fallback.is_null()) return value.is_string();
+  if (row.fallback.is_boolean()) return value.is_boolean();
+  return value.is_number();
+}
+
+}  // namespace
+
+Settings::Settings(const std::string& system_locale) : values_(engine::Value::object()) {
+  for (const SettingRow& row : setting_rows())
+    values_[std::string(row.section)][std::string(row.key)] = row.fallback;
+  load_settings();
+  choose_language(system_locale);
+}
+
+std::filesystem::path Settings::file_path() {
+  return engine::user_path("settings.cfg");
+}
+
+engine::Value Settings::get_setting(std::string_view category, std::string_view key,
+                                    const engine::Value& fallback) const {
+  if (!find_row(category, key)) return fallback;
+  const engine::Value& v = values_[std::string(category)][std::string(key)];
+  return is_empty(v) ? fallback : v;
+}
+
+void Settings::set_setting(std::string_view category, std::string_view key, const engine::Value& value) {
+  const SettingRow* row = find_row(category, key);
+  if (!row) {
+    engine::log_error("Unknown setting: " + std::string(category) + "/" + std::string(key));
+    return;
+  }
+  if (!fits(*row, value)) {
+    engine::log_error("Invalid setting value: " + std::string(category) + "/" + std::string(key) + " = " +
+                      value.dump());
+    return;
+  }
+  const engine::Value before = get_setting(category, key);
+  const engine::Value after = is_empty(value) ? engine::Value(nullptr) : value;
+  values_[std::string(category)][std::string(key)] = after;
+  // 0 and 0.0 are the same volume.
+  const bool same =
+      before.is_number() && after.is_number() ? before.get<double>() == after.get<double>() : before == after;
+  if (!same) settings_changed.emit(std::string(category), std::string(key));
+}
+
+bool Settings::save_settings() const {
+  engine::ConfigFile file;
+  for (const SettingRow& row : setting_rows()) {
+    const engine::Value v = get_setting(row.section, row.key);
+    if (!v.is_null()) file.set_value(row.section, row.key, v);
+  }
+  return file.save(file_path());
+}
+
+bool Settings::load_settings() {
+  engine::ConfigFile file;
+  if (file.load(file_path()) != engine::ConfigLoadResult::kOk) return false;
+  for (const SettingRow& row : setting_rows()) {
+    if (!file.has_section_key(row.section, row.key)) continue;
+    const engine::Value v = file.get_value(row.section, row.key);
+    if (fits(row, v)) {
+      values_[std::string(row.section)][std::string(row.key)] = is_empty(v) ? engine::Value(nullptr) : v;
+    } else {
+      engine::log_error("Invalid setting value: " + std::string(row.section) + "/" + std::string(row.key) +
+                        " = " + v.dump());
+    }
+  }
+  return true;
+}
+
+void Settings::choose_language(const std::string& system_locale) {
+  if (!get_language().empty()) return;
+  const std::vector<std::string> locales = engine::translations().loaded_locales();
+  const auto has = [&](const std::string& code) {
+    return std::find(locales.begin(), locales.end(), code) != locales.end();
+  };
+  const std::string full = engine::normalize_locale(system_locale);
+  const std::string language = full.substr(0, full.find('_'));
+  set_language(has(full) ? full : has(language) ? language : "en");
+}
+
+std::string Settings::get_language() const {
+  return get_setting("general", "language", "").get<std::string>();
+}
+void Settings::set_language(const std::string& value) {
+  set_setting("general", "language", value);
+}
+double Settings::get_music_volume() const {
+  return get_setting("audio", "music_volume", 0.0).get<double>();
+}
+void Settings::set_music_volume(double value) {
+  set_setting("audio", "music_volume", value);
+}
+double Settings::get_sfx_volume() const {
+  return get_setting("audio", "sfx_volume", 0.0).get<double>();
+}
+void Settings::set_sfx_volume(double value) {
+  set_setting("audio", "sfx_volume", value);
+}
+bool Settings::get_particle_effect() const {
+  return get_setting("general", "particle_effect", true).get<bool>();
+}
+void Settings::set_particle_effect(bool value) {
+  set_setting("general", "particle_effect", value);
+}
+bool Settings::get_floating_text() const {
+  return get_setting("general", "floating_text", true).get<bool>();
+}
+void Settings::set_floating_text(bool value) {
+  set_setting("general", "floating_text", value);
+}
+bool Settings::get_fullscreen() const {
+  return get_setting("general", "fullscreen", true).get<bool>();
+}
+void Settings::set_fullscreen(bool value) {
+  set_setting("general", "fullscreen", value);
+}
+bool Settings::get_auto_open_upgrade_popup() const {
+  return get_setting("general", "auto_open_upgrade_popup", true).get<bool>();
+}
+void Settings::set_auto_open_upgrade_popup(bool value) {
+  set_setting("general", "auto_open_upgrade_popup", value);
+}
+std::string Settings::get_controller_device() const {
+  return get_setting("controller", "device", "").get<std::string>();
+}
+void Settings::set_controller_device(const std::string& value) {
+  set_setting("controller", "device", value);
+}
+
+}  // namespace game

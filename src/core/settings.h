@@ -1,0 +1,66 @@
+#pragma once
+// The player's settings (language, visual options, fullscreen, the upgrade screen's
+// automatic opening, volumes, the chosen joypad), held in memory and kept in
+// "settings.cfg" in the user data folder. Every real change is announced through
+// `settings_changed(category, key)`, which the hub re-exposes as its own signal.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "engine/core/signal.h"
+#include "engine/core/value.h"
+
+namespace game {
+
+class Settings {
+ public:
+  // A volume at or below this counts as muted.
+  static constexpr double DB_MUTED = -40.0;
+
+  // Loads the file; on the first start chooses the language from the translations
+  // loaded and `system_locale` ("pt_BR"), falling back to "en".
+  explicit Settings(const std::string& system_locale);
+
+  // The value, or `fallback` when the setting is unknown or its value is empty.
+  engine::Value get_setting(std::string_view category, std::string_view key,
+                            const engine::Value& fallback = nullptr) const;
+  // Emits `settings_changed` only when the value differs from what was there.
+  void set_setting(std::string_view category, std::string_view key, const engine::Value& value);
+
+  bool save_settings() const;
+  // False, keeping the values, when the file is missing or unreadable.
+  bool load_settings();
+
+  std::string get_language() const;
+  void set_language(const std::string& value);
+  double get_music_volume() const;
+  void set_music_volume(double value);
+  double get_sfx_volume() const;
+  void set_sfx_volume(double value);
+  bool get_particle_effect() const;
+  void set_particle_effect(bool value);
+  bool get_floating_text() const;
+  void set_floating_text(bool value);
+  bool get_fullscreen() const;
+  void set_fullscreen(bool value);
+  bool get_auto_open_upgrade_popup() const;
+  void set_auto_open_upgrade_popup(bool value);
+  std::string get_controller_device() const;
+  void set_controller_device(const std::string& value);
+
+  bool has_music_muted() const { return get_music_volume() <= DB_MUTED; }
+  bool has_sfx_muted() const { return get_sfx_volume() <= DB_MUTED; }
+
+  static std::filesystem::path file_path();
+
+  engine::Signal<std::string, std::string> settings_changed;
+
+ private:
+  void choose_language(const std::string& system_locale);
+
+  // section -> key -> value, in the order the settings file lists them.
+  engine::Value values_;
+};
+
+}  // namespace game

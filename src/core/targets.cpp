@@ -1,0 +1,7 @@
+#include "src/core/targets.h"
+
+namespace game {
+
+Targets::Targets() : engine::Node("Targets") {}
+
+}  // namespace game

@@ -1,0 +1,137 @@
+#include "src/core/sfx.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/game/core/game_fixture.h"
+
+namespace game::test {
+namespace {
+
+class SfxTest : public GameFixture {
+ protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    // Lengths the test can count in frames: 0.5 s = 30 frames at pitch 1.
+    for (const char* id : {"hit", "coin", "explosion_short", "powerup", "healing", "button_focus",
+                           "button_pressed", "ultimate_on"}) {
+      sfx().set_sound(id, SoundClip{id, 0.5});
+    }
+  }
+  std::vector<const SoundEffect*> playing(std::string_view id) {
+    std::vector<const SoundEffect*> out;
+    for (const auto& child : sfx().get_children()) {
+      auto* effect = static_cast<const SoundEffect*>(child.get());
+      if (effect->clip().path == id && !effect->is_queued_for_deletion()) out.push_back(effect);
+    }
+    return out;
+  }
+};
+
+TEST_F(SfxTest, ABurstOfHitsStartsThreeAndDropsTheRest) {
+  for (int i = 0; i < 10; ++i) sfx().add_hit();
+  EXPECT_TRUE(playing("hit").empty());  // served in the next per-frame update
+  step();
+  EXPECT_EQ(playing("hit").size(), 3u);
+  for (int i = 0; i < 10; ++i) sfx().add_hit();
+  step();
+  EXPECT_EQ(playing("hit").size(), 3u);  // dropped, not delayed
+  step(60);                              // the three have ended
+  EXPECT_TRUE(playing("hit").empty());
+  sfx().add_hit();
+  step();
+  EXPECT_EQ(playing("hit").size(), 1u);
+}
+
+TEST_F(SfxTest, KindsAreLimitedEachOnTheirOwn) {
+  for (int i = 0; i < 5; ++i) {
+    sfx().add_hit();
+    sfx().add_coin();
+    sfx().add_explosion_short();
+  }
+  step();
+  EXPECT_EQ(playing("hit").size(), 3u);
+  EXPECT_EQ(playing("coin").size(), 3u);
+  EXPECT_EQ(playing("explosion_short").size(), 3u);
+}
+
+TEST_F(SfxTest, ASecondPowerupRestartsTheOneThatPlays) {
+  sfx().add_powerup();
+  step(20);
+  ASSERT_EQ(playing("powerup").size(), 1u);
+  const double before = playing("powerup")[0]->get_playback_position();
+  EXPECT_GT(before, 0.2);
+  sfx().add_consumable("consumable_potion_of_speed");
+  step();
+  ASSERT_EQ(playing("powerup").size(), 1u);
+  EXPECT_LT(playing("powerup")[0]->get_playback_position(), 0.05);
+  step(40);
+  EXPECT_TRUE(playing("powerup").empty());
+  sfx().add_powerup();  // once it has ended, a new one starts
+  step();
+  EXPECT_EQ(playing("powerup").size(), 1u);
+}
+
+TEST_F(SfxTest, ConsumablesChooseTheirSound) {
+  struct Case {
+    const char* id;
+    size_t healing, powerup;
+  };
+  const Case cases[] = {
+      {"consumable_potion_of_healing", 1, 0},
+      {"consumable_potion_of_wisdom", 0, 1},
+      {"consumable_bomb", 0, 0},
+  };
+  for (const Case& c : cases) {
+    sfx().add_consumable(c.id);
+    step();
+    EXPECT_EQ(playing("healing").size(), c.healing) << c.id;
+    EXPECT_EQ(playing("powerup").size(), c.powerup) << c.id;
+    step(60);
+  }
+}
+
+TEST_F(SfxTest, OnceDropsRequestsWhileItPlays) {
+  sfx().add_to_queue({.id = "coin", .once = true});
+  sfx().add_to_queue({.id = "coin", .once = true});
+  step();
+  sfx().add_to_queue({.id = "coin", .once = true});
+  step();
+  EXPECT_EQ(playing("coin").size(), 1u);
+  sfx().add_to_queue({.id = "no_such_sound"});
+  step();
+  EXPECT_EQ(sfx().playing_count(), 1u);
+}
+
+TEST_F(SfxTest, InterfaceSoundsPlayAtOnceWithoutLimit) {
+  for (int i = 0; i < 6; ++i) sfx().add_button_focus();
+  sfx().add_button_pressed();
+  sfx().add_ultimate_on();
+  EXPECT_EQ(playing("button_focus").size(), 6u);
+  EXPECT_EQ(playing("button_pressed").size(), 1u);
+  EXPECT_EQ(playing("ultimate_on").size(), 1u);
+}
+
+TEST_F(SfxTest, PitchIsDrawnOnlyForRandomPitchSounds) {
+  for (int i = 0; i < 20; ++i) sfx().add_button_focus();
+  sfx().add_button_pressed();
+  sfx().add_coin();
+  step();
+  for (const SoundEffect* s : playing("button_focus")) {
+    EXPECT_GE(s->get_pitch_scale(), 0.7f);
+    EXPECT_LT(s->get_pitch_scale(), 1.0f);
+  }
+  EXPECT_EQ(playing("button_pressed")[0]->get_pitch_scale(), 1.0f);
+  EXPECT_EQ(playing("coin")[0]->get_pitch_scale(), 1.0f);
+}
+
+TEST_F(SfxTest, SoundsKeepPlayingWhileThePauseScreenIsOpen) {
+  tree.set_paused(true);
+  sfx().add_consumable("consumable_potion_of_healing");
+  step();
+  EXPECT_EQ(playing("healing").size(), 1u);
+  step(40);
+  EXPECT_TRUE(playing("healing").empty());
+}
+
+}  // namespace
+}  // namespace game::test
