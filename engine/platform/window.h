@@ -1,0 +1,73 @@
+#pragma once
+// The game's window and its drawing device. The logical screen follows the window:
+// 480x270 (270x480 in portrait) widened to the window's shape, and drawn scaled to
+// the whole window with nearest filtering (no bars, no integer steps). It handles
+// its own events (size, focus, close requests); the rest go to the input module
+// through the window loop's hook.
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/signal.h"
+#include "engine/render/renderer.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace engine {
+
+struct WindowOptions {
+  std::string title = "Game";
+  int width = 1280;
+  int height = 720;
+  bool fullscreen = false;
+  bool vsync = true;
+  bool resizable = true;
+};
+
+class Window : public Renderer {
+ public:
+  // Null, logged ("Cannot create window: "), when there is no display or renderer.
+  static std::unique_ptr<Window> create(const WindowOptions& options = {});
+  ~Window() override;
+
+  // The window made last and still open, or null.
+  static Window* current();
+
+  void set_fullscreen(bool fullscreen);
+  bool is_fullscreen() const;
+  // In window coordinates (the desktop's, which may differ from pixels on HiDPI).
+  void set_size(int width, int height);
+  ScreenSize get_size() const;
+  void set_title(std::string_view title);
+  bool has_focus() const { return focused_; }
+
+  // When on (the default) a close request ends the run at once; when off, the
+  // listeners of `close_requested` decide and call `close`.
+  bool auto_accept_quit = true;
+  void close() { closed_ = true; }
+  bool is_closed() const { return closed_; }
+
+  // Acts on the events that concern the window; ignores the others.
+  void handle_event(const SDL_Event& event);
+  // A point in window coordinates (mouse, touch) on the logical screen.
+  Vec2 window_to_screen(Vec2 point) const;
+
+  void present() override;
+
+  // The window's new size in window coordinates, after the screen has followed it.
+  Signal<int, int> size_changed;
+  Signal<> close_requested;
+  Signal<bool> focus_changed;
+
+ private:
+  Window() = default;
+  void update_stretch();
+
+  SDL_Window* window_ = nullptr;
+  bool closed_ = false;
+  bool focused_ = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,80 @@
+#include "engine/render/canvas_renderer.h"
+
+#include <algorithm>
+
+#include "engine/core/canvas_item.h"
+#include "engine/core/scene_tree.h"
+#include "engine/render/camera_2d.h"
+#include "engine/render/canvas.h"
+#include "engine/render/canvas_layer.h"
+#include "engine/render/renderer.h"
+
+namespace engine {
+namespace {
+
+// Layer, z and tree order packed so that one integer sort gives the draw order.
+uint64_t sort_key(int layer, int z, size_t index) {
+  const auto bias = [](int v) { return uint64_t(std::clamp(v, -32768, 32767) + 32768); };
+  return bias(layer) << 48 | bias(z) << 32 | uint64_t(index);
+}
+
+Transform2D scaling(Vec2 s) {
+  return {{s.x, 0.0f}, {0.0f, s.y}, {}};
+}
+
+}  // namespace
+
+void CanvasRenderer::collect(const Node& parent, const Inherited& from) {
+  for (const auto& child : parent.get_children()) {
+    Node* node = child.get();
+    if (node->is_canvas_item()) {
+      auto* item = static_cast<CanvasItem*>(node);
+      if (!item->visible) continue;
+      Inherited next = from;
+      next.transform = from.transform * item->get_transform();
+      next.modulate = from.modulate * item->modulate;
+      next.z = item->z_as_relative ? from.z + item->z_index : item->z_index;
+      order_.push_back(sort_key(next.layer, next.z, entries_.size()));
+      entries_.push_back({item, next.transform, next.modulate * item->self_modulate, next.view});
+      collect(*node, next);
+    } else if (auto* layer = dynamic_cast<const CanvasLayer*>(node)) {
+      if (!layer->visible) continue;
+      Inherited next;
+      next.layer = layer->layer;
+      next.view = uint32_t(views_.size());
+      views_.push_back(output_scale_ * layer->get_transform());
+      collect(*node, next);
+    } else {
+      // A plain node breaks the chain of transforms and tints, as it does for
+      // CanvasItem::get_global_transform.
+      Inherited next;
+      next.layer = from.layer;
+      next.view = from.view;
+      collect(*node, next);
+    }
+  }
+}
+
+void CanvasRenderer::draw(const SceneTree& tree, Renderer& renderer) {
+  entries_.clear();
+  order_.clear();
+  views_.clear();
+  output_scale_ = scaling(renderer.output_scale());
+  const Camera2D* camera = Camera2D::get_current(tree);
+  views_.push_back(camera ? output_scale_ * camera->get_view_transform() : output_scale_);
+  collect(*tree.get_root(), Inherited{});
+
+  // Tree order is already sorted; only layers and z indices can disturb it.
+  if (!std::is_sorted(order_.begin(), order_.end())) std::sort(order_.begin(), order_.end());
+
+  Canvas& canvas = renderer.canvas();
+  for (uint64_t key : order_) {
+    const Entry& e = entries_[key & 0xffffffffu];
+    const Transform2D& view = views_[e.view];
+    canvas.begin_item(view * e.transform, view, e.modulate);
+    e.item->_draw(canvas);
+  }
+  canvas.flush();
+}
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+// Draws a scene tree's canvas items: walks the tree once, carrying transforms, tints
+// and z indices down, skips hidden branches, orders the items by canvas layer, then
+// effective z index, then tree order, and calls each item's `_draw`. The world layer
+// is seen through the current camera; canvas layers are in screen space. Its lists
+// are reused, so a steady frame allocates nothing.
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/math/color.h"
+#include "engine/math/transform2d.h"
+
+namespace engine {
+
+class CanvasItem;
+class Node;
+class Renderer;
+class SceneTree;
+
+class CanvasRenderer {
+ public:
+  // `_draw` must not change the tree.
+  void draw(const SceneTree& tree, Renderer& renderer);
+
+ private:
+  struct Entry {
+    CanvasItem* item;
+    Transform2D transform;  // item to its layer's space
+    Color modulate;
+    uint32_t view;  // index into views_
+  };
+  struct Inherited {
+    Transform2D transform;
+    Color modulate;
+    int z = 0;
+    int layer = 0;
+    uint32_t view = 0;
+  };
+
+  void collect(const Node& parent, const Inherited& from);
+
+  std::vector<Entry> entries_;
+  std::vector<uint64_t> order_;
+  // Layer space to output pixels; 0 is the world.
+  std::vector<Transform2D> views_;
+  Transform2D output_scale_;
+};
+
+}  // namespace engine

@@ -1,0 +1,101 @@
+#include "engine/render/renderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/render/canvas.h"
+
+namespace engine {
+namespace {
+
+uint64_t g_next_device_id = 1;
+// In order of making; the last is the current one. Never destroyed: textures held
+// by statics ask it during exit.
+std::vector<Renderer*>& live_renderers() {
+  static auto* renderers = new std::vector<Renderer*>;
+  return *renderers;
+}
+
+}  // namespace
+
+Renderer::Renderer() : canvas_(std::make_unique<Canvas>(*this)) {
+  live_renderers().push_back(this);
+}
+
+Renderer::~Renderer() {
+  detach();
+  std::erase(live_renderers(), this);
+}
+
+Renderer* Renderer::current() {
+  const auto& all = live_renderers();
+  return all.empty() ? nullptr : all.back();
+}
+
+bool Renderer::is_alive(uint64_t device_id) {
+  if (device_id == 0) return false;
+  const auto& all = live_renderers();
+  return std::any_of(all.begin(), all.end(), [&](const Renderer* r) { return r->device_id_ == device_id; });
+}
+
+void Renderer::attach(SDL_Renderer* renderer) {
+  detach();
+  sdl_ = renderer;
+  if (!sdl_) return;
+  device_id_ = g_next_device_id++;
+}
+
+void Renderer::detach() {
+  if (!sdl_) return;
+  canvas_->discard();
+  SDL_DestroyRenderer(sdl_);
+  sdl_ = nullptr;
+  device_id_ = 0;
+}
+
+void Renderer::set_output(ScreenSize screen, ScreenSize output) {
+  screen_ = screen;
+  output_ = output;
+  scale_ = {screen.width > 0 ? float(output.width) / float(screen.width) : 1.0f,
+            screen.height > 0 ? float(output.height) / float(screen.height) : 1.0f};
+}
+
+void Renderer::begin_frame() {
+  if (!sdl_) return;
+  canvas_->discard();
+  auto channel = [](float v) { return Uint8(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+  SDL_SetRenderDrawColor(sdl_, channel(clear_color.r), channel(clear_color.g), channel(clear_color.b),
+                         channel(clear_color.a));
+  SDL_RenderClear(sdl_);
+}
+
+std::optional<Image> Renderer::read_pixels() const {
+  if (!sdl_) {
+    log_error("Cannot read pixels: no renderer");
+    return std::nullopt;
+  }
+  canvas_->flush();
+  Image image;
+  image.width = output_.width;
+  image.height = output_.height;
+  image.rgba.resize(size_t(image.width) * size_t(image.height) * 4);
+  if (SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), image.width * 4) != 0) {
+    log_error(std::string("Cannot read pixels: ") + SDL_GetError());
+    return std::nullopt;
+  }
+  return image;
+}
+
+bool Renderer::save_screenshot(const std::filesystem::path& path) const {
+  const std::optional<Image> image = read_pixels();
+  if (!image) {
+    log_error("Cannot save screenshot: " + path.string());
+    return false;
+  }
+  return write_png(path, *image);
+}
+
+}  // namespace engine

@@ -1,0 +1,99 @@
+#include "engine/render/canvas_renderer.h"
+
+#include "engine/render/camera_2d.h"
+#include "engine/render/canvas_layer.h"
+#include "tests/engine/render/render_test_util.h"
+
+namespace engine::test {
+namespace {
+
+using CanvasRendererTest = RenderFixture;
+
+TEST_F(CanvasRendererTest, LaterSiblingsAndHigherZDrawOnTop) {
+  struct Case {
+    const char* name;
+    int z_first, z_second;
+    bool second_relative_to_raised_parent;
+    Rgba expected;
+  };
+  const Case cases[] = {
+      {"tree order", 0, 0, false, GREEN},
+      {"higher z first", 1, 0, false, RED},
+      {"negative z second", 0, -1, false, RED},
+      // The second box sits under a parent at z 2, so its own z 0 counts as 2.
+      {"relative z", 1, 0, true, GREEN},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SceneTree t;
+    auto* first =
+        t.get_root()->add_child(std::make_unique<Box>("first", Rect2{0, 0, 10, 10}, Color(1, 0, 0)));
+    first->z_index = c.z_first;
+    Node* holder = t.get_root();
+    if (c.second_relative_to_raised_parent) {
+      auto* parent = holder->add_child(std::make_unique<Node2D>("parent"));
+      parent->z_index = 2;
+      holder = parent;
+    }
+    auto* second = holder->add_child(std::make_unique<Box>("second", Rect2{5, 5, 10, 10}, Color(0, 1, 0)));
+    second->z_index = c.z_second;
+    renderer->begin_frame();
+    drawer.draw(t, *renderer);
+    const Image image = *renderer->read_pixels();
+    EXPECT_EQ(pixel(image, 7, 7), c.expected);
+    EXPECT_EQ(pixel(image, 2, 2), RED);
+    EXPECT_EQ(pixel(image, 12, 12), GREEN);
+  }
+}
+
+TEST_F(CanvasRendererTest, TransformsTintsAndVisibilityComeDown) {
+  auto* parent = root()->add_child(std::make_unique<Node2D>("parent"));
+  parent->position = {20, 10};
+  parent->scale = {2, 2};
+  parent->modulate = Color(1, 0, 1);  // keeps red and blue
+  auto* child = parent->add_child(std::make_unique<Box>("child", Rect2{0, 0, 4, 4}, Color(1, 1, 0)));
+  child->position = {1, 1};
+  auto* own = parent->add_child(std::make_unique<Box>("own", Rect2{0, 0, 2, 2}, Color(1, 1, 1)));
+  own->position = {-3, -3};
+  own->self_modulate = Color(0, 0, 1);
+  // A plain node breaks the chain: its box is drawn at the origin, untinted.
+  auto* plain = parent->add_child(std::make_unique<Node>("plain"));
+  plain->add_child(std::make_unique<Box>("free", Rect2{60, 30, 4, 4}, Color(0, 1, 0)));
+
+  Image image = frame();
+  EXPECT_EQ(pixel(image, 22, 12), RED);  // child's yellow under magenta: red
+  EXPECT_EQ(pixel(image, 29, 19), RED);  // 4 px doubled reaches 30
+  EXPECT_EQ(pixel(image, 31, 21), BLACK);
+  EXPECT_EQ(pixel(image, 15, 5), BLUE);  // self modulate tints only its own item
+  EXPECT_EQ(pixel(image, 61, 31), GREEN);
+
+  parent->hide();
+  image = frame();
+  EXPECT_EQ(pixel(image, 22, 12), BLACK);
+  EXPECT_EQ(pixel(image, 61, 31), BLACK);  // the chain of visibility breaks too
+}
+
+TEST_F(CanvasRendererTest, CanvasLayersDrawInScreenSpaceAboveOrBelowTheWorld) {
+  auto* world = root()->add_child(std::make_unique<Node2D>("world"));
+  auto* camera = world->add_child(std::make_unique<Camera2D>("camera"));
+  camera->position = {132, 118};  // screen 64x36: the view's corner at (100, 100)
+  camera->make_current();
+  world->add_child(std::make_unique<Box>("thing", Rect2{100, 100, 8, 8}, Color(1, 0, 0)));
+
+  auto* hud = root()->add_child(std::make_unique<CanvasLayer>("hud", 1));
+  hud->add_child(std::make_unique<Box>("panel", Rect2{4, 4, 8, 8}, Color(0, 1, 0)));
+  auto* back = root()->add_child(std::make_unique<CanvasLayer>("back", -1));
+  back->add_child(std::make_unique<Box>("sky", Rect2{0, 0, 64, 36}, Color(0, 0, 1)));
+
+  Image image = frame();
+  EXPECT_EQ(pixel(image, 2, 2), RED);     // world through the camera
+  EXPECT_EQ(pixel(image, 6, 6), GREEN);   // hud above it, unmoved by the camera
+  EXPECT_EQ(pixel(image, 30, 30), BLUE);  // the back layer shows where nothing else is
+
+  hud->visible = false;
+  image = frame();
+  EXPECT_EQ(pixel(image, 6, 6), RED);
+}
+
+}  // namespace
+}  // namespace engine::test
