@@ -1,0 +1,153 @@
+#pragma once
+// The interface of one window. It knows the root controls of the tree (controls
+// whose parent is not a control), lays them out every frame, owns the focus (one
+// focus owner), tracks the control under the pointer, keeps the stack of open popups
+// and shows tooltips. Every input event goes to `input` first; it returns true when
+// a control used the event, which then must not reach the game.
+//
+// Routing:
+// - Pointer (mouse and touch): the topmost visible control under the pointer whose
+//   mouse filter is not IGNORE gets the press; a PASS control hands what it does not
+//   accept to its parent, a STOP control ends the search (it counts as handled). The
+//   control that took a press keeps the pointer (motion, release) until the button
+//   is let go. The wheel goes up through STOP controls to the first that scrolls.
+//   While a modal popup is open, presses outside it reach nothing below.
+// - Keys, text and actions go to the focus owner, then up its ancestors. What they
+//   leave is navigation: "ui_up/down/left/right" move the focus to the explicit
+//   neighbour or else to the nearest focusable control in that direction;
+//   "ui_focus_next/prev" to the explicit next/previous or else the next one in tree
+//   order (wrapping). A directional move that finds nothing stays put, unless an
+//   ancestor has `focus_wrap`, inside which it wraps to the far side. Moves stay in
+//   the top modal popup when one is open, else in the focus owner's root control.
+//   "ui_cancel" left unused closes the top popup that allows it.
+//
+// Default bindings the interface expects from the input map:
+//   ui_accept      Enter, keypad Enter, Space; joypad A (bottom face button)
+//   ui_cancel      Escape; joypad B (right face button)
+//   ui_up/down/left/right  arrow keys; joypad d-pad and left stick
+//   ui_focus_next  Tab;  ui_focus_prev  Shift+Tab
+//   ui_page_up/ui_page_down  Page Up / Page Down (scroll containers)
+//
+// The Gui runs while the tree is paused (process mode ALWAYS): screens open over a
+// paused game.
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/node.h"
+#include "engine/ui/control.h"
+
+namespace engine::ui {
+
+class Popup;
+class TooltipPanel;
+
+class Gui : public Node {
+ public:
+  static constexpr Vec2 DEFAULT_SCREEN_SIZE{480.0f, 270.0f};
+  static constexpr const char* GROUP = "_gui";
+
+  explicit Gui(std::string name = "gui");
+  ~Gui() override;
+
+  // The Gui of the tree (the first one added), null when there is none.
+  static Gui* find(const SceneTree* tree);
+
+  // The logical screen: root controls are anchored against it.
+  Vec2 screen_size = DEFAULT_SCREEN_SIZE;
+  // The top of every theme lookup.
+  std::shared_ptr<Theme> theme;
+
+  // Takes one event (pointer in screen space); true when the interface used it.
+  bool input(const UiEvent& event);
+
+  // --- Focus ---------------------------------------------------------------------
+  Control* get_focus_owner() const { return focus_owner_.get(); }
+  // Gives the focus to `control` (null drops it). Controls that can't take the
+  // focus are refused: false.
+  bool set_focus_owner(Control* control);
+  // Moves the focus as the action would (UP, DOWN, LEFT, RIGHT, FOCUS_NEXT,
+  // FOCUS_PREV); false when it stayed.
+  bool move_focus(UiAction direction);
+  // Where a directional move from `from` lands (explicit neighbour or search), null
+  // when nowhere.
+  Control* find_focus_target(const Control& from, UiAction direction) const;
+  // Emitted with the new owner (null when the focus is dropped).
+  Signal<Control*> focus_owner_changed;
+
+  // --- Pointer -------------------------------------------------------------------
+  Vec2 get_mouse_position() const { return mouse_position_; }
+  Control* get_hovered() const { return hovered_.get(); }
+  // The control a press at `screen` would reach first (modal popups respected).
+  Control* control_at(Vec2 screen);
+
+  // --- Popups ----------------------------------------------------------------------
+  // The open popups, oldest first.
+  std::vector<Popup*> get_open_popups() const;
+  Popup* get_top_popup() const;
+  Popup* get_top_modal_popup() const;
+
+  // --- Tooltips --------------------------------------------------------------------
+  double tooltip_delay = 0.5;
+  // The tooltip being shown ("" when none).
+  const std::string& get_tooltip_text() const;
+
+  // Seconds since the Gui started (unscaled): caret blink and tooltips.
+  double get_time() const { return time_; }
+  // Lays every root control out against the screen (also runs at every frame's end).
+  void update_layout();
+  // Roots in hit order: the topmost first.
+  const std::vector<Control*>& get_roots_topmost_first();
+
+ protected:
+  void _enter_tree() override;
+  void _exit_tree() override;
+  void _process(double delta) override;
+
+ private:
+  friend class Control;
+  friend class Popup;
+
+  void control_entered(Control* control);
+  void control_exiting(Control* control);
+  void control_hidden(Control* control);
+  void popup_shown(Popup* popup);
+  void popup_hidden(Popup* popup);
+  void accept_current_event() { event_accepted_ = true; }
+
+  bool pointer_input(const UiEvent& event);
+  bool key_input(const UiEvent& event);
+  // Sends the event to `target`, then up its ancestors while nobody accepts it.
+  // Returns the control that stopped it (accepted or STOP), null when none did.
+  Control* deliver_pointer(Control* target, UiEvent event);
+  bool deliver_to(Control* control, UiEvent& event);
+  Control* hit(Control* control, Vec2 screen) const;
+  Control* hit_roots(Vec2 screen, bool& blocked);
+  void set_hovered(Control* control);
+  void drop_stale_state();
+  void sort_roots();
+  void update_tooltip(double delta);
+  Control* focus_scope(const Control& from) const;
+
+  std::vector<Handle<Control>> roots_;
+  std::vector<Control*> sorted_roots_;
+  bool roots_dirty_ = true;
+  std::vector<Handle<Popup>> popups_;
+
+  Handle<Control> focus_owner_;
+  Handle<Control> hovered_;
+  Handle<Control> pointer_grab_;
+  int grab_button_ = 0;
+  Vec2 mouse_position_;
+  bool event_accepted_ = false;
+  bool in_layout_ = false;
+
+  TooltipPanel* tooltip_ = nullptr;
+  Handle<Control> tooltip_source_;
+  double tooltip_wait_ = 0.0;
+  bool tooltip_for_focus_ = false;
+  double time_ = 0.0;
+  Connection frame_end_connection_;
+};
+
+}  // namespace engine::ui

@@ -1,0 +1,98 @@
+#include "engine/ui/painter.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+
+#include "engine/render/canvas.h"
+#include "engine/render/texture.h"
+#include "engine/ui/control.h"
+
+namespace engine::ui {
+
+namespace {
+
+Rect2 intersection(const Rect2& a, const Rect2& b) {
+  const Vec2 lo{std::max(a.position.x, b.position.x), std::max(a.position.y, b.position.y)};
+  const Vec2 hi{std::min(a.end().x, b.end().x), std::min(a.end().y, b.end().y)};
+  return {lo, Vec2{std::max(0.0f, hi.x - lo.x), std::max(0.0f, hi.y - lo.y)}};
+}
+
+// The atlas of each font as a texture, made on first use. Keyed by the font, whose
+// weak pointer tells whether the entry still belongs to the same font.
+const Texture* atlas_texture(const FontStack& fonts, int index) {
+  struct Entry {
+    std::weak_ptr<const Font> font;
+    std::unique_ptr<Texture> texture;
+  };
+  static std::map<const Font*, Entry> cache;
+  const std::shared_ptr<const Font>& font = fonts.font_ptr(index);
+  Entry& e = cache[font.get()];
+  if (!e.texture || e.font.lock() != font) {
+    const auto pixels = font->atlas_pixels();
+    Image image{font->atlas_width(), font->atlas_height(), {pixels.begin(), pixels.end()}};
+    e.texture = std::make_unique<Texture>(std::move(image), font->atlas_path());
+    e.font = font;
+  }
+  return e.texture.get();
+}
+
+}  // namespace
+
+Painter::Painter(Canvas& canvas, const Control& control) : canvas_(canvas) {
+  Rect2 clip;
+  for (const Node* n = control.get_parent(); n && n->is_canvas_item(); n = n->get_parent()) {
+    const auto* c = dynamic_cast<const Control*>(n);
+    if (!c || !c->clip_contents) continue;
+    clip = clipped_ ? intersection(clip, c->get_global_rect()) : c->get_global_rect();
+    clipped_ = true;
+  }
+  if (!clipped_) return;
+  // Into the control's own space (interface transforms only translate and scale).
+  const Transform2D to_local = control.get_global_transform().affine_inverse();
+  const Vec2 a = to_local.xform(clip.position), b = to_local.xform(clip.end());
+  clip_ = {Vec2{std::min(a.x, b.x), std::min(a.y, b.y)}, Vec2{std::abs(b.x - a.x), std::abs(b.y - a.y)}};
+}
+
+bool Painter::cut(Rect2& dest, Rect2* source) const {
+  if (dest.size.x <= 0.0f || dest.size.y <= 0.0f) return false;
+  if (!clipped_) return true;
+  const Rect2 kept = intersection(dest, clip_);
+  if (kept.size.x <= 0.0f || kept.size.y <= 0.0f) return false;
+  if (source) {
+    const Vec2 k{source->size.x / dest.size.x, source->size.y / dest.size.y};
+    const Vec2 from = (kept.position - dest.position) * k;
+    *source = {source->position + from, kept.size * k};
+  }
+  dest = kept;
+  return true;
+}
+
+void Painter::rect(Rect2 r, Color color) {
+  if (color.a <= 0.0f || !cut(r, nullptr)) return;
+  canvas_.draw_rect(r, color);
+}
+
+void Painter::outline(Rect2 r, Color color, float width) {
+  rect({r.position, {r.size.x, width}}, color);
+  rect({{r.position.x, r.end().y - width}, {r.size.x, width}}, color);
+  rect({{r.position.x, r.position.y + width}, {width, r.size.y - 2.0f * width}}, color);
+  rect({{r.end().x - width, r.position.y + width}, {width, r.size.y - 2.0f * width}}, color);
+}
+
+void Painter::texture(const Texture& texture, Rect2 dest, Rect2 source, Color color) {
+  if (color.a <= 0.0f || !cut(dest, &source)) return;
+  canvas_.draw_texture_rect_region(texture, dest, source, color);
+}
+
+void Painter::text(const FontStack& fonts, const TextLayout& layout, Vec2 origin, Color tint) {
+  for (const GlyphQuad& q : layout.quads) {
+    Rect2 dest{q.dest.position + origin, q.dest.size};
+    Rect2 source = q.source;
+    const Color color = q.color * tint;
+    if (color.a <= 0.0f || !cut(dest, &source)) continue;
+    canvas_.draw_texture_rect_region(*atlas_texture(fonts, q.font), dest, source, color);
+  }
+}
+
+}  // namespace engine::ui
