@@ -276,32 +276,45 @@ def death_burst(colours):
 
 
 def frozen(colours, size, path):
-    """The ice shell laid over a frozen enemy, in two frames of glint."""
+    """The ice shell laid over a frozen enemy: a see-through block with a jagged,
+    crystal top, lit on the left; two frames so the glint moves."""
     frames = []
+    pad = 1 if size <= 16 else 2
+    base_top = size // 4
+    rng = random.Random(51 + size)
+    peaks, x = [0] * size, pad
+    while x < size - pad:
+        w = rng.randint(2, 3) if size <= 16 else rng.randint(3, 5)
+        h = rng.randint(1, 3) if size <= 16 else rng.randint(2, 6)
+        for k in range(w):
+            if x + k < size:
+                peaks[x + k] = max(0, h - abs(k - w // 2))
+        x += w
     for i in range(2):
         c = Canvas(size, size)
-        pad = 1 if size <= 16 else 2
-        top = size // 4
-        c.fill(colours["W"], pad + 1, top, size - 2 * pad - 2, size - top - pad)
-        c.fill(colours["W"], pad, top + 1, size - 2 * pad, size - top - pad - 2)
+        bottom = size - pad - 1
+        tops = {}
         for x in range(pad, size - pad):
-            c.set(x, size - pad - 1, colours["c"])
-        for y in range(top + 1, size - pad - 1):
-            c.set(pad, y, colours["C"])
-            c.set(size - pad - 1, y, colours["c"])
-        for x in range(pad + 1, size - pad - 1):
+            corner = 1 if x in (pad, size - pad - 1) else 0
+            top = base_top - peaks[x] + corner
+            tops[x] = top
+            for y in range(top, bottom + 1 - corner):
+                c.set(x, y, colours["W"])
             c.set(x, top, colours["i"])
-        rng = random.Random(51 + size)
-        step = 4 if size <= 16 else 5
-        for x in range(pad + 2, size - pad - 2, step):
-            h = rng.randint(2, 3 if size <= 16 else 5)
-            for y in range(top - h, top):
-                c.set(x, y, colours["C"])
-            c.set(x, top - h, colours["i"])
-        c.line(pad + 2, top + 2, pad + 2 + size // 5, top + 2 + size // 5, colours["w"])
-        gx = pad + 3 + (i * (size // 2))
-        c.set(gx, top + 2, colours["7"])
-        c.set(gx + 1, top + 3, colours["7"])
+            c.set(x, bottom - corner, colours["c"])
+        for y in range(tops[pad], bottom):
+            c.set(pad, y, colours["C"])
+        for y in range(tops[size - pad - 1], bottom):
+            c.set(size - pad - 1, y, colours["c"])
+        # facets: two diagonal light lines across the face
+        span = size // 3
+        c.line(pad + 2, base_top + 2, pad + 2 + span, base_top + 2 + span, colours["w"])
+        c.line(size // 2 + 1, base_top + 1, size - pad - 2, base_top + 1 + (size - pad - 3 - size // 2),
+               colours["w"])
+        gx = pad + 2 + i * (size // 2)
+        c.set(gx, base_top + 1, colours["7"])
+        c.set(gx + 1, base_top + 2, colours["7"])
+        c.set(gx, base_top + 2, colours["i"])
         frames.append(c)
     return _sheet(path, size, size, (size // 2, size - 1), {"default": _anim(range(2), 2, True)},
                   frames=frames)
