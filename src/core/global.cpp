@@ -9,8 +9,15 @@
 #include "engine/core/scene_registry.h"
 #include "engine/i18n/translation.h"
 #include "engine/platform/system.h"
+#include "src/classes/data_record.h"
+#include "src/components/stats/stats.h"
+#include "src/components/timed_modifier/timed_modifier.h"
+#include "src/core/behaviour_receiver.h"
+#include "src/core/persistent.h"
 #include "src/core/physics_layer_names.h"
+#include "src/core/services.h"
 #include "src/core/settings.h"
+#include "src/core/slot_player.h"
 #include "src/core/toast_node.h"
 
 namespace game {
@@ -335,6 +342,197 @@ void Global::set_settings() {
       break;
     }
   }
+}
+
+// ---- Modifier nodes, content records, save slots ----
+
+engine::Handle<TimedModifier> Global::add_modifier_node(const std::shared_ptr<DataRecord>& data,
+                                                        bool with_icon, Stats& parent) {
+  std::unique_ptr<engine::Node> made = engine::instantiate_scene("src/components/modifier/modifier");
+  auto* node = dynamic_cast<TimedModifier*>(made.get());
+  if (!node) return {};
+  node->host = &parent;
+  node->set_name(data->id());
+  node->icon = with_icon;
+  node->data = data;
+  return parent.add_child_deferred(std::move(made)).as<TimedModifier>();
+}
+
+namespace {
+
+void set_stats_from(Stats& stats, const engine::Value& values) {
+  if (!values.is_object()) return;
+  for (const auto& [key, value] : values.items()) {
+    const bool stored = Stats::stat_key(key)
+                            ? value.is_number() && stats.set_raw_value(key, value.get<double>())
+                            : stats.set(key, value);
+    if (!stored) engine::log_error("Invalid stat: " + key + " = " + value.dump());
+  }
+}
+
+void set_body_field(engine::Node& body, const std::string& name, const engine::Value& value) {
+  if (!body.set(name, value)) engine::log_error("Body has no field " + name + ": " + body.get_name());
+}
+
+}  // namespace
+
+void Global::char_set_data(engine::Node& body, const engine::Value& data) {
+  auto* stats = body.get_node_as<Stats>("stats");
+  if (!stats) {
+    engine::log_error("Body has no stats: " + body.get_name());
+    return;
+  }
+  set_stats_from(*stats, data.value("stats", engine::Value::object()));
+  stats->set_current_health(stats->get_max_health());
+}
+
+void Global::enemy_set_data(engine::Node& body, const engine::Value& data) {
+  auto* stats = body.get_node_as<Stats>("stats");
+  if (!stats) {
+    engine::log_error("Body has no stats: " + body.get_name());
+    return;
+  }
+  for (const char* key : {"level", "experience", "damage_knockback", "drops"}) {
+    if (data.contains(key)) set_body_field(body, key, data[key]);
+  }
+  if (const engine::Value& behaviours = data.value("behaviours", engine::Value()); behaviours.is_array()) {
+    auto* container = body.get_node_as<BehaviourReceiver>("behaviour_container");
+    for (const engine::Value& entry : behaviours) {
+      if (!container) break;
+      if (entry.is_string()) {
+        container->add_behaviour(entry.get<std::string>(), nullptr, {});
+      } else if (entry.is_object()) {
+        const engine::Value& entry_data = entry.value("data", engine::Value());
+        const bool to_player =
+            entry_data.is_object() && entry_data.value("target", engine::Value()) == "player";
+        container->add_behaviour(entry.value("id", ""), entry_data,
+                                 to_player ? player : engine::Handle<engine::Node>{});
+      }
+    }
+  }
+  // Present even with an empty value: the scene's bits are cleared.
+  for (const char* key : {"collision_layer", "collision_mask"}) {
+    if (!data.contains(key)) continue;
+    std::vector<engine::Value> names;
+    if (data[key].is_string()) names.push_back(data[key]);
+    if (data[key].is_array()) names.assign(data[key].begin(), data[key].end());
+    uint32_t bits = 0;
+    for (const engine::Value& name : names) {
+      if (name.is_string()) bits |= 1u << get_layer(name.get<std::string>());
+    }
+    set_body_field(body, key, bits);
+  }
+  set_stats_from(*stats, data.value("stats", engine::Value::object()));
+
+  const int level = int(engine::value_number(data.value("level", engine::Value(1)), 1));
+  if (level > 1) {
+    const engine::Value buff = data.value("buff_per_level", engine::Value::object());
+    const auto factor = [&](const char* key) {
+      return 1.0 + engine::value_number(buff.value(key, engine::Value(0))) * level;
+    };
+    stats->set_raw_value("max_health", stats->get_raw_value(StatKey::max_health) * factor("max_health"));
+    stats->set_raw_value(
+        "move_speed",
+        std::trunc(std::min(stats->get_raw_value(StatKey::move_speed) * factor("move_speed"), 100.0)));
+    if (std::optional<engine::Value> experience = body.get("experience")) {
+      set_body_field(body, "experience", engine::value_number(*experience) * factor("experience"));
+    }
+  }
+  stats->set_current_health(stats->get_max_health());
+}
+
+void Global::save_persistent_data() {
+  auto* owner = dynamic_cast<SlotPlayer*>(player.get());
+  if (!owner) return;
+  Persistent& store = persistent();
+  if (engine::Node* spawner = mob_system.get())
+    store.set_data("game.wave_index", spawner->get("wave_index").value_or(0));
+  store.set_data("game.log_data", log_data);
+  store.set_data("game.time_ellapsed", time_ellapsed);
+  store.set_data("game.kills", kills);
+  store.set_data("player.level", owner->get_level());
+  store.set_data("player.coins", owner->get_coins());
+  store.set_data("player.upgrade_points", owner->get_upgrade_points());
+  engine::Value spells = engine::Value::array();
+  for (const SlotPlayer::Owned& spell : owner->owned_spells())
+    spells.push_back({{"id", spell.id}, {"level", spell.level}});
+  store.set_data("player.spells", spells);
+  engine::Value items = engine::Value::array();
+  for (const SlotPlayer::Owned& item : owner->owned_items()) {
+    // Timed consumables in effect are not kept.
+    if (!item.id.starts_with("consumable")) items.push_back({{"id", item.id}, {"level", item.level}});
+  }
+  store.set_data("player.items", items);
+  if (auto* stats = player->get_node_as<Stats>("stats")) {
+    engine::Value attrs = engine::Value::object();
+    for (std::string_view attr : STATS_ATTRS)
+      attrs[std::string(attr)] = stats->get_raw_value(*Stats::stat_key(attr));
+    store.set_data("player.stats", attrs);
+  }
+  store.save_data();
+}
+
+void Global::save_persistent_log() {
+  Persistent& store = persistent();
+  store.set_data("game.time_ellapsed", time_ellapsed);
+  store.set_data("game.kills", kills);
+  store.set_data("game.log_data", log_data);
+  store.save_data();
+}
+
+void Global::set_persistent_data() {
+  Persistent& store = persistent();
+  const engine::Value saved_log = store.get_data("game.log_data", engine::Value::object());
+  if (saved_log.is_object()) {
+    for (const auto& [key, value] : saved_log.items()) {
+      if (log_data.contains(key)) log_data[key] = value;
+    }
+  }
+  time_ellapsed = int(engine::value_number(store.get_data("game.time_ellapsed", 0)));
+  kills = int(engine::value_number(store.get_data("game.kills", 0)));
+
+  auto* owner = dynamic_cast<SlotPlayer*>(player.get());
+  if (owner) {
+    owner->set_level(int(engine::value_number(store.get_data("player.level", 1), 1)));
+    owner->set_coins(int(engine::value_number(store.get_data("player.coins", 0))));
+    owner->set_upgrade_points(int(engine::value_number(store.get_data("player.upgrade_points", 0))));
+    char_set_data(*player.get(), {{"stats", store.get_data("player.stats", engine::Value::object())}});
+    const auto restore = [&](const char* path, auto add, auto upgrade) {
+      const engine::Value entries = store.get_data(path, engine::Value::array());
+      if (!entries.is_array()) return;
+      for (const engine::Value& entry : entries) {
+        if (!entry.is_object() || !entry.value("id", engine::Value()).is_string()) continue;
+        const std::string id = entry["id"].get<std::string>();
+        const int level = int(engine::value_number(entry.value("level", engine::Value(1)), 1));
+        (owner->*add)(id);
+        if (level > 1) (owner->*upgrade)(id, level);
+      }
+    };
+    restore("player.spells", &SlotPlayer::add_spell, &SlotPlayer::upgrade_spell);
+    restore("player.items", &SlotPlayer::add_item, &SlotPlayer::upgrade_item);
+    if (auto* stats = player->get_node_as<Stats>("stats")) {
+      stats->_apply_modifiers();
+      stats->set_current_health(stats->get_max_health());
+    }
+    player_health_changed.emit();
+    player_exp_changed.emit();
+    player_coins_changed.emit(0);
+  }
+  const int difficulty =
+      int(engine::value_number(store.get_data("game.difficulty", int(session.difficulty))));
+  if (difficulty >= 0 && difficulty <= int(DIFFICULTIES::HARD)) session.difficulty = DIFFICULTIES(difficulty);
+  if (engine::Node* spawner = mob_system.get())
+    spawner->set("wave_index", store.get_data("game.wave_index", 0));
+}
+
+void Global::reset_current_slot() {
+  reset_data();
+  Persistent& store = persistent();
+  store.remove_slot(store.current_slot_index);
+  store.set_data("game.difficulty", int(session.difficulty));
+  store.set_data("player.level", 1);
+  store.set_data("player.spells", engine::Value::array({{{"id", "light_ball"}, {"level", 1}}}));
+  store.save_data();
 }
 
 }  // namespace game

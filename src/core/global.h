@@ -25,6 +25,9 @@
 namespace game {
 
 class Settings;
+class Stats;
+class TimedModifier;
+class DataRecord;
 
 // The choices that outlive a change of scene.
 struct Session {
@@ -131,8 +134,29 @@ class Global : public engine::Object {
   std::unique_ptr<engine::Node> create_joystick_button();
   // data: a drop description {id, texture, position}.
   std::unique_ptr<engine::Node> create_drop(const engine::Value& data);
+  // A timed modifier node for `data`, named after its id, child of `parent` at the end of the frame.
+  engine::Handle<TimedModifier> add_modifier_node(const std::shared_ptr<DataRecord>& data, bool with_icon,
+                                                  Stats& parent);
   // Detaches every child of `node` and frees it.
   static void node_remove_children(engine::Node& node);
+
+  // ---- Content records on bodies ----
+  // data.stats onto the body's child "stats": raw keys as raw values, other keys as plain
+  // fields; then full health.
+  void char_set_data(engine::Node& body, const engine::Value& data);
+  // An enemy record: level, experience, knockback, drops, behaviours, collision layers and
+  // mask, stats, and the growth per level above 1.
+  void enemy_set_data(engine::Node& body, const engine::Value& data);
+
+  // ---- Save slots (on the current slot of Persistent) ----
+  // The running game into the slot, then the file; nothing once the player is gone.
+  void save_persistent_data();
+  // The time, kills and run log into the slot, then the file (at the player's death).
+  void save_persistent_log();
+  // The running game from the slot.
+  void set_persistent_data();
+  // A fresh slot for a new run at `session.difficulty`, then the file.
+  void reset_current_slot();
 
   // ---- Map, camera, layers ----
   engine::Rect2 map_bounds;

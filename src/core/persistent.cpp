@@ -7,45 +7,9 @@
 #include "engine/io/encrypted_file.h"
 #include "engine/io/json.h"
 #include "engine/io/user_dir.h"
+#include "src/classes/fp.h"
 
 namespace game {
-
-namespace {
-
-// Dotted paths over objects; stands in for FP until the dictionary utilities land.
-engine::Value path_get(const engine::Value& obj, std::string_view path, const engine::Value& fallback) {
-  const engine::Value* at = &obj;
-  size_t start = 0;
-  while (true) {
-    const size_t dot = path.find('.', start);
-    const std::string part(
-        path.substr(start, dot == std::string_view::npos ? path.size() - start : dot - start));
-    if (!at->is_object() || !at->contains(part) || (*at)[part].is_null()) return fallback;
-    at = &(*at)[part];
-    if (dot == std::string_view::npos) return *at;
-    start = dot + 1;
-  }
-}
-
-bool path_set(engine::Value& obj, std::string_view path, const engine::Value& value) {
-  engine::Value* at = &obj;
-  size_t start = 0;
-  while (true) {
-    if (!at->is_object()) return false;
-    const size_t dot = path.find('.', start);
-    const std::string part(
-        path.substr(start, dot == std::string_view::npos ? path.size() - start : dot - start));
-    if (dot == std::string_view::npos) {
-      (*at)[part] = value;
-      return true;
-    }
-    if (!at->contains(part) || (*at)[part].is_null()) (*at)[part] = engine::Value::object();
-    at = &(*at)[part];
-    start = dot + 1;
-  }
-}
-
-}  // namespace
 
 std::string_view Persistent::default_pass_phrase() {
   return GAME_SAVE_PASS_PHRASE;
@@ -93,7 +57,7 @@ void Persistent::remove_slot(int index) {
 engine::Value Persistent::get_data(std::string_view path, const engine::Value& fallback) const {
   const engine::Value slot = get_slot_data(current_slot_index);
   if (slot.is_null()) return fallback;
-  return path_get(slot, path, fallback);
+  return FP::safe_get(slot, path, fallback);
 }
 
 bool Persistent::set_data(std::string_view path, const engine::Value& value) {
@@ -101,7 +65,7 @@ bool Persistent::set_data(std::string_view path, const engine::Value& value) {
   engine::Value& slots = data["slots"];
   const std::string key = std::to_string(current_slot_index);
   if (!slots.contains(key) || !slots[key].is_object()) slots[key] = slot_template();
-  return path_set(slots[key], path, value);
+  return FP::safe_set(slots[key], path, value);
 }
 
 namespace {

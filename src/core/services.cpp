@@ -4,6 +4,9 @@
 
 #include "engine/i18n/translation.h"
 #include "engine/io/user_dir.h"
+#include "src/core/data_formatter.h"
+#include "src/core/database.h"
+#include "src/core/entities.h"
 #include "src/core/global.h"
 #include "src/core/input_source.h"
 #include "src/core/persistent.h"
@@ -38,6 +41,10 @@ Services::Services(engine::SceneTree& tree, ServicesOptions options)
   platform_ = options_.platform ? options_.platform : own_platform_.get();
   g_current = this;
 
+  database_ = std::make_unique<Database>();
+  database_->load(options_.content_root / "src");
+  entities_ = std::make_unique<Entities>(*database_);
+
   // The language is chosen from the translations the game ships, so they load first.
   const std::filesystem::path translations_dir = options_.content_root / "assets" / "translations";
   if (std::filesystem::is_directory(translations_dir)) engine::translations().load_folder(translations_dir);
@@ -50,15 +57,19 @@ Services::Services(engine::SceneTree& tree, ServicesOptions options)
   sfx_ = add_to_root(tree_, std::make_unique<SFX>(options_.content_root / "assets" / "sounds"));
   targets_ = add_to_root(tree_, std::make_unique<Targets>());
   input_source_ = add_to_root(tree_, std::make_unique<InputSource>());
+  data_formatter_ = std::make_unique<DataFormatter>();
 }
 
 Services::~Services() {
+  data_formatter_.reset();
   remove_from_root(tree_, input_source_);
   remove_from_root(tree_, targets_);
   remove_from_root(tree_, sfx_);
   persistent_.reset();
   global_.reset();
   settings_.reset();
+  entities_.reset();
+  database_.reset();
   g_current = previous_;
   if (set_user_dir_) engine::set_user_data_dir_override("");
 }

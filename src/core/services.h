@@ -1,9 +1,10 @@
 #pragma once
 // Owner of the game-wide objects. One `Services` is made in main (and a fresh one in
 // any test that needs the game's objects); while it lives it is the current set that
-// the free functions below reach. The objects are made once, in the order Settings,
-// Global, Persistent, SFX, Targets, InputSource, and torn down in reverse; the node
-// ones (SFX, Targets, InputSource) live under the tree's root beside the scene.
+// the free functions below reach. The objects are made once, in the order Database,
+// Entities, Settings, Global, Persistent, SFX, Targets, InputSource, DataFormatter, and
+// torn down in reverse; the node ones (SFX, Targets, InputSource) live under the tree's
+// root beside the scene.
 
 #include <cstdint>
 #include <filesystem>
@@ -16,6 +17,9 @@
 
 namespace game {
 
+class Database;
+class Entities;
+class DataFormatter;
 class Settings;
 class Global;
 class Persistent;
@@ -26,7 +30,7 @@ class InputSource;
 struct ServicesOptions {
   // The user data folder; empty keeps the one in force.
   std::filesystem::path user_dir;
-  // Where the game's own files live (content, translations).
+  // Where the game's own files live: src/ (content), assets/ (sounds, translations).
   std::filesystem::path content_root = GAME_SOURCE_DIR;
   // Seeds the shared random numbers; none seeds from the clock.
   std::optional<uint64_t> seed;
@@ -49,6 +53,9 @@ class Services {
   // The set made last and still alive; null when there is none.
   static Services* current();
 
+  Database& database() const { return *database_; }
+  Entities& entities() const { return *entities_; }
+  DataFormatter& data_formatter() const { return *data_formatter_; }
   Settings& settings() const { return *settings_; }
   Global& global() const { return *global_; }
   Persistent& persistent() const { return *persistent_; }
@@ -63,17 +70,23 @@ class Services {
   ServicesOptions options_;
   std::unique_ptr<PlatformLink> own_platform_;
   PlatformLink* platform_;
+  std::unique_ptr<Database> database_;
+  std::unique_ptr<Entities> entities_;
   std::unique_ptr<Settings> settings_;
   std::unique_ptr<Global> global_;
   std::unique_ptr<Persistent> persistent_;
   engine::Handle<SFX> sfx_;
   engine::Handle<Targets> targets_;
   engine::Handle<InputSource> input_source_;
+  std::unique_ptr<DataFormatter> data_formatter_;
   Services* previous_;
   bool set_user_dir_;
 };
 
 // The objects of the current set. Calling one with no set alive is a programming error.
+Database& database();
+Entities& entities();
+DataFormatter& data_formatter();
 Settings& settings();
 Global& global();
 Persistent& persistent();

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "engine/core/scene_tree.h"
@@ -28,6 +29,13 @@ class GameFixture : public ::testing::Test {
   // Runs `frames` frames of 1/60 s.
   void step(int frames = 1) {
     for (int i = 0; i < frames; ++i) tree.step(engine::SceneTree::PHYSICS_DELTA);
+  }
+
+  // Runs `fn` inside the next frame (at its start, where input is handled), then ends that frame.
+  void in_frame(const std::function<void()>& fn) {
+    engine::Connection c = tree.frame_started.connect(fn);
+    step();
+    c.disconnect();
   }
 
   engine::test::TempDir user_dir;

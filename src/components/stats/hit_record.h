@@ -1,0 +1,30 @@
+#pragma once
+// What a damage dealer hands to a hurt box, made fresh for each target. Stats lowers
+// `damage` in place, so the dealer and every listener see the reduced value.
+
+#include <optional>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/core/value.h"
+#include "engine/math/vec2.h"
+#include "src/core/global_enums.h"
+
+namespace game {
+
+struct HitRecord {
+  // MAGIC for spells, explosions and enemy projectiles; PHYSICAL for contact hits.
+  DAMAGE_TYPE type = DAMAGE_TYPE::MAGIC;
+  double damage = 0.0;
+  // 0: no push.
+  double damage_knockback = 0.0;
+  // The dealer's position at the hit; pushes go away from it when there is no direction.
+  engine::Vec2 position{};
+  std::optional<engine::Vec2> direction{};
+  // The spell caster (it has an `id`), the enemy body, or the ranged-attack behaviour.
+  engine::Handle<engine::Object> owner{};
+  // Modifier dictionaries added to the target when it survives.
+  std::vector<engine::Value> modifiers{};
+};
+
+}  // namespace game

@@ -1,0 +1,20 @@
+#pragma once
+// What the hub needs of an enemy's behaviour container to apply an enemy record.
+
+#include <string>
+
+#include "engine/core/node.h"
+#include "engine/core/value.h"
+
+namespace game {
+
+class BehaviourReceiver {
+ public:
+  virtual ~BehaviourReceiver() = default;
+  // `target` is the player when the entry's data names "player" as its target, else null;
+  // `data` is the entry's own data, unchanged.
+  virtual void add_behaviour(const std::string& id, const engine::Value& data,
+                             engine::Handle<engine::Node> target) = 0;
+};
+
+}  // namespace game
