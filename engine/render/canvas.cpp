@@ -97,7 +97,13 @@ void Canvas::quad(Vec2 p0, Vec2 ex, Vec2 ey, float u0, float v0, float u1, float
   vertices_.push_back({to_point(p0 + ex), c, {u1, v0}});
   vertices_.push_back({to_point(p0 + ex + ey), c, {u1, v1}});
   vertices_.push_back({to_point(p0 + ey), c, {u0, v1}});
-  indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+  // SDL 2.26's software renderer turns axis-aligned quads into blits and loses a
+  // mirror on the way, unless the quad is split along its other diagonal.
+  if (ex.cross(ey) < 0.0f) {
+    indices_.insert(indices_.end(), {base, base + 1, base + 3, base + 1, base + 2, base + 3});
+  } else {
+    indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+  }
 }
 
 void Canvas::plain_quad(Vec2 a, Vec2 b, Vec2 c, Vec2 d, SDL_Color color) {
