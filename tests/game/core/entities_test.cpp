@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_registry.h"
 #include "engine/i18n/translation.h"
+#include "src/components/stats/stats.h"
 #include "src/consumables/potion_of_healing_data.h"
 #include "src/core/data_formatter.h"
 
@@ -82,50 +83,6 @@ TEST_F(EntitiesTest, CastersComeFromTheirScene) {
 
 // --- The shipped catalogue ----------------------------------------------------------
 
-// Stats fields content may name (keep in step with the Stats component).
-const std::set<std::string, std::less<>> kRawKeys = {"move_speed",
-                                                     "max_health",
-                                                     "health_regen",
-                                                     "pick_area",
-                                                     "spell_area",
-                                                     "strength",
-                                                     "vitality",
-                                                     "intelligence",
-                                                     "agility",
-                                                     "dexterity",
-                                                     "luck",
-                                                     "flee",
-                                                     "armor",
-                                                     "attack_range",
-                                                     "attack_speed",
-                                                     "magic_damage",
-                                                     "physical_damage",
-                                                     "range_damage",
-                                                     "healing_effectiveness",
-                                                     "cooldown_reduction",
-                                                     "armor_reduction",
-                                                     "status_resistance",
-                                                     "magic_resistance",
-                                                     "evasion",
-                                                     "experience_factor",
-                                                     "drop_proc_chance_factor",
-                                                     "collect_coin_factor"};
-const std::set<std::string, std::less<>> kFactorKeys = {"max_health_per_str",
-                                                        "max_health_per_vit",
-                                                        "health_regen_per_vit",
-                                                        "healing_effectiveness_per_vit",
-                                                        "armor_per_str",
-                                                        "armor_per_agi",
-                                                        "magic_resistance_per_int",
-                                                        "cooldown_reduction_per_dex",
-                                                        "magic_damage_per_int",
-                                                        "physical_damage_per_str",
-                                                        "range_damage_per_dex",
-                                                        "flee_per_luck",
-                                                        "attack_range_per_dex",
-                                                        "move_speed_per_agi",
-                                                        "attack_speed_per_agi",
-                                                        "attack_speed_per_dex"};
 // Fields of item and consumable records that are not stats.
 const std::set<std::string, std::less<>> kRecordKeys = {
     "id",    "label",     "description",   "toast_used", "icon",      "class",
@@ -185,7 +142,7 @@ TEST_F(ShippedCatalogue, ItemsLevelCleanlyAndSayWhatTheyDo) {
     expect_text(item->text("label"));
     expect_text(item->text("description"), item->data());
     for (const auto& [key, value] : item->data().items()) {
-      EXPECT_TRUE(kRecordKeys.contains(key) || kRawKeys.contains(key)) << key;
+      EXPECT_TRUE(kRecordKeys.contains(key) || Stats::stat_key(key)) << key;
     }
     for (const Value& entry : item->upgrades()) {
       EXPECT_TRUE(entry.contains("cost"));
@@ -211,7 +168,7 @@ TEST_F(ShippedCatalogue, ConsumablesSayWhatTheyDo) {
     expect_text(consumable->text("description"), consumable->data());
     expect_text(consumable->text("toast_used"), consumable->data());
     for (const auto& [key, value] : consumable->data().items()) {
-      EXPECT_TRUE(kRecordKeys.contains(key) || kRawKeys.contains(key)) << key;
+      EXPECT_TRUE(kRecordKeys.contains(key) || Stats::stat_key(key)) << key;
     }
     if (consumable->has("modifier_duration")) {
       EXPECT_TRUE(consumable->get("stack").is_boolean());
@@ -222,8 +179,9 @@ TEST_F(ShippedCatalogue, ConsumablesSayWhatTheyDo) {
 TEST_F(ShippedCatalogue, TheMageNamesOnlyStatsFields) {
   const Value* mage = database.get("char_mage");
   ASSERT_NE(mage, nullptr);
+  Stats stats;
   for (const auto& [key, value] : (*mage)["stats"].items()) {
-    EXPECT_TRUE(kRawKeys.contains(key) || kFactorKeys.contains(key)) << key;
+    EXPECT_TRUE(stats.has_property(key)) << key;
     EXPECT_TRUE(value.is_number()) << key;
   }
 }
