@@ -253,17 +253,17 @@ def spawn(colours):
 
 
 def death_burst(colours):
-    """The pop of a dying enemy: white specks flung outward; the game tints it."""
+    """The pop of a dying enemy: white flecks flung outward; the game tints it."""
     size, frames = 32, []
     rng = random.Random(41)
-    specks = [(rng.random() * math.tau, rng.uniform(0.5, 1.0), rng.choice((1, 1, 2))) for _ in range(22)]
+    flecks = [(rng.random() * math.tau, rng.uniform(0.5, 1.0), rng.choice((1, 1, 2))) for _ in range(22)]
     for i in range(6):
         t = (i + 1) / 6
         c = Canvas(size, size)
         if i < 2:
             c.ellipse(16, 16, 5 - i * 1.5 + 2, 5 - i * 1.5 + 2, colours["6"])
             c.ellipse(16, 16, 4 - i * 1.5 + 1, 4 - i * 1.5 + 1, colours["7"])
-        for a, speed, sz in specks:
+        for a, speed, sz in flecks:
             d = 3 + 12 * speed * math.sqrt(t)
             s = sz if i < 4 else 1
             if i == 5 and speed < 0.75:
