@@ -15,7 +15,7 @@ import filecmp
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
-from lib import palette, px_format, preview  # noqa: E402
+from lib import palette, png, px_format, preview  # noqa: E402
 import fx  # noqa: E402
 
 ASSETS = os.path.normpath(os.path.join(HERE, "..", "..", "assets"))
@@ -32,6 +32,17 @@ def all_sheets(colours):
             raise ValueError(f"two sheets write {s.path}")
         seen.add(s.path)
     return sheets
+
+
+def _same(a, b):
+    """Same JSON text, or PNGs with the same pixels (zlib builds may pack differently)."""
+    if not a.endswith(".png"):
+        return filecmp.cmp(a, b, shallow=False)
+    try:
+        with open(a, "rb") as fa, open(b, "rb") as fb:
+            return png.decode(fa.read()) == png.decode(fb.read())
+    except ValueError:
+        return False
 
 
 def main():
@@ -55,7 +66,7 @@ def main():
                 s.write(tmp)
                 for ext in (".png", ".json"):
                     a, b = os.path.join(tmp, s.path + ext), os.path.join(ASSETS, s.path + ext)
-                    if not os.path.exists(b) or not filecmp.cmp(a, b, shallow=False):
+                    if not os.path.exists(b) or not _same(a, b):
                         stale.append(s.path + ext)
         for p in stale:
             print(f"out of date: assets/{p}", file=sys.stderr)
