@@ -6,7 +6,7 @@
 #   bash tools/font_baker/bake_all.sh [TEXT_FILE...]
 #
 # Unifont gets every character used in the translation files under assets/ (any
-# *.csv or *.json below assets/translations) and in the TEXT_FILEs given, so a new
+# *.csv or *.json below assets/i18n) and in the TEXT_FILEs given, so a new
 # language with CJK text only needs a re-run. Set BUILD_DIR to choose the build folder.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -31,9 +31,9 @@ latin=20-7E,A0-24F,2000-206F,20A0-20CF,2100-214F,2190-21FF
 wide=$latin,370-3FF,400-52F,1E00-1EFF,3000-30FF,31F0-31FF,FF00-FFEF,FFFD
 
 texts=()
-if [ -d "$root/assets/translations" ]; then
+if [ -d "$root/assets/i18n" ]; then
   while IFS= read -r -d '' f; do texts+=(--text "$f"); done \
-    < <(find "$root/assets/translations" -type f \( -name '*.csv' -o -name '*.json' \) -print0 | sort -z)
+    < <(find "$root/assets/i18n" -type f \( -name '*.csv' -o -name '*.json' \) -print0 | sort -z)
 fi
 for f in "$@"; do texts+=(--text "$f"); done
 
