@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "engine/core/log.h"
+#include "engine/render/font_texture.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "engine/render/texture_region.h"
@@ -242,6 +243,20 @@ void Canvas::draw_triangles(const Texture* texture, std::span<const CanvasVertex
     vertices_.push_back({to_point(current_.xform(v.position)), to_sdl(v.color), {v.uv.x * iw, v.uv.y * ih}});
   }
   for (int i : indices) indices_.push_back(base + i);
+}
+
+void Canvas::draw_text(const FontStack& fonts, std::string_view text, Vec2 position,
+                       const TextLayoutOptions& options) {
+  if (fonts.empty()) return;
+  layout_text(fonts, text, options, text_scratch_);
+  draw_text_layout(fonts, text_scratch_, position);
+}
+
+void Canvas::draw_text_layout(const FontStack& fonts, const TextLayout& layout, Vec2 position, Color tint) {
+  for (const GlyphQuad& q : layout.quads) {
+    const Texture& atlas = font_atlas_texture(fonts.font_ptr(q.font));
+    draw_texture_rect_region(atlas, {q.dest.position + position, q.dest.size}, q.source, q.color * tint);
+  }
 }
 
 Rect2 Canvas::get_visible_rect() const {

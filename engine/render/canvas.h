@@ -12,6 +12,7 @@
 #include "engine/math/color.h"
 #include "engine/math/rect2.h"
 #include "engine/math/transform2d.h"
+#include "engine/text/text_layout.h"
 
 namespace engine {
 
@@ -65,6 +66,13 @@ class Canvas {
                 float width = 1.0f);
   // Filled as a fan from the first point: convex polygons.
   void draw_colored_polygon(std::span<const Vec2> points, Color color);
+  // Lays `text` out (colour markup read) and draws it with its top-left corner at
+  // `position`; `options.color` is the colour outside tags. Reuses one layout, so a
+  // steady frame allocates nothing.
+  void draw_text(const FontStack& fonts, std::string_view text, Vec2 position,
+                 const TextLayoutOptions& options = {});
+  // Draws a layout made before, its colours times `tint`.
+  void draw_text_layout(const FontStack& fonts, const TextLayout& layout, Vec2 position, Color tint = {});
   // Raw triangles; `texture` may be null for plain colour.
   void draw_triangles(const Texture* texture, std::span<const CanvasVertex> vertices,
                       std::span<const int> indices);
@@ -101,6 +109,7 @@ class Canvas {
   SDL_Texture* batch_texture_ = nullptr;
   BlendMode batch_blend_ = BlendMode::MIX;
   std::vector<Vec2> scratch_;
+  TextLayout text_scratch_;
   bool reported_error_ = false;
 };
 
