@@ -418,7 +418,10 @@ void Global::enemy_set_data(engine::Node& body, const engine::Value& data) {
     if (data[key].is_array()) names.assign(data[key].begin(), data[key].end());
     uint32_t bits = 0;
     for (const engine::Value& name : names) {
-      if (name.is_string()) bits |= 1u << get_layer(name.get<std::string>());
+      // An empty text is no layer; an unknown name is layer 1 (bit 0).
+      if (name.is_string() && !name.get_ref<const std::string&>().empty()) {
+        bits |= 1u << get_layer(name.get<std::string>());
+      }
     }
     set_body_field(body, key, bits);
   }
