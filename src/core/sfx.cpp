@@ -1,8 +1,5 @@
 #include "src/core/sfx.h"
 
-#include <cstdint>
-#include <fstream>
-
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 
@@ -26,41 +23,6 @@ constexpr NamedSound kSounds[] = {
     {"ultimate_on", "ultimate_on.wav"},
 };
 
-uint32_t read_u32(const unsigned char* p) {
-  return p[0] | p[1] << 8 | p[2] << 16 | uint32_t(p[3]) << 24;
-}
-uint16_t read_u16(const unsigned char* p) {
-  return uint16_t(p[0] | p[1] << 8);
-}
-
-// The playing time of a PCM WAV file, from its "fmt " and "data" chunks; 0 when it is not one.
-double wav_length(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  unsigned char header[12];
-  if (!in.read(reinterpret_cast<char*>(header), 12)) return 0.0;
-  if (std::string_view(reinterpret_cast<char*>(header), 4) != "RIFF" ||
-      std::string_view(reinterpret_cast<char*>(header) + 8, 4) != "WAVE")
-    return 0.0;
-  uint32_t byte_rate = 0;
-  unsigned char chunk[8];
-  while (in.read(reinterpret_cast<char*>(chunk), 8)) {
-    const std::string_view name(reinterpret_cast<char*>(chunk), 4);
-    const uint32_t size = read_u32(chunk + 4);
-    if (name == "fmt " && size >= 16) {
-      unsigned char fmt[16];
-      if (!in.read(reinterpret_cast<char*>(fmt), 16)) return 0.0;
-      if (read_u16(fmt) != 1) return 0.0;  // PCM only
-      byte_rate = read_u32(fmt + 8);
-      in.seekg(size - 16 + (size & 1), std::ios::cur);
-    } else if (name == "data") {
-      return byte_rate ? double(size) / byte_rate : 0.0;
-    } else {
-      in.seekg(size + (size & 1), std::ios::cur);
-    }
-  }
-  return 0.0;
-}
-
 float random_pitch_scale() {
   return float(engine::rng().randf_range(0.7, 1.0));
 }
@@ -71,23 +33,20 @@ SFX::SFX(const std::filesystem::path& sounds_dir) : engine::Node("SFX") {
   set_process_mode(engine::ProcessMode::ALWAYS);
   queue_.reserve(32);
   for (const NamedSound& sound : kSounds) {
-    const std::filesystem::path path = sounds_dir / sound.file;
-    const double length = wav_length(path);
-    if (length <= 0.0) {
-      engine::log_error("Cannot load sound: " + path.string());
-      continue;
+    // A sound that fails to load is logged by the loader; its requests are skipped.
+    if (auto stream = engine::AudioStream::load((sounds_dir / sound.file).string())) {
+      set_sound(std::string(sound.id), std::move(stream));
     }
-    set_sound(std::string(sound.id), SoundClip{path.string(), length});
   }
 }
 
-void SFX::set_sound(const std::string& id, SoundClip clip) {
-  sounds_[id + "_sfx"] = std::move(clip);
+void SFX::set_sound(const std::string& id, std::shared_ptr<const engine::AudioStream> stream) {
+  sounds_[id + "_sfx"] = std::move(stream);
 }
 
-const SoundClip* SFX::find_sound(std::string_view id) const {
+const std::shared_ptr<const engine::AudioStream>* SFX::find_sound(std::string_view id) const {
   auto it = sounds_.find(std::string(id) + "_sfx");
-  return it == sounds_.end() ? nullptr : &it->second;
+  return it == sounds_.end() || !it->second ? nullptr : &it->second;
 }
 
 void SFX::add_hit() {
@@ -126,14 +85,15 @@ void SFX::add_to_queue(Entry entry) {
 }
 
 void SFX::play_now(std::string_view id, bool random_pitch) {
-  if (const SoundClip* clip = find_sound(id)) {
-    add_child(std::make_unique<SoundEffect>(*clip, random_pitch ? random_pitch_scale() : 1.0f));
+  if (const auto* stream = find_sound(id)) {
+    add_child(std::make_unique<SoundEffect>(*stream, random_pitch ? random_pitch_scale() : 1.0f));
   }
 }
 
-SoundEffect* SFX::make_instance(const Entry& entry, const SoundClip& clip) {
+SoundEffect* SFX::make_instance(const Entry& entry,
+                                const std::shared_ptr<const engine::AudioStream>& stream) {
   auto* node =
-      add_child(std::make_unique<SoundEffect>(clip, entry.random_pitch ? random_pitch_scale() : 1.0f));
+      add_child(std::make_unique<SoundEffect>(stream, entry.random_pitch ? random_pitch_scale() : 1.0f));
   if (entry.once || entry.one || entry.size > 0) {
     node->finished.connect(this, [this, id = entry.id] { _on_instance_finished(id); });
   }
@@ -144,23 +104,23 @@ SoundEffect* SFX::make_instance(const Entry& entry, const SoundClip& clip) {
 void SFX::_process(double /*delta*/) {
   if (queue_.empty()) return;
   for (const Entry& entry : queue_) {
-    const SoundClip* clip = find_sound(entry.id);
-    if (!clip) continue;
+    const auto* stream = find_sound(entry.id);
+    if (!stream) continue;
     if (entry.once || entry.one) {
       auto recorded = queue_once_.find(entry.id);
       SoundEffect* playing = recorded == queue_once_.end() ? nullptr : recorded->second.get();
       if (playing && entry.one) {
         playing->restart();
       } else if (!playing || !entry.once) {
-        make_instance(entry, *clip);
+        make_instance(entry, *stream);
       }
     } else if (entry.size > 0) {
       int& live = queue_size_[entry.id];
       if (live >= entry.size) continue;
       ++live;
-      make_instance(entry, *clip);
+      make_instance(entry, *stream);
     } else {
-      make_instance(entry, *clip);
+      make_instance(entry, *stream);
     }
   }
   queue_.clear();

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,7 +47,7 @@ class SFX : public engine::Node {
 
   void add_to_queue(Entry entry);
   // Installs a sound under its id ("hit" is held as "hit_sfx").
-  void set_sound(const std::string& id, SoundClip clip);
+  void set_sound(const std::string& id, std::shared_ptr<const engine::AudioStream> stream);
 
   // The instances playing (for the HUD's debug view and tests).
   size_t playing_count() const { return get_child_count(); }
@@ -55,12 +56,12 @@ class SFX : public engine::Node {
   void _process(double delta) override;
 
  private:
-  const SoundClip* find_sound(std::string_view id) const;
-  SoundEffect* make_instance(const Entry& entry, const SoundClip& clip);
+  const std::shared_ptr<const engine::AudioStream>* find_sound(std::string_view id) const;
+  SoundEffect* make_instance(const Entry& entry, const std::shared_ptr<const engine::AudioStream>& stream);
   void play_now(std::string_view id, bool random_pitch);
   void _on_instance_finished(const std::string& id);
 
-  std::map<std::string, SoundClip, std::less<>> sounds_;
+  std::map<std::string, std::shared_ptr<const engine::AudioStream>, std::less<>> sounds_;
   std::vector<Entry> queue_;
   std::map<std::string, engine::Handle<SoundEffect>, std::less<>> queue_once_;
   std::map<std::string, int, std::less<>> queue_size_;

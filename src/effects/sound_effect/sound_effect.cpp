@@ -2,16 +2,13 @@
 
 namespace game {
 
-SoundEffect::SoundEffect(const SoundClip& clip, float pitch_scale)
-    : engine::Node("sound_effect"), clip_(clip), pitch_scale_(pitch_scale) {}
-
-void SoundEffect::_process(double delta) {
-  if (done_) return;
-  position_ += delta * pitch_scale_;
-  if (position_ < clip_.length) return;
-  done_ = true;
-  finished.emit();
-  queue_free();
+SoundEffect::SoundEffect(std::shared_ptr<const engine::AudioStream> stream, float pitch_scale)
+    : engine::AudioPlayer("sound_effect") {
+  set_stream(std::move(stream));
+  set_pitch_scale(pitch_scale);
+  set_bus("SFX");
+  autoplay = true;
+  finished.connect(this, [this] { queue_free(); });
 }
 
 }  // namespace game

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/audio_server.h"
+#include "engine/core/log.h"
 #include "tests/game/core/game_fixture.h"
 
 namespace game::test {
@@ -11,20 +13,25 @@ class SfxTest : public GameFixture {
  protected:
   void SetUp() override {
     GameFixture::SetUp();
-    // Lengths the test can count in frames: 0.5 s = 30 frames at pitch 1.
+    // The mixer follows the frame clock (no sound card), as in headless runs.
+    tree.frame_ended.connect([this] { audio.update(engine::SceneTree::PHYSICS_DELTA); });
+    // Sounds of 0.5 s: 30 frames at pitch 1.
     for (const char* id : {"hit", "coin", "explosion_short", "powerup", "healing", "button_focus",
                            "button_pressed", "ultimate_on"}) {
-      sfx().set_sound(id, SoundClip{id, 0.5});
+      streams[id] = std::make_shared<engine::AudioStream>(std::vector<float>(engine::MIX_RATE, 0.1f));
+      sfx().set_sound(id, streams[id]);
     }
   }
-  std::vector<const SoundEffect*> playing(std::string_view id) {
+  std::vector<const SoundEffect*> playing(const std::string& id) {
     std::vector<const SoundEffect*> out;
     for (const auto& child : sfx().get_children()) {
       auto* effect = static_cast<const SoundEffect*>(child.get());
-      if (effect->clip().path == id && !effect->is_queued_for_deletion()) out.push_back(effect);
+      if (effect->get_stream() == streams[id] && !effect->is_queued_for_deletion()) out.push_back(effect);
     }
     return out;
   }
+  engine::AudioServer audio;
+  std::map<std::string, std::shared_ptr<const engine::AudioStream>> streams;
 };
 
 TEST_F(SfxTest, ABurstOfHitsStartsThreeAndDropsTheRest) {
@@ -131,6 +138,25 @@ TEST_F(SfxTest, SoundsKeepPlayingWhileThePauseScreenIsOpen) {
   EXPECT_EQ(playing("healing").size(), 1u);
   step(40);
   EXPECT_TRUE(playing("healing").empty());
+}
+
+TEST(SfxAssets, EveryNamedSoundShips) {
+  engine::ErrorCapture errors;
+  engine::SceneTree tree;
+  auto* sfx = tree.get_root()->add_child(
+      std::make_unique<SFX>(std::filesystem::path(GAME_SOURCE_DIR) / "assets/sounds"));
+  sfx->add_button_focus();
+  sfx->add_button_pressed();
+  sfx->add_ultimate_on();
+  EXPECT_EQ(sfx->playing_count(), 3u);
+  sfx->add_hit();
+  sfx->add_coin();
+  sfx->add_explosion_short();
+  sfx->add_powerup();
+  sfx->add_consumable("consumable_potion_of_healing");
+  tree.step(engine::SceneTree::PHYSICS_DELTA);
+  EXPECT_EQ(sfx->playing_count(), 8u);
+  EXPECT_TRUE(errors.errors().empty());
 }
 
 }  // namespace
