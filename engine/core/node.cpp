@@ -24,7 +24,12 @@ void Node::set_name(std::string name) {
 }
 
 std::string Node::unique_child_name(const std::string& wanted, const Node* ignore) const {
-  if (wanted.empty()) return "@" + std::to_string(get_instance_id());
+  if (wanted.empty()) {
+    // Instance ids are unique, so a made-up name needs no search among the siblings.
+    std::string made_up = "@";
+    made_up += std::to_string(ignore ? ignore->get_instance_id() : get_instance_id());
+    return made_up;
+  }
   auto taken = [&](const std::string& n) {
     for (const auto& c : children_) {
       if (c.get() != ignore && c->name_ == n) return true;
@@ -181,6 +186,7 @@ void Node::call_deferred(std::function<void()> fn) {
 void Node::enter_tree(SceneTree* tree) {
   tree_ = tree;
   for (const std::string& g : groups_) tree->group_add(g, this);
+  _engine_enter_tree();
   _enter_tree();
   tree_entered.emit();
   // Index loop: an enter hook may add children.
@@ -199,6 +205,7 @@ void Node::exit_tree() {
   for (size_t i = children_.size(); i-- > 0;) children_[i]->exit_tree();
   tree_exiting.emit();
   _exit_tree();
+  _engine_exit_tree();
   for (const std::string& g : groups_) tree_->group_remove(g, this);
   tree_ = nullptr;
 }

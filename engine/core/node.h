@@ -114,6 +114,11 @@ class Node : public Object {
   // Once per node, after its children are ready.
   virtual void _ready() {}
   virtual void _exit_tree() {}
+  // For engine classes that join a server of the tree (the physics world): entering runs
+  // before `_enter_tree`, leaving after `_exit_tree`, so game subclasses that override
+  // those hooks need not call up.
+  virtual void _engine_enter_tree() {}
+  virtual void _engine_exit_tree() {}
   virtual void _process(double /*delta*/) {}
   virtual void _physics_process(double /*delta*/) {}
 

@@ -20,6 +20,7 @@ SceneTree::SceneTree() : root_(std::make_unique<Node>("root")), previous_current
 SceneTree::~SceneTree() {
   root_->exit_tree();
   root_.reset();
+  services_.clear();
   if (g_current_tree == this) g_current_tree = previous_current_;
 }
 
@@ -98,6 +99,23 @@ void SceneTree::swap_scene() {
     return;
   }
   set_current_scene(std::move(scene), std::move(factory));
+}
+
+void* SceneTree::get_service(const void* key) const {
+  for (const auto& [k, service] : services_) {
+    if (k == key) return service.get();
+  }
+  return nullptr;
+}
+
+void SceneTree::set_service(const void* key, std::shared_ptr<void> service) {
+  for (auto& [k, existing] : services_) {
+    if (k == key) {
+      existing = std::move(service);
+      return;
+    }
+  }
+  services_.emplace_back(key, std::move(service));
 }
 
 Handle<SceneTreeTimer> SceneTree::create_timer(double seconds, bool process_always) {

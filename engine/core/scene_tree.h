@@ -71,6 +71,11 @@ class SceneTree {
   void call_deferred(std::function<void()> fn);
   void call_deferred(const Node* target, std::function<void()> fn);
 
+  // Per-tree state of an engine server (the physics world), found by a key the server
+  // owns (any address of its own). Kept until the tree goes, after every node has left it.
+  void* get_service(const void* key) const;
+  void set_service(const void* key, std::shared_ptr<void> service);
+
   // Hooks for the engine's servers.
   Signal<> frame_started;         // input dispatch
   Signal<double> physics_ticked;  // after the nodes' tick calls: bodies, overlaps, events
@@ -112,6 +117,7 @@ class SceneTree {
   bool paused_ = false;
   bool in_physics_tick_ = false;
   SceneTree* previous_current_ = nullptr;
+  std::vector<std::pair<const void*, std::shared_ptr<void>>> services_;
 };
 
 }  // namespace engine
