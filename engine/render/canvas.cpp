@@ -152,9 +152,30 @@ void Canvas::draw_rect(Rect2 rect, Color color, bool filled, float width) {
 }
 
 void Canvas::draw_line(Vec2 from, Vec2 to, Color color, float width) {
-  const Vec2 n = perpendicular((to - from).normalized()) * (width * 0.5f);
-  if (n == Vec2{}) return;
-  plain_quad(from + n, to + n, to - n, from - n, to_sdl(color));
+  const Vec2 points[2] = {from, to};
+  draw_polyline(points, color, width);
+}
+
+bool Canvas::draw_hairlines(std::span<const Vec2> points, std::span<const Color> colors, float widest) {
+  // Strips a pixel wide or less drop pixels on diagonals; SDL's own lines do not.
+  if (widest * std::max(current_.x.length(), current_.y.length()) > 1.5f || !renderer_.sdl()) return false;
+  flush();
+  SDL_SetRenderDrawBlendMode(renderer_.sdl(), to_sdl_blend(blend_));
+  scratch_points_.clear();
+  for (Vec2 p : points) scratch_points_.push_back(to_point(current_.xform(p)));
+  if (colors.size() == 1) {
+    const SDL_Color c = to_sdl(colors[0]);
+    SDL_SetRenderDrawColor(renderer_.sdl(), c.r, c.g, c.b, c.a);
+    SDL_RenderDrawLinesF(renderer_.sdl(), scratch_points_.data(), int(scratch_points_.size()));
+    return true;
+  }
+  for (size_t i = 0; i + 1 < scratch_points_.size(); ++i) {
+    const SDL_Color c = to_sdl(colors[std::min(i, colors.size() - 1)]);
+    SDL_SetRenderDrawColor(renderer_.sdl(), c.r, c.g, c.b, c.a);
+    SDL_RenderDrawLineF(renderer_.sdl(), scratch_points_[i].x, scratch_points_[i].y, scratch_points_[i + 1].x,
+                        scratch_points_[i + 1].y);
+  }
+  return true;
 }
 
 void Canvas::draw_polyline(std::span<const Vec2> points, Color color, float width) {
@@ -164,16 +185,21 @@ void Canvas::draw_polyline(std::span<const Vec2> points, Color color, float widt
 void Canvas::draw_polyline_colors(std::span<const Vec2> points, std::span<const Color> colors,
                                   std::span<const float> widths) {
   if (points.size() < 2 || colors.empty() || widths.empty()) return;
+  if (draw_hairlines(points, colors, *std::max_element(widths.begin(), widths.end()))) return;
   use(nullptr);
   const size_t n = points.size();
   const int base = int(vertices_.size());
+  // A closed line (last point on the first) joins its ends like any other corner.
+  const bool closed = n > 2 && points.front() == points.back();
   for (size_t i = 0; i < n; ++i) {
-    const Vec2 in = i > 0 ? (points[i] - points[i - 1]).normalized() : Vec2{};
-    const Vec2 out = i + 1 < n ? (points[i + 1] - points[i]).normalized() : Vec2{};
+    const Vec2 before = i > 0 ? points[i - 1] : closed ? points[n - 2] : points[i];
+    const Vec2 after = i + 1 < n ? points[i + 1] : closed ? points[1] : points[i];
+    const Vec2 in = (points[i] - before).normalized();
+    const Vec2 out = (after - points[i]).normalized();
     // Mitred joints, capped so sharp turns do not spike.
     Vec2 normal = perpendicular(in + out).normalized();
     if (normal == Vec2{}) normal = perpendicular(out == Vec2{} ? in : out);
-    const Vec2 side = perpendicular(i > 0 ? in : out);
+    const Vec2 side = perpendicular(in == Vec2{} ? out : in);
     const float miter = std::min(2.0f, 1.0f / std::max(0.5f, std::abs(normal.dot(side))));
     const float half = widths[std::min(i, widths.size() - 1)] * 0.5f * miter;
     const SDL_Color c = to_sdl(colors[std::min(i, colors.size() - 1)]);
@@ -211,6 +237,9 @@ void Canvas::draw_arc(Vec2 center, float radius, float start_angle, float end_an
     const float a = start_angle + (end_angle - start_angle) * float(i) / float(segments);
     scratch_.push_back(center + Vec2::from_angle(a) * radius);
   }
+  // A full turn closes exactly, so the line joins its ends.
+  if (std::abs(end_angle - start_angle) >= 2.0f * std::numbers::pi_v<float> - 1e-4f)
+    scratch_.back() = scratch_.front();
   draw_polyline(scratch_, color, width);
 }
 

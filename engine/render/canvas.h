@@ -96,6 +96,8 @@ class Canvas {
   void use(SDL_Texture* texture);
   void quad(Vec2 p0, Vec2 ex, Vec2 ey, float u0, float v0, float u1, float v1, SDL_Color c);
   void plain_quad(Vec2 a, Vec2 b, Vec2 c, Vec2 d, SDL_Color color);
+  // Lines no wider than an output pixel, drawn by SDL directly; false for wider ones.
+  bool draw_hairlines(std::span<const Vec2> points, std::span<const Color> colors, float widest);
 
   const Renderer& renderer_;
   Transform2D item_;
@@ -109,6 +111,7 @@ class Canvas {
   SDL_Texture* batch_texture_ = nullptr;
   BlendMode batch_blend_ = BlendMode::MIX;
   std::vector<Vec2> scratch_;
+  std::vector<SDL_FPoint> scratch_points_;
   TextLayout text_scratch_;
   bool reported_error_ = false;
 };

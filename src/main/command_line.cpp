@@ -15,11 +15,14 @@ bool parse_number(const std::string& text, T& out) {
 }  // namespace
 
 const char* usage_text() {
-  return "usage: game [--help] [--headless] [--frames N] [--seed S] [--user-dir DIR]\n"
-         "  --headless      run without a window or sound\n"
-         "  --frames N      stop after N frames (headless runs print a JSON summary)\n"
-         "  --seed S        seed the random numbers, for a repeatable run\n"
-         "  --user-dir DIR  keep saves and settings in DIR instead of the user's data folder\n";
+  return "usage: game [--help] [--headless] [--frames N] [--seed S] [--user-dir DIR] [--screenshot PNG]\n"
+         "            [--scene PATH]\n"
+         "  --headless        run without a window or sound (600 frames unless --frames)\n"
+         "  --frames N        stop after N frames; the run ends with a JSON summary line\n"
+         "  --seed S          seed the random numbers, for a repeatable run\n"
+         "  --user-dir DIR    keep saves and settings in DIR instead of the user's data folder\n"
+         "  --screenshot PNG  save the last frame as a picture (in a window, with --frames)\n"
+         "  --scene PATH      start in this registered scene, e.g. render_demo\n";
 }
 
 CommandLineResult parse_command_line(const std::vector<std::string>& args) {
@@ -47,9 +50,17 @@ CommandLineResult parse_command_line(const std::vector<std::string>& args) {
     } else if (arg == "--user-dir") {
       if (!value(options.user_dir) || options.user_dir.empty())
         return {std::nullopt, "--user-dir needs a folder"};
+    } else if (arg == "--screenshot") {
+      if (!value(options.screenshot) || options.screenshot.empty())
+        return {std::nullopt, "--screenshot needs a file name"};
+    } else if (arg == "--scene") {
+      if (!value(options.scene) || options.scene.empty()) return {std::nullopt, "--scene needs a scene path"};
     } else {
       return {std::nullopt, "unknown option: " + arg};
     }
+  }
+  if (!options.screenshot.empty() && !options.headless && options.frames < 0) {
+    return {std::nullopt, "--screenshot in a window needs --frames"};
   }
   return {options, {}};
 }

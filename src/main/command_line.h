@@ -15,6 +15,10 @@ struct CommandLine {
   int64_t frames = -1;  // -1: run until the window closes
   std::optional<uint64_t> seed;
   std::string user_dir;
+  // Where to save a PNG of the last frame drawn; empty for none.
+  std::string screenshot;
+  // A registered scene to start in instead of the first screen.
+  std::string scene;
 };
 
 struct CommandLineResult {

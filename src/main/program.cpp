@@ -1,15 +1,77 @@
-// The game's entry point: reads the options, sets up the engine and runs frames.
+// The game's entry point: reads the options, sets up the engine and runs frames in
+// a window, or headless with a fixed frame time.
+
+#include <SDL.h>
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/scene_registry.h"
 #include "engine/core/scene_tree.h"
+#include "engine/input/input.h"
 #include "engine/io/user_dir.h"
+#include "engine/platform/headless_loop.h"
 #include "engine/platform/system.h"
+#include "engine/platform/window.h"
+#include "engine/platform/window_loop.h"
+#include "engine/render/headless_renderer.h"
+#include "engine/render/render_demo.h"
+#include "engine/render/texture_store.h"
 #include "src/main/command_line.h"
+
+namespace {
+
+// Headless runs last ten seconds unless told otherwise.
+constexpr int64_t DEFAULT_HEADLESS_FRAMES = 600;
+// A safety net for displays that ignore vsync; never slows a synced display.
+constexpr int MAX_WINDOW_FPS = 240;
+
+// Saves the picture of the loop's last frame, once it is drawn.
+void take_screenshot_at_end(engine::MainLoop& loop, engine::Renderer& renderer, const std::string& path) {
+  loop.frame_drawn.connect([&loop, &renderer, path] {
+    if (loop.get_frames_run() + 1 == loop.frame_limit) renderer.save_screenshot(path);
+  });
+}
+
+int run_headless(engine::SceneTree& tree, engine::Input& input, const game::CommandLine& options) {
+  std::unique_ptr<engine::HeadlessRenderer> renderer = engine::HeadlessRenderer::create();
+  if (!renderer && !options.screenshot.empty()) return 1;
+  const engine::ScreenSize screen = engine::current_screen_size();
+  input.set_screen_size({float(screen.width), float(screen.height)});
+  engine::HeadlessLoop loop(tree, renderer.get(),
+                            options.frames >= 0 ? options.frames : DEFAULT_HEADLESS_FRAMES);
+  if (renderer && !options.screenshot.empty()) take_screenshot_at_end(loop, *renderer, options.screenshot);
+  loop.run();
+  std::printf("{\"frames\": %lld}\n", static_cast<long long>(loop.get_frames_run()));
+  return 0;
+}
+
+int run_window(engine::SceneTree& tree, engine::Input& input, const game::CommandLine& options) {
+  std::unique_ptr<engine::Window> window = engine::Window::create({.title = "Wavebound Mage"});
+  if (!window) return 1;
+  auto follow_screen = [&input, &window] {
+    const engine::ScreenSize screen = window->screen_size();
+    input.set_screen_size({float(screen.width), float(screen.height)});
+  };
+  follow_screen();
+  window->size_changed.connect([follow_screen](int, int) { follow_screen(); });
+  input.open_joypads();
+
+  engine::WindowLoop loop(tree, *window);
+  loop.frame_limit = options.frames;
+  loop.max_fps = MAX_WINDOW_FPS;
+  loop.on_sdl_event = [&input](const SDL_Event& event) { input.handle_sdl_event(event); };
+  if (!options.screenshot.empty()) take_screenshot_at_end(loop, *window, options.screenshot);
+  loop.run();
+  std::printf("{\"frames\": %lld}\n", static_cast<long long>(loop.get_frames_run()));
+  return 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
@@ -32,15 +94,16 @@ int main(int argc, char** argv) {
   } else {
     engine::rng().randomize();
   }
+  engine::TextureStore::instance().set_root(GAME_SOURCE_DIR);
+  engine::register_render_demo_scene();
 
   engine::SceneTree tree;
-  // Until the window exists every run is headless: ten seconds of frames by default.
-  const int64_t frames = options.frames >= 0 ? options.frames : 600;
-  int64_t done = 0;
-  while (done < frames) {
-    tree.step(engine::SceneTree::PHYSICS_DELTA);
-    ++done;
+  engine::Input input;
+  input.attach(tree);
+  if (!options.scene.empty()) {
+    std::unique_ptr<engine::Node> scene = engine::instantiate_scene(options.scene);
+    if (!scene) return 1;
+    tree.set_current_scene(std::move(scene), engine::scene_factory(options.scene));
   }
-  std::printf("{\"frames\": %lld}\n", static_cast<long long>(done));
-  return 0;
+  return options.headless ? run_headless(tree, input, options) : run_window(tree, input, options);
 }
