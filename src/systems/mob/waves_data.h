@@ -1,0 +1,47 @@
+#pragma once
+// Wave plans: the hand-made plan file and the generator that makes every later wave.
+// A plan is {events: [{type, data: spawn entry}], min_spawn_size, max_spawn_size,
+// max_enemies_alive}; a spawn entry is {id, size, [level], ...}. Plans are ordered JSON
+// values, so the spawner can count their sizes down and merge extra keys into enemies.
+
+#include <array>
+#include <filesystem>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/value.h"
+
+namespace game {
+
+using WavePlans = std::vector<engine::Value>;
+
+class WavesData {
+ public:
+  WavesData() = delete;
+
+  static constexpr std::array<std::string_view, 5> enemies_types = {"jelly", "bat", "skeleton", "eye",
+                                                                    "ghost"};
+  // "book" is a mini-boss too, besides its own events.
+  static constexpr std::array<std::string_view, 6> mini_bosses_types = {
+      "book", "jelly_king", "bat_king", "skeleton_king", "eye_king", "ghost_king"};
+  static constexpr std::array<std::string_view, 1> bosses_types = {"centipede_boss"};
+  static constexpr int min_spawn_size = 5;
+  static constexpr int max_spawn_size = 10;
+  static constexpr int max_enemies_alive = 10;
+  static constexpr int size_increase = 20;
+
+  // src/systems/mob/waves.json below the game's content root.
+  static std::filesystem::path plan_file();
+
+  // The plans in file order (the first is wave 1, whatever its key); empty, silently,
+  // when the file is missing or not JSON. A value that is not a plan is logged and left out.
+  static WavePlans load(const std::filesystem::path& path = plan_file());
+  // Replaces the file with {"1": plan, "2": plan, ...}, tab-indented; false when it
+  // cannot be written (the file is then unchanged).
+  static bool persist(const WavePlans& waves, const std::filesystem::path& path = plan_file());
+  // Plans for the wave indices current_size to current_size + generate_size - 1.
+  static WavePlans generate(int current_size = 0, int generate_size = 50);
+  static engine::Value generate_wave(int wave_index);
+};
+
+}  // namespace game
