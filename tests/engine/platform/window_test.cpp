@@ -1,0 +1,97 @@
+#include "engine/platform/window.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "engine/core/scene_tree.h"
+#include "engine/platform/window_loop.h"
+#include "tests/engine/io/temp_dir.h"
+
+namespace engine {
+namespace {
+
+// SDL's dummy video driver: real windows and events, no display needed.
+class WindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window = Window::create({.title = "test", .width = 640, .height = 360, .vsync = false});
+    ASSERT_NE(window, nullptr);
+  }
+  static void push_quit() {
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+  }
+
+  test::ScopedEnv driver{"SDL_VIDEODRIVER", "dummy"};
+  SceneTree tree;
+  std::unique_ptr<Window> window;
+};
+
+TEST_F(WindowTest, TheScreenFollowsTheWindowsShape) {
+  EXPECT_EQ(window->screen_size(), (ScreenSize{480, 270}));
+  EXPECT_EQ(Window::current(), window.get());
+  std::vector<ScreenSize> heard;
+  window->size_changed.connect([&](int w, int h) { heard.push_back({w, h}); });
+  WindowLoop loop(tree, *window);
+  window->set_size(540, 960);
+  ASSERT_TRUE(loop.run_one_frame());
+  EXPECT_EQ(window->screen_size(), (ScreenSize{270, 480}));
+  EXPECT_EQ(window->output_size(), (ScreenSize{540, 960}));
+  ASSERT_FALSE(heard.empty());
+  EXPECT_EQ(heard.back(), (ScreenSize{540, 960}));
+  const Vec2 middle = window->window_to_screen({270, 480});
+  EXPECT_FLOAT_EQ(middle.x, 135);
+  EXPECT_FLOAT_EQ(middle.y, 240);
+}
+
+TEST_F(WindowTest, EventsReachTheHookAndCloseRequestsEndTheRun) {
+  WindowLoop loop(tree, *window);
+  std::vector<uint32_t> types;
+  loop.on_sdl_event = [&](const SDL_Event& e) { types.push_back(e.type); };
+  int requests = 0;
+  window->close_requested.connect([&] { ++requests; });
+
+  SDL_Event key{};
+  key.type = SDL_KEYDOWN;
+  key.key.keysym.sym = SDLK_a;
+  SDL_PushEvent(&key);
+  ASSERT_TRUE(loop.run_one_frame());
+  EXPECT_NE(std::find(types.begin(), types.end(), uint32_t(SDL_KEYDOWN)), types.end());
+  EXPECT_EQ(tree.get_frame(), 1u);
+
+  // Without auto-accept the game decides.
+  window->auto_accept_quit = false;
+  push_quit();
+  EXPECT_TRUE(loop.run_one_frame());
+  EXPECT_EQ(requests, 1);
+  window->close();
+  EXPECT_FALSE(loop.run_one_frame());
+
+  window->auto_accept_quit = true;
+  WindowLoop second(tree, *window);
+  EXPECT_FALSE(second.run_one_frame());  // a closed window runs no frame
+}
+
+TEST_F(WindowTest, AcceptedQuitEndsTheLoopBeforeAnotherFrameAndScreenshotsReadTheWindow) {
+  test::TempDir dir;
+  WindowLoop loop(tree, *window);
+  window->clear_color = Color(0, 0, 1);
+  loop.frame_limit = 2;
+  loop.frame_drawn.connect([&] { EXPECT_TRUE(window->save_screenshot(dir / "shot.png")); });
+  EXPECT_EQ(loop.run(), 2);
+  const std::optional<Image> shot = load_png(dir / "shot.png");
+  ASSERT_TRUE(shot.has_value());
+  EXPECT_EQ(shot->width, 640);
+  EXPECT_EQ(shot->height, 360);
+  EXPECT_EQ(shot->rgba[2], 255);  // blue
+
+  WindowLoop next(tree, *window);
+  push_quit();
+  EXPECT_FALSE(next.run_one_frame());
+  EXPECT_TRUE(window->is_closed());
+  EXPECT_EQ(next.get_frames_run(), 0);
+}
+
+}  // namespace
+}  // namespace engine
