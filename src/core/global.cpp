@@ -9,6 +9,8 @@
 #include "engine/core/scene_registry.h"
 #include "engine/i18n/translation.h"
 #include "engine/platform/system.h"
+#include "engine/render/camera_2d.h"
+#include "engine/render/tile_map.h"
 #include "src/classes/data_record.h"
 #include "src/components/stats/stats.h"
 #include "src/components/timed_modifier/timed_modifier.h"
@@ -268,6 +270,18 @@ void Global::calculate_bounds(const engine::Rect2& used_cells, engine::Vec2 cell
   map_bounds =
       engine::Rect2{used_cells.position.x * c.x * s.x + c.x, used_cells.position.y * c.y * s.y + c.y,
                     used_cells.size.x * c.x * s.x - 2 * c.x, used_cells.size.y * c.y * s.y - 2 * c.y};
+}
+
+void Global::calculate_bounds(const engine::TileMap& tilemap) {
+  calculate_bounds(tilemap.get_used_rect(), tilemap.cell_size, tilemap.scale);
+}
+
+void Global::set_camera_bounds(engine::Camera2D& camera, const engine::Rect2& bounds, float margin) {
+  const CameraLimits limits = camera_limits(bounds, margin);
+  camera.limit_left = int(limits.left);
+  camera.limit_top = int(limits.top);
+  camera.limit_right = int(limits.right);
+  camera.limit_bottom = int(limits.bottom);
 }
 
 CameraLimits Global::camera_limits(const engine::Rect2& bounds, float margin) {

@@ -22,6 +22,11 @@
 #include "src/core/global_enums.h"
 #include "src/core/platform_link.h"
 
+namespace engine {
+class TileMap;
+class Camera2D;
+}  // namespace engine
+
 namespace game {
 
 class Settings;
@@ -162,7 +167,11 @@ class Global : public engine::Object {
   engine::Rect2 map_bounds;
   // The area in use drawn in by one unscaled cell on every side.
   void calculate_bounds(const engine::Rect2& used_cells, engine::Vec2 cell_size, engine::Vec2 scale);
+  // From the map's cells in use, its cell size and its scale.
+  void calculate_bounds(const engine::TileMap& tilemap);
   static CameraLimits camera_limits(const engine::Rect2& bounds, float margin = 30.0f);
+  // A negative margin keeps the camera inside the bounds.
+  static void set_camera_bounds(engine::Camera2D& camera, const engine::Rect2& bounds, float margin = 30.0f);
 
   std::vector<std::string> layer_names;
   void set_layer_names();

@@ -4,6 +4,8 @@
 
 #include "engine/core/scene_registry.h"
 #include "engine/i18n/translation.h"
+#include "engine/render/camera_2d.h"
+#include "engine/render/tile_map.h"
 #include "src/core/settings.h"
 #include "src/core/toast_node.h"
 #include "tests/game/core/game_fixture.h"
@@ -90,6 +92,16 @@ TEST_F(GlobalTest, MapBoundsAndCameraLimits) {
   EXPECT_EQ(g.map_bounds, engine::Rect2(-48, 48, 288, 288));
   EXPECT_EQ(Global::camera_limits({16, 16, 448, 288}), (CameraLimits{-14, -14, 494, 334}));
   EXPECT_EQ(Global::camera_limits({16, 16, 448, 288}, -30), (CameraLimits{46, 46, 434, 274}));
+
+  engine::TileMap map;
+  map.set_cell(0, 0, 0);
+  map.set_cell(29, 19, 0);
+  g.calculate_bounds(map);
+  EXPECT_EQ(g.map_bounds, engine::Rect2(16, 16, 448, 288));
+  engine::Camera2D camera;
+  Global::set_camera_bounds(camera, g.map_bounds);
+  EXPECT_EQ(camera.limit_left, -14);
+  EXPECT_EQ(camera.limit_bottom, 334);
 }
 
 TEST_F(GlobalTest, LayerNamesSelectTheBitOfTheirLayer) {
