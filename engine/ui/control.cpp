@@ -97,15 +97,14 @@ void grow_span(float& begin, float& end, float min_length, GrowDirection grow) {
 
 }  // namespace
 
-Control::Control(std::string name) : CanvasItem(std::move(name)) {
-  // Signals rather than the enter/exit hooks, so subclasses that override those
-  // need not call up.
-  tree_entered.connect([this] {
-    if (Gui* gui = get_gui()) gui->control_entered(this);
-  });
-  tree_exiting.connect([this] {
-    if (Gui* gui = get_gui()) gui->control_exiting(this);
-  });
+Control::Control(std::string name) : CanvasItem(std::move(name)) {}
+
+void Control::_engine_enter_tree() {
+  if (Gui* gui = get_gui()) gui->control_entered(this);
+}
+
+void Control::_engine_exit_tree() {
+  if (Gui* gui = get_gui()) gui->control_exiting(this);
 }
 
 Control::~Control() = default;

@@ -204,6 +204,9 @@ class Control : public CanvasItem {
   virtual void _focus_exited() {}
   virtual void _mouse_entered() {}
   virtual void _mouse_exited() {}
+  // Joins and leaves the Gui's list of roots.
+  void _engine_enter_tree() override;
+  void _engine_exit_tree() override;
 
   // For containers: gives `child` the rect (in this control's space).
   static void fit_child_in_rect(Control& child, Rect2 rect);

@@ -77,7 +77,8 @@ std::shared_ptr<Theme> Theme::make_default() {
   t->set_color("CheckButton/font_color_disabled", kTextDim);
   t->set_color("CheckButton/track_off", kPanelLight);
   t->set_color("CheckButton/track_on", kGreen);
-  t->set_color("CheckButton/knob", kTextBright);
+  t->set_color("CheckButton/knob", kText);
+  t->set_color("CheckButton/knob_hover", kTextBright);
   t->set_color("CheckButton/outline", kInk);
   t->set_constant("CheckButton/check_separation", 4);
 
@@ -114,6 +115,7 @@ std::shared_ptr<Theme> Theme::make_default() {
   t->set_color("Slider/grabber", kText);
   t->set_color("Slider/grabber_highlight", kTextBright);
   t->set_color("Slider/grabber_disabled", kTextDim);
+  t->set_color("Slider/grabber_outline", kInk);
 
   t->set_stylebox("ScrollContainer/scroll", box(kInk.with_alpha(0.6f), kInk, 0, 0.0f));
   t->set_color("ScrollContainer/grabber", kPanelLight);

@@ -111,10 +111,18 @@ void Gui::_enter_tree() {
     for (const auto& child : n->get_children()) stack.push_back(child.get());
   }
   if (!tooltip_) tooltip_ = add_child(std::make_unique<TooltipPanel>());
+  if (!input_ && Input::current()) attach_input(*Input::current());
+}
+
+void Gui::attach_input(Input& input) {
+  input_ = &input;
+  input_connection_ = input.gui_input.connect(this, [this](const InputEvent& e) { this->input(e); });
 }
 
 void Gui::_exit_tree() {
   frame_end_connection_.disconnect();
+  input_connection_.disconnect();
+  input_ = nullptr;
   std::erase_if(registry(), [this](const auto& entry) { return entry.second == this; });
   roots_.clear();
   popups_.clear();
@@ -126,6 +134,54 @@ void Gui::_exit_tree() {
 void Gui::_process(double delta) {
   time_ += delta;
   update_tooltip(delta);
+  repeat_joypad(delta);
+}
+
+bool Gui::input(const InputEvent& in) {
+  static const InputMap fallback = [] {
+    InputMap m;
+    m.add_default_ui_actions();
+    return m;
+  }();
+  UiEvent e = UiEvent::from_input(in, input_ ? input_->get_input_map() : fallback);
+  if (e.type == UiEvent::Type::NONE) return false;
+  bool used = false;
+  if (e.type == UiEvent::Type::ACTION) {
+    // Joypads report a held stick on every small move: only the first push counts.
+    const uint32_t ended = e.released_actions & joy_held_;
+    const uint32_t fresh = e.actions & ~joy_held_;
+    joy_held_ = (joy_held_ & ~e.released_actions) | e.actions;
+    if (ended) {
+      UiEvent release = e;
+      release.actions = ended;
+      release.pressed = false;
+      used |= input(release);
+    }
+    if (fresh) {
+      UiEvent press = e;
+      press.actions = fresh;
+      press.pressed = true;
+      joy_repeat_ = 0.0;
+      used |= input(press);
+    }
+  } else {
+    used = input(e);
+  }
+  if (used) in.mark_handled();
+  return used;
+}
+
+void Gui::repeat_joypad(double delta) {
+  constexpr uint32_t kRepeating = uint32_t(UiAction::UP) | uint32_t(UiAction::DOWN) |
+                                  uint32_t(UiAction::LEFT) | uint32_t(UiAction::RIGHT);
+  const uint32_t held = joy_held_ & kRepeating;
+  if (!held) return;
+  joy_repeat_ += delta;
+  if (joy_repeat_ < joypad_repeat_delay) return;
+  joy_repeat_ -= joypad_repeat_interval;
+  UiEvent repeat = UiEvent::action(UiAction(held & (~held + 1)), true);
+  repeat.echo = true;
+  input(repeat);
 }
 
 // --- Roots and layout --------------------------------------------------------------
@@ -213,8 +269,24 @@ Control* Gui::hit(Control* control, Vec2 screen) const {
   const bool inside = control->has_point(local);
   if (control->clip_contents && !inside) return nullptr;
   const auto& children = control->get_children();
-  for (size_t i = children.size(); i-- > 0;) {
-    Control* child = as_control(children[i].get());
+  // Children drawn last are hit first; z indices among siblings (rare) reorder them.
+  bool layered = false;
+  for (const auto& child : children) {
+    const auto* c = child->is_canvas_item() ? static_cast<const CanvasItem*>(child.get()) : nullptr;
+    layered |= c && (c->z_index != 0 || !c->z_as_relative);
+  }
+  std::vector<Control*> order;
+  if (layered) {
+    for (const auto& child : children) {
+      if (Control* c = as_control(child.get())) order.push_back(c);
+    }
+    std::stable_sort(order.begin(), order.end(), [](const Control* a, const Control* b) {
+      return a->get_effective_z_index() < b->get_effective_z_index();
+    });
+  }
+  const size_t count = layered ? order.size() : children.size();
+  for (size_t i = count; i-- > 0;) {
+    Control* child = layered ? order[i] : as_control(children[i].get());
     // Open popups were tried first; closed ones are hidden.
     if (!child || dynamic_cast<Popup*>(child)) continue;
     if (Control* found = hit(child, screen)) return found;
@@ -327,6 +399,10 @@ bool Gui::pointer_input(const UiEvent& event) {
   bool blocked = false;
   Control* target = hit_roots(event.global_position, blocked);
   const bool press = event.type == UiEvent::Type::POINTER_BUTTON && event.pressed;
+  if (event.type == UiEvent::Type::POINTER_BUTTON && !event.pressed && event.button == swallowed_button_) {
+    swallowed_button_ = 0;
+    return true;
+  }
 
   if (press) {
     // Non-modal popups that close on an outside press close and let the press through.
@@ -335,7 +411,11 @@ bool Gui::pointer_input(const UiEvent& event) {
       if (!popup || !popup->hide_on_outside_press) continue;
       if (target && (popup == target || popup->is_ancestor_of(target))) break;
       popup->hide();
-      if (popup->modal) return true;  // the press only closed it
+      if (popup->modal) {
+        // The press only closed it; its release is used up too.
+        swallowed_button_ = event.button;
+        return true;
+      }
     }
   }
   if (event.type == UiEvent::Type::POINTER_MOTION || press) {
@@ -477,7 +557,7 @@ bool Gui::move_focus(UiAction direction) {
 void Gui::popup_shown(Popup* popup) {
   if (std::find(popups_.begin(), popups_.end(), Handle<Popup>{popup}) != popups_.end()) return;
   Control* owner = focus_owner_.get();
-  popup->focus_before_ = owner && !popup->is_ancestor_of(owner) ? owner : nullptr;
+  popup->focus_before_ = owner && owner != popup && !popup->is_ancestor_of(owner) ? owner : nullptr;
   popups_.emplace_back(popup);
   // A modal popup takes the pointer from whatever held it below.
   if (popup->modal) pointer_grab_.reset();
@@ -488,7 +568,7 @@ void Gui::popup_hidden(Popup* popup) {
   if (it == popups_.end()) return;
   popups_.erase(it);
   Control* owner = focus_owner_.get();
-  if (!owner || popup->is_ancestor_of(owner)) {
+  if (!owner || owner == popup || popup->is_ancestor_of(owner)) {
     Control* before = popup->focus_before_.get();
     set_focus_owner(before && before->can_take_focus() ? before : nullptr);
   }

@@ -21,12 +21,13 @@
 //   the top modal popup when one is open, else in the focus owner's root control.
 //   "ui_cancel" left unused closes the top popup that allows it.
 //
-// Default bindings the interface expects from the input map:
+// Bindings the interface expects (`InputMap::add_default_ui_actions` makes them):
 //   ui_accept      Enter, keypad Enter, Space; joypad A (bottom face button)
 //   ui_cancel      Escape; joypad B (right face button)
 //   ui_up/down/left/right  arrow keys; joypad d-pad and left stick
-//   ui_focus_next  Tab;  ui_focus_prev  Shift+Tab
-//   ui_page_up/ui_page_down  Page Up / Page Down (scroll containers)
+// Read from the keys themselves: Tab / Shift+Tab (next / previous), Page Up / Page
+// Down (scroll containers). Actions "ui_focus_next", "ui_focus_prev", "ui_page_up"
+// and "ui_page_down" in the map add bindings of their own (joypad shoulders).
 //
 // The Gui runs while the tree is paused (process mode ALWAYS): screens open over a
 // paused game.
@@ -35,6 +36,7 @@
 #include <vector>
 
 #include "engine/core/node.h"
+#include "engine/input/input.h"
 #include "engine/ui/control.h"
 
 namespace engine::ui {
@@ -60,6 +62,15 @@ class Gui : public Node {
 
   // Takes one event (pointer in screen space); true when the interface used it.
   bool input(const UiEvent& event);
+  // Takes an event of the input layer; marks it handled when a control used it.
+  // Joypad presses count once per push: a held direction repeats after
+  // `joypad_repeat_delay`, every `joypad_repeat_interval`.
+  bool input(const InputEvent& event);
+  // Takes `input`'s interface stage from now on (the Gui attaches to the current
+  // Input when it enters the tree, if there is one).
+  void attach_input(Input& input);
+  double joypad_repeat_delay = 0.4;
+  double joypad_repeat_interval = 0.12;
 
   // --- Focus ---------------------------------------------------------------------
   Control* get_focus_owner() const { return focus_owner_.get(); }
@@ -127,6 +138,7 @@ class Gui : public Node {
   void drop_stale_state();
   void sort_roots();
   void update_tooltip(double delta);
+  void repeat_joypad(double delta);
   Control* focus_scope(const Control& from) const;
 
   std::vector<Handle<Control>> roots_;
@@ -138,9 +150,15 @@ class Gui : public Node {
   Handle<Control> hovered_;
   Handle<Control> pointer_grab_;
   int grab_button_ = 0;
+  int swallowed_button_ = 0;
   Vec2 mouse_position_;
   bool event_accepted_ = false;
   bool in_layout_ = false;
+
+  Input* input_ = nullptr;
+  ScopedConnection input_connection_;
+  uint32_t joy_held_ = 0;
+  double joy_repeat_ = 0.0;
 
   TooltipPanel* tooltip_ = nullptr;
   Handle<Control> tooltip_source_;

@@ -1,10 +1,9 @@
 #include "engine/ui/painter.h"
 
 #include <algorithm>
-#include <map>
-#include <memory>
 
 #include "engine/render/canvas.h"
+#include "engine/render/font_texture.h"
 #include "engine/render/texture.h"
 #include "engine/ui/control.h"
 
@@ -16,25 +15,6 @@ Rect2 intersection(const Rect2& a, const Rect2& b) {
   const Vec2 lo{std::max(a.position.x, b.position.x), std::max(a.position.y, b.position.y)};
   const Vec2 hi{std::min(a.end().x, b.end().x), std::min(a.end().y, b.end().y)};
   return {lo, Vec2{std::max(0.0f, hi.x - lo.x), std::max(0.0f, hi.y - lo.y)}};
-}
-
-// The atlas of each font as a texture, made on first use. Keyed by the font, whose
-// weak pointer tells whether the entry still belongs to the same font.
-const Texture* atlas_texture(const FontStack& fonts, int index) {
-  struct Entry {
-    std::weak_ptr<const Font> font;
-    std::unique_ptr<Texture> texture;
-  };
-  static std::map<const Font*, Entry> cache;
-  const std::shared_ptr<const Font>& font = fonts.font_ptr(index);
-  Entry& e = cache[font.get()];
-  if (!e.texture || e.font.lock() != font) {
-    const auto pixels = font->atlas_pixels();
-    Image image{font->atlas_width(), font->atlas_height(), {pixels.begin(), pixels.end()}};
-    e.texture = std::make_unique<Texture>(std::move(image), font->atlas_path());
-    e.font = font;
-  }
-  return e.texture.get();
 }
 
 }  // namespace
@@ -91,7 +71,7 @@ void Painter::text(const FontStack& fonts, const TextLayout& layout, Vec2 origin
     Rect2 source = q.source;
     const Color color = q.color * tint;
     if (color.a <= 0.0f || !cut(dest, &source)) continue;
-    canvas_.draw_texture_rect_region(*atlas_texture(fonts, q.font), dest, source, color);
+    canvas_.draw_texture_rect_region(font_atlas_texture(fonts.font_ptr(q.font)), dest, source, color);
   }
 }
 

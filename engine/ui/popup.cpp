@@ -10,6 +10,8 @@ namespace engine::ui {
 
 Popup::Popup(std::string name) : Control(std::move(name)) {
   top_level = true;
+  // Over the controls around it, whatever their place in the tree.
+  z_index = 100;
   start_hidden();
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/input/input_event.h"
+#include "engine/input/input_map.h"
 #include "engine/math/vec2.h"
 
 namespace engine::ui {
@@ -34,6 +35,7 @@ struct UiEvent {
     KEY,             // a key press or release, possibly standing for actions
     TEXT,            // typed text (UTF-8), from the platform's text input
     ACTION,          // a joypad button or axis standing for actions, or an injected action
+    NONE,            // nothing the interface reads
   };
 
   Type type = Type::KEY;
@@ -53,6 +55,9 @@ struct UiEvent {
   bool alt = false;
   std::string text;
   uint32_t actions = 0;
+  // Joypad events: the actions this event lets go (a stick swung from up to down
+  // presses ui_down and releases ui_up at once).
+  uint32_t released_actions = 0;
   // The event as the input layer gave it, for code that asks about the game's own
   // actions; null for events made up by the interface or by tests.
   const InputEvent* source = nullptr;
@@ -75,6 +80,13 @@ struct UiEvent {
   static UiEvent key_event(int key, bool pressed, uint32_t actions = 0);
   static UiEvent text_input(std::string text);
   static UiEvent action(UiAction a, bool pressed);
+
+  // The interface's view of an input event: mouse events (touch arrives as emulated
+  // mouse events) become pointer events, keys keep their code and get the actions the
+  // map binds them to (Tab and Shift+Tab move the focus, Page Up and Down page),
+  // joypad events become ACTION events for the actions they press and release.
+  // Touch events themselves give a NONE event: the emulated mouse stands for them.
+  static UiEvent from_input(const InputEvent& event, const InputMap& map);
 };
 
 }  // namespace engine::ui

@@ -3,11 +3,20 @@
 // events a player makes.
 
 #include <memory>
+#include <string>
 
 #include "engine/core/scene_tree.h"
+#include "engine/text/font_stack.h"
 #include "engine/ui/gui.h"
 
 namespace engine::ui {
+
+// Spleen 6x12: every glyph 6 pixels wide, lines 12 high.
+inline std::shared_ptr<const FontStack> test_font() {
+  static const auto font = std::make_shared<const FontStack>(
+      FontStack{Font::load(std::string(GAME_SOURCE_DIR) + "/assets/fonts/spleen_6x12.json")});
+  return font;
+}
 
 struct UiFixture {
   SceneTree tree;
@@ -16,6 +25,7 @@ struct UiFixture {
 
   UiFixture() {
     gui = tree.get_root()->add_child(std::make_unique<Gui>());
+    gui->theme->set_default_font(test_font());
     root = tree.get_root()->add_child(std::make_unique<Control>("root"));
     root->set_anchors_and_offsets_preset(LayoutPreset::FULL_RECT);
     root->mouse_filter = MouseFilter::IGNORE;
