@@ -65,6 +65,21 @@ void Painter::texture(const Texture& texture, Rect2 dest, Rect2 source, Color co
   canvas_.draw_texture_rect_region(texture, dest, source, color);
 }
 
+void Painter::clip_to(const Rect2& local) {
+  clip_ = clipped_ ? intersection(clip_, local) : local;
+  clipped_ = true;
+}
+
+void Painter::glyph(const FontStack& fonts, const FontStack::Found& found, Vec2 pen, Color color) {
+  if (!found.glyph || found.glyph->source.size.x <= 0.0f) return;
+  // Glyphs of the other fonts sit on the first font's baseline, as in laid-out text.
+  const float baseline = fonts.ascent() - fonts.font(found.font).ascent();
+  Rect2 dest{pen + Vec2{0.0f, baseline} + found.glyph->offset, found.glyph->size};
+  Rect2 source = found.glyph->source;
+  if (color.a <= 0.0f || !cut(dest, &source)) return;
+  canvas_.draw_texture_rect_region(font_atlas_texture(fonts.font_ptr(found.font)), dest, source, color);
+}
+
 void Painter::text(const FontStack& fonts, const TextLayout& layout, Vec2 origin, Color tint) {
   for (const GlyphQuad& q : layout.quads) {
     Rect2 dest{q.dest.position + origin, q.dest.size};

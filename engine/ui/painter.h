@@ -32,6 +32,10 @@ class Painter {
   // Draws the glyph quads with the top-left corner of the text at `origin`; `tint`
   // multiplies the colours of the runs.
   void text(const FontStack& fonts, const TextLayout& layout, Vec2 origin, Color tint = {});
+  // One glyph with the pen (top of the line) at `pen`.
+  void glyph(const FontStack& fonts, const FontStack::Found& found, Vec2 pen, Color color);
+  // Later draws are also cut to `local` (a text field's inside).
+  void clip_to(const Rect2& local);
 
  private:
   // Cuts `dest` (and the matching part of `source`) to the clip; false when nothing is left.
