@@ -1,0 +1,453 @@
+#include "engine/ui/text_edit.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/text/utf8.h"
+#include "engine/ui/clipboard.h"
+#include "engine/ui/gui.h"
+#include "engine/ui/painter.h"
+#include "engine/ui/text_cursor.h"
+
+namespace engine::ui {
+
+namespace tc = text_cursor;
+
+namespace {
+
+bool word_byte(char c) {
+  const auto u = static_cast<unsigned char>(c);
+  return c == '_' || u >= 0x80 || (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// The text without carriage returns and other controls but tabs and line breaks.
+std::string clean(std::string_view text) {
+  std::string out;
+  for (size_t p = 0; p < text.size();) {
+    const char32_t c = utf8::decode(text, p);
+    if (c == '\n' || c == '\t' || (c >= 0x20 && c != 0x7F)) utf8::append(out, c);
+  }
+  return out;
+}
+
+std::vector<std::string> split_lines(std::string_view text) {
+  std::vector<std::string> lines{std::string{}};
+  for (char c : text) {
+    if (c == '\n') {
+      lines.emplace_back();
+    } else {
+      lines.back() += c;
+    }
+  }
+  return lines;
+}
+
+}  // namespace
+
+TextEdit::TextEdit(std::string name) : Control(std::move(name)) {
+  focus_mode = FocusMode::ALL;
+}
+
+void TextEdit::set_text(std::string_view text) {
+  lines_ = split_lines(clean(text));
+  caret_ = anchor_ = {};
+  first_line_ = 0;
+  h_scroll_ = 0.0f;
+}
+
+std::string TextEdit::get_text() const {
+  std::string out;
+  for (size_t i = 0; i < lines_.size(); ++i) {
+    if (i) out += '\n';
+    out += lines_[i];
+  }
+  return out;
+}
+
+size_t TextEdit::get_caret_column() const {
+  return tc::column_of(lines_[size_t(caret_.line)], caret_.byte);
+}
+
+void TextEdit::set_caret(int line, size_t column) {
+  line = std::clamp(line, 0, get_line_count() - 1);
+  move_caret({line, tc::pos_of_column(lines_[size_t(line)], column)}, false);
+}
+
+std::string TextEdit::get_selected_text() const {
+  const Pos a = std::min(caret_, anchor_), b = std::max(caret_, anchor_);
+  if (a.line == b.line) return lines_[size_t(a.line)].substr(a.byte, b.byte - a.byte);
+  std::string out = lines_[size_t(a.line)].substr(a.byte);
+  for (int l = a.line + 1; l < b.line; ++l) out += "\n" + lines_[size_t(l)];
+  return out + "\n" + lines_[size_t(b.line)].substr(0, b.byte);
+}
+
+void TextEdit::select(int from_line, size_t from_column, int to_line, size_t to_column) {
+  from_line = std::clamp(from_line, 0, get_line_count() - 1);
+  to_line = std::clamp(to_line, 0, get_line_count() - 1);
+  anchor_ = {from_line, tc::pos_of_column(lines_[size_t(from_line)], from_column)};
+  caret_ = {to_line, tc::pos_of_column(lines_[size_t(to_line)], to_column)};
+  keep_caret_visible();
+}
+
+void TextEdit::select_all() {
+  anchor_ = {};
+  caret_ = {get_line_count() - 1, lines_.back().size()};
+}
+
+void TextEdit::move_caret(Pos to, bool extend, bool keep_x) {
+  caret_ = to;
+  if (!extend) anchor_ = caret_;
+  if (!keep_x) {
+    const auto& font = get_theme_font();
+    wanted_x_ = font ? tc::x_of(*font, lines_[size_t(caret_.line)], caret_.byte) : 0.0f;
+  }
+  keep_caret_visible();
+  restart_blink();
+}
+
+void TextEdit::erase(Pos from, Pos to) {
+  if (!(from < to)) return;
+  std::string& first = lines_[size_t(from.line)];
+  const std::string tail = lines_[size_t(to.line)].substr(to.byte);
+  first.erase(from.byte);
+  first += tail;
+  lines_.erase(lines_.begin() + from.line + 1, lines_.begin() + to.line + 1);
+  move_caret(from, false);
+  text_changed.emit();
+}
+
+bool TextEdit::delete_selection() {
+  if (!has_selection()) return false;
+  erase(std::min(caret_, anchor_), std::max(caret_, anchor_));
+  return true;
+}
+
+void TextEdit::insert_text_at_caret(std::string_view typed) {
+  const std::string text = clean(typed);
+  const bool replaced = has_selection();
+  if (replaced) {
+    const Pos a = std::min(caret_, anchor_), b = std::max(caret_, anchor_);
+    std::string& first = lines_[size_t(a.line)];
+    first = first.substr(0, a.byte) + lines_[size_t(b.line)].substr(b.byte);
+    lines_.erase(lines_.begin() + a.line + 1, lines_.begin() + b.line + 1);
+    caret_ = anchor_ = a;
+  }
+  if (text.empty()) {
+    if (replaced) text_changed.emit();
+    return;
+  }
+  std::vector<std::string> pieces = split_lines(text);
+  std::string& line = lines_[size_t(caret_.line)];
+  const std::string tail = line.substr(caret_.byte);
+  line.erase(caret_.byte);
+  line += pieces.front();
+  Pos end{caret_.line, line.size()};
+  for (size_t i = 1; i < pieces.size(); ++i) {
+    lines_.insert(lines_.begin() + caret_.line + int(i), pieces[i]);
+    end = {caret_.line + int(i), pieces[i].size()};
+  }
+  lines_[size_t(end.line)] += tail;
+  move_caret(end, false);
+  text_changed.emit();
+}
+
+TextEdit::Pos TextEdit::prev_pos(Pos p, bool word) const {
+  if (p.byte == 0) return p.line > 0 ? Pos{p.line - 1, lines_[size_t(p.line - 1)].size()} : p;
+  const std::string& line = lines_[size_t(p.line)];
+  return {p.line, word ? tc::prev_word(line, p.byte) : tc::prev_char(line, p.byte)};
+}
+
+TextEdit::Pos TextEdit::next_pos(Pos p, bool word) const {
+  const std::string& line = lines_[size_t(p.line)];
+  if (p.byte >= line.size()) return p.line + 1 < get_line_count() ? Pos{p.line + 1, 0} : p;
+  return {p.line, word ? tc::next_word(line, p.byte) : tc::next_char(line, p.byte)};
+}
+
+TextEdit::Pos TextEdit::vertical(Pos p, int lines) const {
+  const int line = std::clamp(p.line + lines, 0, get_line_count() - 1);
+  if (line == p.line) return lines < 0 ? Pos{line, 0} : Pos{line, lines_[size_t(line)].size()};
+  const auto& font = get_theme_font();
+  return {line, font ? tc::pos_at_x(*font, lines_[size_t(line)], wanted_x_) : 0};
+}
+
+bool TextEdit::handle_key(const UiEvent& e) {
+  const bool shift = e.shift;
+  const int page = std::max(1, get_visible_line_count() - 1);
+  switch (e.key) {
+    case SDLK_LEFT:
+      if (has_selection() && !shift) {
+        move_caret(std::min(caret_, anchor_), false);
+      } else {
+        move_caret(prev_pos(caret_, e.ctrl), shift);
+      }
+      return true;
+    case SDLK_RIGHT:
+      if (has_selection() && !shift) {
+        move_caret(std::max(caret_, anchor_), false);
+      } else {
+        move_caret(next_pos(caret_, e.ctrl), shift);
+      }
+      return true;
+    case SDLK_UP:
+      move_caret(vertical(caret_, -1), shift, true);
+      return true;
+    case SDLK_DOWN:
+      move_caret(vertical(caret_, 1), shift, true);
+      return true;
+    case SDLK_PAGEUP:
+      move_caret(vertical(caret_, -page), shift, true);
+      return true;
+    case SDLK_PAGEDOWN:
+      move_caret(vertical(caret_, page), shift, true);
+      return true;
+    case SDLK_HOME:
+      move_caret(e.ctrl ? Pos{} : Pos{caret_.line, 0}, shift);
+      return true;
+    case SDLK_END:
+      move_caret(e.ctrl ? Pos{get_line_count() - 1, lines_.back().size()}
+                        : Pos{caret_.line, lines_[size_t(caret_.line)].size()},
+                 shift);
+      return true;
+    default:
+      break;
+  }
+  if (e.ctrl) {
+    switch (e.key) {
+      case SDLK_a:
+        select_all();
+        return true;
+      case SDLK_c:
+        if (has_selection()) clipboard::set(get_selected_text());
+        return true;
+      case SDLK_x:
+        if (has_selection() && editable) {
+          clipboard::set(get_selected_text());
+          delete_selection();
+        }
+        return true;
+      case SDLK_v:
+        if (editable) insert_text_at_caret(clipboard::get());
+        return true;
+      default:
+        return false;
+    }
+  }
+  if (!editable) return e.key >= SDLK_SPACE && e.key < SDLK_DELETE;
+  switch (e.key) {
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: {
+      // The new line starts as indented as the one it leaves.
+      const std::string& line = lines_[size_t(caret_.line)];
+      const size_t indent = std::min(line.find_first_not_of(" \t"), caret_.byte);
+      insert_text_at_caret("\n" + line.substr(0, indent == std::string::npos ? line.size() : indent));
+      return true;
+    }
+    case SDLK_TAB:
+      insert_text_at_caret("\t");
+      return true;
+    case SDLK_BACKSPACE:
+      if (!delete_selection()) erase(prev_pos(caret_, false), caret_);
+      return true;
+    case SDLK_DELETE:
+      if (!delete_selection()) erase(caret_, next_pos(caret_, false));
+      return true;
+    default:
+      break;
+  }
+  return !e.alt && e.key >= SDLK_SPACE && e.key < SDLK_DELETE;
+}
+
+void TextEdit::_gui_input(const UiEvent& event) {
+  switch (event.type) {
+    case UiEvent::Type::POINTER_BUTTON:
+      if (event.button != MOUSE_BUTTON_LEFT) return;
+      dragging_ = event.pressed;
+      if (event.pressed) move_caret(pos_at(event.position), event.shift);
+      accept_event();
+      return;
+    case UiEvent::Type::POINTER_MOTION:
+      if (dragging_) move_caret(pos_at(event.position), true);
+      accept_event();
+      return;
+    case UiEvent::Type::WHEEL: {
+      const int max_first = std::max(0, get_line_count() - get_visible_line_count());
+      first_line_ = std::clamp(first_line_ - 3 * int(event.wheel.y), 0, max_first);
+      accept_event();
+      return;
+    }
+    case UiEvent::Type::TEXT:
+      if (editable) insert_text_at_caret(event.text);
+      accept_event();
+      return;
+    case UiEvent::Type::KEY:
+      if (event.pressed && handle_key(event)) accept_event();
+      return;
+    default:
+      return;
+  }
+}
+
+float TextEdit::line_height() const {
+  const auto& font = get_theme_font();
+  return font ? font->line_height() : 1.0f;
+}
+
+float TextEdit::gutter_width() const {
+  if (!show_line_numbers) return 0.0f;
+  const auto& font = get_theme_font();
+  if (!font) return 0.0f;
+  const int digits = int(std::to_string(get_line_count()).size());
+  return float(std::max(2, digits)) * tc::advance(*font, '0') + 6.0f;
+}
+
+Rect2 TextEdit::text_rect() const {
+  const StyleBox* style = get_theme_stylebox("normal");
+  Rect2 r = style ? style->content_rect({{}, get_size()}) : Rect2{{}, get_size()};
+  const float g = gutter_width();
+  r.position.x += g;
+  r.size.x -= g;
+  return r;
+}
+
+int TextEdit::get_visible_line_count() const {
+  return std::max(1, int(text_rect().size.y / line_height()));
+}
+
+TextEdit::Pos TextEdit::pos_at(Vec2 local) const {
+  const Rect2 r = text_rect();
+  const int line = std::clamp(first_line_ + int(std::floor((local.y - r.position.y) / line_height())), 0,
+                              get_line_count() - 1);
+  const auto& font = get_theme_font();
+  const size_t byte =
+      font ? tc::pos_at_x(*font, lines_[size_t(line)], local.x - r.position.x + h_scroll_) : 0;
+  return {line, byte};
+}
+
+void TextEdit::keep_caret_visible() {
+  const int shown = get_visible_line_count();
+  if (caret_.line < first_line_) first_line_ = caret_.line;
+  if (caret_.line >= first_line_ + shown) first_line_ = caret_.line - shown + 1;
+  const auto& font = get_theme_font();
+  if (!font) return;
+  const float width = std::max(1.0f, text_rect().size.x - 2.0f);
+  const float x = tc::x_of(*font, lines_[size_t(caret_.line)], caret_.byte);
+  if (x - h_scroll_ > width) h_scroll_ = x - width;
+  if (x < h_scroll_) h_scroll_ = x;
+  h_scroll_ = std::round(std::max(0.0f, h_scroll_));
+}
+
+void TextEdit::restart_blink() {
+  if (const Gui* gui = get_gui()) blink_start_ = gui->get_time();
+}
+
+void TextEdit::_focus_entered() {
+  restart_blink();
+  if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_StartTextInput();
+}
+
+void TextEdit::_focus_exited() {
+  dragging_ = false;
+  if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_StopTextInput();
+}
+
+std::string_view TextEdit::selected_word() const {
+  if (!has_selection() || caret_.line != anchor_.line) return {};
+  const std::string_view line = lines_[size_t(caret_.line)];
+  const auto [a, b] = std::minmax(caret_.byte, anchor_.byte);
+  const std::string_view word = line.substr(a, b - a);
+  if (!std::all_of(word.begin(), word.end(), word_byte)) return {};
+  return word;
+}
+
+Vec2 TextEdit::get_minimum_size() const {
+  const StyleBox* style = get_theme_stylebox("normal");
+  return Vec2{gutter_width() + 40.0f, line_height() * 3.0f} + (style ? style->get_minimum_size() : Vec2{});
+}
+
+void TextEdit::_draw(Canvas& canvas) {
+  Painter painter(canvas, *this);
+  if (painter.hidden()) return;
+  const Rect2 all{{}, get_size()};
+  if (const StyleBox* style = get_theme_stylebox("normal")) style->draw(painter, all);
+  const bool focused = has_focus();
+  const auto& font = get_theme_font();
+  if (!font) return;
+  const Rect2 text = text_rect();
+  const float lh = line_height();
+  const int shown = get_visible_line_count();
+  const int last = std::min(get_line_count(), first_line_ + shown + 1);
+  const Pos sel_a = std::min(caret_, anchor_), sel_b = std::max(caret_, anchor_);
+  const std::string_view word = highlight_all_occurrences ? selected_word() : std::string_view{};
+
+  if (show_line_numbers) {
+    const float g = gutter_width();
+    painter.rect({text.position.x - g, text.position.y, g - 2.0f, text.size.y},
+                 get_theme_color("gutter_color"));
+    for (int l = first_line_; l < last; ++l) {
+      const std::string number = std::to_string(l + 1);
+      const float y = text.position.y + float(l - first_line_) * lh;
+      float x = text.position.x - 4.0f - tc::x_of(*font, number, number.size());
+      const Color c = get_theme_color(l == caret_.line ? "font_color" : "line_number_color");
+      for (char d : number) {
+        painter.glyph(*font, font->find(char32_t(d)), {x, y}, c);
+        x += tc::advance(*font, char32_t(d));
+      }
+    }
+  }
+
+  painter.clip_to(text);
+  const float x0 = text.position.x - h_scroll_;
+  for (int l = first_line_; l < last; ++l) {
+    const std::string& line = lines_[size_t(l)];
+    const float y = text.position.y + float(l - first_line_) * lh;
+    if (highlight_current_line && focused && l == caret_.line) {
+      painter.rect({text.position.x, y, text.size.x, lh}, get_theme_color("current_line_color"));
+    }
+    if (has_selection() && l >= sel_a.line && l <= sel_b.line) {
+      const float a = l == sel_a.line ? tc::x_of(*font, line, sel_a.byte) : 0.0f;
+      // A selected line break shows as a little room after the line's end.
+      const float b = l == sel_b.line ? tc::x_of(*font, line, sel_b.byte)
+                                      : tc::x_of(*font, line, line.size()) + tc::advance(*font, ' ');
+      painter.rect({x0 + a, y, b - a, lh}, get_theme_color("selection_color"));
+    }
+    if (!word.empty()) {
+      for (size_t at = line.find(word); at != std::string::npos; at = line.find(word, at + word.size())) {
+        const bool whole = (at == 0 || !word_byte(line[at - 1])) &&
+                           (at + word.size() >= line.size() || !word_byte(line[at + word.size()]));
+        if (!whole || (l == sel_a.line && at == sel_a.byte)) continue;
+        const float a = tc::x_of(*font, line, at), b = tc::x_of(*font, line, at + word.size());
+        painter.rect({x0 + a, y, b - a, lh}, get_theme_color("word_highlight_color"));
+      }
+    }
+    spans_.clear();
+    if (syntax_highlighter) syntax_highlighter(line, spans_);
+    const Color base = get_theme_color("font_color");
+    size_t span = 0;
+    float pen = x0;
+    for (size_t p = 0; p < line.size();) {
+      const size_t at = p;
+      const char32_t c = utf8::decode(line, p);
+      while (span < spans_.size() && spans_[span].end <= at) ++span;
+      const Color color = span < spans_.size() && spans_[span].begin <= at ? spans_[span].color : base;
+      if (pen > text.end().x) break;
+      if (c != '\t') painter.glyph(*font, font->find(c), {pen, y}, color);
+      pen += tc::advance(*font, c);
+    }
+  }
+
+  const Gui* gui = get_gui();
+  const double since = gui ? gui->get_time() - blink_start_ : 0.0;
+  if (focused && std::fmod(since, 1.0) < 0.5 && caret_.line >= first_line_ && caret_.line < last) {
+    const float x = x0 + tc::x_of(*font, lines_[size_t(caret_.line)], caret_.byte);
+    painter.rect({x, text.position.y + float(caret_.line - first_line_) * lh, 1.0f, lh},
+                 get_theme_color("caret_color"));
+  }
+  if (focused) {
+    Painter frame(canvas, *this);
+    if (const StyleBox* focus = get_theme_stylebox("focus")) focus->draw(frame, all);
+  }
+}
+
+}  // namespace engine::ui

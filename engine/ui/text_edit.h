@@ -1,0 +1,109 @@
+#pragma once
+// A multi-line text editor (the wave editor's JSON editor). The caret moves by
+// characters and words (Ctrl), lines, pages, line ends (Home/End) and the text's
+// ends (Ctrl+Home/End); Shift or a pointer drag selects. Typing, Enter (which keeps
+// the line's indentation), Tab, Backspace, Delete and the clipboard keys edit it and
+// emit `text_changed`. It draws a gutter of line numbers, the caret's line
+// highlighted, every other occurrence of the selected word, colours from
+// `syntax_highlighter`, and a blinking caret; it scrolls to keep the caret in view.
+// Escape is left to the popup around it.
+//
+// Lines and columns in the API count from 0; columns are code points.
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/ui/control.h"
+
+namespace engine::ui {
+
+class TextEdit : public Control {
+ public:
+  // A stretch [begin, end) of a line's bytes in one colour.
+  struct ColorSpan {
+    size_t begin;
+    size_t end;
+    Color color;
+  };
+  // Fills `spans` (emptied before the call) for one line; bytes not covered keep the
+  // theme's "font_color".
+  using SyntaxHighlighter = std::function<void(std::string_view line, std::vector<ColorSpan>& spans)>;
+
+  explicit TextEdit(std::string name = {});
+
+  // Replaces the text (no `text_changed`); the caret goes to the start.
+  void set_text(std::string_view text);
+  std::string get_text() const;
+  int get_line_count() const { return int(lines_.size()); }
+  const std::string& get_line(int line) const { return lines_[size_t(line)]; }
+
+  int get_caret_line() const { return caret_.line; }
+  size_t get_caret_column() const;
+  void set_caret(int line, size_t column);
+  bool has_selection() const { return !(anchor_ == caret_); }
+  std::string get_selected_text() const;
+  void select(int from_line, size_t from_column, int to_line, size_t to_column);
+  void select_all();
+  void deselect() { anchor_ = caret_; }
+  // Types `text` at the caret (selection replaced, "\n" breaks lines).
+  void insert_text_at_caret(std::string_view text);
+
+  bool editable = true;
+  bool show_line_numbers = true;
+  bool highlight_current_line = true;
+  bool highlight_all_occurrences = true;
+  SyntaxHighlighter syntax_highlighter;
+
+  // The first line shown.
+  int get_first_visible_line() const { return first_line_; }
+  int get_visible_line_count() const;
+
+  Vec2 get_minimum_size() const override;
+  std::string_view theme_type() const override { return "TextEdit"; }
+  void _draw(Canvas& canvas) override;
+
+  Signal<> text_changed;
+
+ protected:
+  void _gui_input(const UiEvent& event) override;
+  void _focus_entered() override;
+  void _focus_exited() override;
+
+ private:
+  struct Pos {
+    int line = 0;
+    size_t byte = 0;
+    bool operator==(const Pos&) const = default;
+    bool operator<(const Pos& o) const { return line != o.line ? line < o.line : byte < o.byte; }
+  };
+
+  bool handle_key(const UiEvent& event);
+  void move_caret(Pos to, bool extend, bool keep_x = false);
+  void erase(Pos from, Pos to);
+  bool delete_selection();
+  Pos prev_pos(Pos p, bool word) const;
+  Pos next_pos(Pos p, bool word) const;
+  Pos vertical(Pos p, int lines) const;
+  Pos pos_at(Vec2 local) const;
+  Rect2 text_rect() const;
+  float gutter_width() const;
+  float line_height() const;
+  void keep_caret_visible();
+  void restart_blink();
+  // The selected word, when the selection is one word on one line (for occurrences).
+  std::string_view selected_word() const;
+
+  std::vector<std::string> lines_{std::string{}};
+  Pos caret_;
+  Pos anchor_;
+  float wanted_x_ = 0.0f;  // where up and down aim, across lines of other lengths
+  int first_line_ = 0;
+  float h_scroll_ = 0.0f;
+  bool dragging_ = false;
+  double blink_start_ = 0.0;
+  std::vector<ColorSpan> spans_;  // reused for every line drawn
+};
+
+}  // namespace engine::ui
