@@ -30,6 +30,10 @@ std::unique_ptr<HeadlessRenderer> HeadlessRenderer::create(ScreenSize screen) {
   return r;
 }
 
+void HeadlessRenderer::present() {
+  if (sdl()) SDL_RenderFlush(sdl());
+}
+
 HeadlessRenderer::~HeadlessRenderer() {
   detach();
   if (surface_) SDL_FreeSurface(surface_);

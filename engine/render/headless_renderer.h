@@ -16,6 +16,9 @@ class HeadlessRenderer : public Renderer {
   static std::unique_ptr<HeadlessRenderer> create(ScreenSize screen = LANDSCAPE_SCREEN);
   ~HeadlessRenderer() override;
 
+  // Runs the drawing SDL has queued, so the frame is in memory.
+  void present() override;
+
  private:
   HeadlessRenderer() = default;
   SDL_Surface* surface_ = nullptr;
