@@ -96,6 +96,15 @@ Services& current_set() {
 }
 }  // namespace
 
+Database& database() {
+  return current_set().database();
+}
+Entities& entities() {
+  return current_set().entities();
+}
+DataFormatter& data_formatter() {
+  return current_set().data_formatter();
+}
 Settings& settings() {
   return current_set().settings();
 }
