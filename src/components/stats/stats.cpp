@@ -210,18 +210,17 @@ void Stats::_apply_modifiers() {
   for (const auto& [name, v] : extra_raw_) set(name, v);
   _apply_attrs_before_modifier();
 
-  // The removal rule may free nodes and emit; work on a list of its own.
-  std::vector<std::pair<std::string, Record>> removed;
-  removed.swap(modifier_removed_);
-  for (const auto& [id, record] : removed) _on_modifier_removed(id, record);
+  // The removal rule may free nodes and emit; it works on a list of its own.
+  removing_.clear();
+  removing_.swap(modifier_removed_);
+  for (const auto& [id, record] : removing_) _on_modifier_removed(id, record);
 
-  // A listener of modifier_added may change the list: walk a snapshot of it.
-  const std::vector<std::pair<std::string, Record>> held = modifiers_;
-  for (const auto& [id, record] : held) {
+  for (size_t i = 0; i < modifiers_.size(); ++i) {
+    const Record record = modifiers_[i].second;  // a listener below may change the list
     apply_record(*record);
-    if (auto it = std::find(modifier_added_.begin(), modifier_added_.end(), id);
-        it != modifier_added_.end()) {
-      modifier_added_.erase(it);
+    auto added = std::find(modifier_added_.begin(), modifier_added_.end(), modifiers_[i].first);
+    if (added != modifier_added_.end()) {
+      modifier_added_.erase(added);
       modifier_added.emit(record);
     }
   }

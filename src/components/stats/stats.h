@@ -157,6 +157,7 @@ class Stats : public engine::Node {
   std::vector<std::pair<std::string, engine::Handle<TimedModifier>>> modifier_node_;
   std::vector<std::string> modifier_added_;
   std::vector<std::pair<std::string, Record>> modifier_removed_;
+  std::vector<std::pair<std::string, Record>> removing_;  // reused by the recomputation
 
   engine::Handle<engine::Timer> health_regen_timer_;
   bool recompute_requested_ = false;
