@@ -102,10 +102,6 @@ class Node : public Object {
     return Handle<T>{static_cast<const T*>(this)};
   }
 
-  Signal<> tree_entered;
-  Signal<> tree_exiting;
-  Signal<> ready;
-
  protected:
   enum KindFlag : uint8_t { KIND_CANVAS_ITEM = 1, KIND_NODE2D = 2 };
   void add_kind_flag(KindFlag flag) { kind_flags_ |= flag; }
@@ -132,17 +128,24 @@ class Node : public Object {
   void run_process(double delta, bool parent_pausable, bool paused);
   void run_physics_process(double delta, bool parent_pausable, bool paused);
 
-  std::string name_;
+  // What the per-frame walks and the physics read of every node comes first, so that
+  // with the object header it fills one cache line.
   Node* parent_ = nullptr;
   SceneTree* tree_ = nullptr;
   std::vector<std::unique_ptr<Node>> children_;
-  std::vector<std::string> groups_;
   ProcessMode process_mode_ = ProcessMode::INHERIT;
   bool process_enabled_ = true;
   bool physics_process_enabled_ = true;
   bool ready_done_ = false;
   bool queued_for_deletion_ = false;
   uint8_t kind_flags_ = 0;
+  std::string name_;
+  std::vector<std::string> groups_;
+
+ public:
+  Signal<> tree_entered;
+  Signal<> tree_exiting;
+  Signal<> ready;
 };
 
 }  // namespace engine

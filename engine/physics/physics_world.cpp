@@ -1,0 +1,693 @@
+#include "engine/physics/physics_world.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/log.h"
+#include "engine/core/scene_tree.h"
+#include "engine/physics/area_2d.h"
+#include "engine/physics/collision_shape_2d.h"
+#include "engine/physics/kinematic_body_2d.h"
+#include "engine/physics/tile_walls.h"
+
+namespace engine {
+namespace {
+
+const char kWorldKey = 0;
+
+bool is_plain(const Transform2D& t) {
+  return t.x == Vec2{1.0f, 0.0f} && t.y == Vec2{0.0f, 1.0f};
+}
+
+bool same(const Transform2D& a, const Transform2D& b) {
+  return a.x == b.x && a.y == b.y && a.origin == b.origin;
+}
+
+bool translates_only(const Node2D& n) {
+  return n.rotation == 0.0f && n.scale.x == 1.0f && n.scale.y == 1.0f;
+}
+
+// `local` carried up through the canvas-item ancestors from `parent` on.
+Transform2D up_from(const Node* parent, Transform2D local) {
+  for (const Node* p = parent; p && p->is_canvas_item(); p = p->get_parent()) {
+    local = static_cast<const CanvasItem*>(p)->get_transform() * local;
+  }
+  return local;
+}
+
+// Queued for freeing, itself or through an ancestor, or out of the tree: no more events.
+bool is_gone(const Node* node) {
+  if (!node->is_inside_tree()) return true;
+  for (const Node* n = node; n; n = n->get_parent()) {
+    if (n->is_queued_for_deletion()) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+// Nearly every chain of nodes only translates; it is summed without matrices.
+PhysicsWorld::Placement PhysicsWorld::place(const Node2D& n) {
+  if (!translates_only(n)) return {up_from(n.get_parent(), n.get_transform()), false};
+  Vec2 origin = n.position;
+  const Node* p = n.get_parent();
+  for (; p && p->is_node2d(); p = p->get_parent()) {
+    const auto& q = static_cast<const Node2D&>(*p);
+    if (!translates_only(q)) break;
+    origin += q.position;
+  }
+  const Transform2D plain{{1.0f, 0.0f}, {0.0f, 1.0f}, origin};
+  if (!p || !p->is_canvas_item()) return {plain, true};
+  const Transform2D t = up_from(p, plain);
+  return {t, is_plain(t)};
+}
+
+RoundedBox PhysicsWorld::world_box(const Placement& owner, const CollisionShape2D& s) {
+  const bool circle = s.kind == CollisionShape2D::Kind::CIRCLE;
+  const float radius = circle ? std::max(s.radius, 0.0f) : 0.0f;
+  const Vec2 half =
+      circle ? Vec2{} : Vec2{std::max(s.half_extents.x, 0.0f), std::max(s.half_extents.y, 0.0f)};
+  if (owner.plain && translates_only(s)) return {owner.xform.origin + s.position, half, radius};
+  const Transform2D m = owner.xform * s.get_transform();
+  if (circle) return {m.origin, {}, radius * std::max(m.x.length(), m.y.length())};
+  return {m.origin,
+          {std::abs(m.x.x) * half.x + std::abs(m.y.x) * half.y,
+           std::abs(m.x.y) * half.x + std::abs(m.y.y) * half.y},
+          0.0f};
+}
+
+PhysicsWorld* PhysicsWorld::of(SceneTree* tree) {
+  if (!tree) return nullptr;
+  if (void* found = tree->get_service(&kWorldKey)) return static_cast<PhysicsWorld*>(found);
+  auto world = std::make_shared<PhysicsWorld>(*tree);
+  PhysicsWorld* raw = world.get();
+  tree->set_service(&kWorldKey, std::move(world));
+  return raw;
+}
+
+PhysicsWorld::PhysicsWorld(SceneTree& tree) : tree_(tree) {
+  set_cell_size(DEFAULT_CELL_SIZE);
+  tick_connection_ = tree.physics_ticked.connect([this](double) {
+    if (!tree_.is_paused()) step();
+  });
+  frame_end_connection_ = tree.frame_ended.connect([this] { apply_shape_switches(); });
+}
+
+PhysicsWorld::~PhysicsWorld() {
+  apply_shape_switches();
+}
+
+void PhysicsWorld::set_cell_size(float size) {
+  for (LayerGrid& g : moving_) g.hash.set_cell_size(size);
+  statics_index_.set_cell_size(size);
+  statics_dirty_ = true;
+}
+
+bool PhysicsWorld::is_static(const ObjectRecord& r) const {
+  return r.kind == uint8_t(CollisionObject2D::Kind::STATIC) ||
+         r.kind == uint8_t(CollisionObject2D::Kind::TILES);
+}
+
+bool PhysicsWorld::item_alive(const SpatialHash::Item& item) const {
+  return objects_[item.object].serial == item.serial;
+}
+
+SpatialHash& PhysicsWorld::moving_grid(ObjectRecord& r) {
+  if (r.grid_layer == r.layer) [[likely]]
+    return moving_[r.grid].hash;
+  {
+    r.grid = 0;
+    while (r.grid < moving_.size() && moving_[r.grid].layer != r.layer) ++r.grid;
+    if (r.grid == moving_.size()) {
+      moving_.push_back({r.layer, {}});
+      moving_.back().hash.set_cell_size(statics_index_.cell_size());
+    }
+    r.grid_layer = r.layer;
+  }
+  return moving_[r.grid].hash;
+}
+
+template <class F>
+void PhysicsWorld::query_moving(uint32_t mask, Vec2 min, Vec2 max, F&& fn) {
+  for (const LayerGrid& g : moving_) {
+    if ((g.layer & mask) && !g.hash.empty()) g.hash.query(min, max, fn);
+  }
+}
+
+template <class F>
+void PhysicsWorld::for_each_shape(const ObjectRecord& r, F&& fn) {
+  for (uint32_t s = r.first_shape; s != NONE; s = shapes_[s].next) fn(shapes_[s]);
+}
+
+// ---- Membership -------------------------------------------------------------------
+
+void PhysicsWorld::add_object(CollisionObject2D* object) {
+  uint32_t slot;
+  if (free_objects_.empty()) {
+    slot = uint32_t(objects_.size());
+    objects_.emplace_back();
+    places_.emplace_back();
+  } else {
+    slot = free_objects_.back();
+    free_objects_.pop_back();
+  }
+  ObjectRecord& r = objects_[slot];
+  r = ObjectRecord{};
+  r.node = object;
+  r.handle = object;
+  r.serial = next_serial_++;
+  r.kind = uint8_t(object->get_collision_kind());
+  object->world_slot_ = slot;
+  if (r.kind == uint8_t(CollisionObject2D::Kind::KINEMATIC))
+    static_cast<KinematicBody2D*>(object)->world_ = this;
+  if (is_static(r)) {
+    statics_.push_back(slot);
+    statics_dirty_ = true;
+  }
+  if (object->get_collision_kind() == CollisionObject2D::Kind::TILES) tiles_.push_back(slot);
+}
+
+void PhysicsWorld::remove_object(CollisionObject2D* object) {
+  const uint32_t slot = object->world_slot_;
+  ObjectRecord& r = objects_[slot];
+  // Children leave first, so shapes are normally gone already.
+  for (uint32_t s = r.first_shape; s != NONE;) {
+    const uint32_t next = shapes_[s].next;
+    shapes_[s].node->world_slot_ = NONE;
+    shapes_[s] = ShapeRecord{};
+    free_shapes_.push_back(s);
+    s = next;
+  }
+  if (is_static(r)) {
+    std::erase(statics_, slot);
+    std::erase(tiles_, slot);
+    statics_dirty_ = true;
+  }
+  if (r.kind == uint8_t(CollisionObject2D::Kind::KINEMATIC))
+    static_cast<KinematicBody2D*>(object)->world_ = nullptr;
+  r = ObjectRecord{};
+  free_objects_.push_back(slot);
+  object->world_slot_ = NONE;
+}
+
+void PhysicsWorld::add_shape(CollisionShape2D* shape) {
+  auto* owner = dynamic_cast<CollisionObject2D*>(shape->get_parent());
+  if (!owner || owner->world_slot_ == NONE) {
+    log_error("Collision shape without a collision object parent: " + shape->get_name());
+    return;
+  }
+  uint32_t slot;
+  if (free_shapes_.empty()) {
+    slot = uint32_t(shapes_.size());
+    shapes_.emplace_back();
+  } else {
+    slot = free_shapes_.back();
+    free_shapes_.pop_back();
+  }
+  ObjectRecord& r = objects_[owner->world_slot_];
+  shapes_[slot] = ShapeRecord{shape, owner->world_slot_, r.first_shape, false, {}};
+  r.first_shape = slot;
+  shape->world_slot_ = slot;
+  if (is_static(r)) statics_dirty_ = true;
+}
+
+void PhysicsWorld::remove_shape(CollisionShape2D* shape) {
+  const uint32_t slot = shape->world_slot_;
+  ObjectRecord& r = objects_[shapes_[slot].object];
+  for (uint32_t* link = &r.first_shape; *link != NONE; link = &shapes_[*link].next) {
+    if (*link == slot) {
+      *link = shapes_[slot].next;
+      break;
+    }
+  }
+  if (is_static(r)) statics_dirty_ = true;
+  shapes_[slot] = ShapeRecord{};
+  free_shapes_.push_back(slot);
+  shape->world_slot_ = NONE;
+}
+
+void PhysicsWorld::queue_shape_switch(CollisionShape2D* shape) {
+  switches_.emplace_back(shape);
+}
+
+void PhysicsWorld::apply_shape_switches() {
+  for (const Handle<CollisionShape2D>& h : switches_) {
+    CollisionShape2D* s = h.get();
+    if (!s) continue;
+    s->disabled_ = s->pending_disabled_;
+    s->switch_queued_ = false;
+    if (s->world_slot_ != NONE && is_static(objects_[shapes_[s->world_slot_].object])) statics_dirty_ = true;
+  }
+  switches_.clear();
+}
+
+std::span<const PhysicsWorld::Overlap> PhysicsWorld::overlaps_of(const CollisionObject2D* area) const {
+  if (area->world_slot_ == NONE) return {};
+  const ObjectRecord& r = objects_[area->world_slot_];
+  return {overlaps_.data() + r.overlap_begin, r.overlap_count};
+}
+
+// ---- The step ---------------------------------------------------------------------
+
+void PhysicsWorld::step() {
+  sync_moving();
+  if (sync_statics() || statics_dirty_) rebuild_static_index();
+  find_overlaps();
+  dispatch_events();
+}
+
+void PhysicsWorld::place_in_sync(const Node2D& n, Placement& at) {
+  // Objects come in registration order: a body, then its areas. Remembering the last
+  // two parents met makes most placements one addition.
+  if (!translates_only(n)) {
+    at = place(n);
+    return;
+  }
+  const Node* parent = n.get_parent();
+  if (parent != memo_[0].node) {
+    if (parent == memo_[1].node) {
+      std::swap(memo_[0], memo_[1]);
+    } else {
+      memo_[1] = memo_[0];
+      const Placement p =
+          parent && parent->is_node2d() ? place(*static_cast<const Node2D*>(parent)) : Placement{};
+      memo_[0] = {parent, p.xform.origin, p.plain};
+    }
+  }
+  if (memo_[0].plain) {
+    at.xform = {{1.0f, 0.0f}, {0.0f, 1.0f}, memo_[0].origin + n.position};
+    at.plain = true;
+  } else {
+    at = place(n);
+  }
+  // A node with more than its shape may be the parent of the next objects.
+  if (at.plain && n.get_child_count() > 1) {
+    memo_[1] = memo_[0];
+    memo_[0] = {&n, at.xform.origin, true};
+  }
+}
+
+void PhysicsWorld::sync_moving() {
+  memo_[0] = memo_[1] = {};
+  for (LayerGrid& g : moving_) g.hash.clear();
+  kinematic_layers_ = 0;
+  lookers_.clear();
+  // Only layers that an area or a moving body looks for are filed in the grids; the
+  // look-outs met in this pass count from the next one, or right after it when new.
+  uint32_t watched = 0, unfiled = 0;
+  for (uint32_t slot = 0; slot < objects_.size(); ++slot) {
+    ObjectRecord& r = objects_[slot];
+    if (!r.node || is_static(r)) continue;
+    const CollisionObject2D* n = r.node;
+    r.layer = n->collision_layer;
+    r.mask = n->collision_mask;
+    const bool area = r.kind == uint8_t(CollisionObject2D::Kind::AREA);
+    bool seen = r.layer != 0;
+    r.looks = false;
+    if (area) {
+      const auto* a = static_cast<const Area2D*>(n);
+      seen = seen && a->monitorable;
+      r.looks = a->monitoring && r.mask != 0;
+    } else {
+      kinematic_layers_ |= r.layer;
+      watched |= r.mask;
+    }
+    const bool filed = seen && (r.layer & watched_);
+    if (seen && !filed) unfiled |= r.layer;
+    if (r.looks) {
+      watched |= r.mask;
+      lookers_.push_back(slot);
+    } else if (!filed) {
+      continue;
+    }
+    file(slot, filed);
+  }
+  for (LayerGrid& g : moving_) g.hash.build();
+  watched_ = watched;
+  unfiled_layers_ = unfiled;
+  ensure_filed(watched);
+}
+
+void PhysicsWorld::file(uint32_t slot, bool add_to_grid) {
+  ObjectRecord& r = objects_[slot];
+  Placement placed;
+  place_in_sync(*r.node, placed);
+  SpatialHash* grid = add_to_grid ? &moving_grid(r) : nullptr;
+  const uint32_t flags = r.kind == uint8_t(CollisionObject2D::Kind::AREA) ? ITEM_AREA : ITEM_BODY;
+  for_each_shape(r, [&](ShapeRecord& s) {
+    const CollisionShape2D& shape = *s.node;
+    s.active = !shape.disabled_;
+    if (!s.active) return;
+    if (placed.plain && translates_only(shape)) {
+      const bool circle = shape.kind == CollisionShape2D::Kind::CIRCLE;
+      s.box.center = placed.xform.origin + shape.position;
+      s.box.half =
+          circle ? Vec2{} : Vec2{std::max(shape.half_extents.x, 0.0f), std::max(shape.half_extents.y, 0.0f)};
+      s.box.radius = circle ? std::max(shape.radius, 0.0f) : 0.0f;
+    } else {
+      s.box = world_box(placed, shape);
+    }
+    if (grid) grid->add({s.box, r.layer, slot, r.serial, flags});
+  });
+}
+
+void PhysicsWorld::ensure_filed(uint32_t mask) {
+  const uint32_t missing = mask & unfiled_layers_;
+  if (!missing) return;
+  // Every object of a layer value is filed or none is, so these grids start empty.
+  memo_[0] = memo_[1] = {};
+  for (uint32_t slot = 0; slot < objects_.size(); ++slot) {
+    const ObjectRecord& r = objects_[slot];
+    if (!r.node || is_static(r) || !(r.layer & missing)) continue;
+    if (r.kind == uint8_t(CollisionObject2D::Kind::AREA) && !static_cast<const Area2D*>(r.node)->monitorable)
+      continue;
+    file(slot, true);
+  }
+  for (LayerGrid& g : moving_) {
+    if (g.layer & missing) g.hash.build();
+  }
+  unfiled_layers_ &= ~missing;
+}
+
+bool PhysicsWorld::sync_statics() {
+  bool changed = false;
+  for (uint32_t slot : statics_) {
+    ObjectRecord& r = objects_[slot];
+    changed |= r.layer != r.node->collision_layer;
+    r.layer = r.node->collision_layer;
+    const Placement placed = place(*r.node);
+    changed |= !same(placed.xform, places_[slot].xform);
+    places_[slot] = placed;
+    for_each_shape(r, [&](ShapeRecord& s) {
+      const bool active = !s.node->disabled_;
+      const RoundedBox box = active ? world_box(placed, *s.node) : RoundedBox{};
+      changed |= active != s.active || !(box == s.box);
+      s.active = active;
+      s.box = box;
+    });
+  }
+  return changed;
+}
+
+void PhysicsWorld::ensure_static_index() {
+  if (!statics_dirty_) return;
+  sync_statics();
+  rebuild_static_index();
+}
+
+void PhysicsWorld::rebuild_static_index() {
+  statics_index_.clear();
+  static_layers_ = tile_layers_ = 0;
+  for (uint32_t slot : tiles_) tile_layers_ |= objects_[slot].layer;
+  for (uint32_t slot : statics_) {
+    const ObjectRecord& r = objects_[slot];
+    if (r.layer == 0) continue;
+    static_layers_ |= r.layer;
+    for_each_shape(r, [&](const ShapeRecord& s) {
+      if (s.active) statics_index_.add({s.box, r.layer, slot, r.serial, ITEM_BODY});
+    });
+  }
+  statics_index_.build();
+  statics_dirty_ = false;
+}
+
+void PhysicsWorld::find_overlaps() {
+  events_.clear();
+  next_overlaps_.clear();
+  next_listed_.clear();
+  for (uint32_t slot : lookers_) update_overlaps(slot);
+  // Areas that stopped monitoring still end what they overlapped.
+  for (const Candidate& c : listed_) {
+    const ObjectRecord& r = objects_[c.slot];
+    if (r.serial == c.serial && !r.looks) update_overlaps(c.slot);
+  }
+  std::swap(overlaps_, next_overlaps_);
+  std::swap(listed_, next_listed_);
+}
+
+void PhysicsWorld::update_overlaps(uint32_t slot) {
+  ObjectRecord& r = objects_[slot];
+  const uint32_t begin = uint32_t(next_overlaps_.size());
+  if (r.looks) collect_overlaps(slot);
+  const std::span<const Overlap> before{overlaps_.data() + r.overlap_begin, r.overlap_count};
+  const std::span<const Overlap> now{next_overlaps_.data() + begin, next_overlaps_.size() - begin};
+  // Both lists are sorted by serial: one merge gives the starts and the ends.
+  size_t i = 0, j = 0;
+  while (i < before.size() || j < now.size()) {
+    if (j == now.size() || (i < before.size() && before[i].serial < now[j].serial)) {
+      events_.push_back({r.serial, before[i].serial, r.handle, before[i].other, false, before[i].is_area});
+      ++i;
+    } else if (i == before.size() || now[j].serial < before[i].serial) {
+      events_.push_back({r.serial, now[j].serial, r.handle, now[j].other, true, now[j].is_area});
+      ++j;
+    } else {
+      ++i;
+      ++j;
+    }
+  }
+  r.overlap_begin = begin;
+  r.overlap_count = uint32_t(now.size());
+  if (!now.empty()) next_listed_.push_back({r.serial, slot});
+}
+
+void PhysicsWorld::collect_overlaps(uint32_t slot) {
+  const ObjectRecord& r = objects_[slot];
+  candidates_.clear();
+  for (uint32_t s = r.first_shape; s != NONE; s = shapes_[s].next) {
+    const ShapeRecord& shape = shapes_[s];
+    if (!shape.active) continue;
+    auto take = [&](const SpatialHash::Item& item) {
+      if (item.object != slot && (item.layer & r.mask) && item.box.overlaps(shape.box)) {
+        candidates_.push_back({item.serial, item.object});
+      }
+    };
+    const Vec2 min = shape.box.min(), max = shape.box.max();
+    query_moving(r.mask, min, max, take);
+    if (r.mask & static_layers_) statics_index_.query(min, max, take);
+    if (!(r.mask & tile_layers_)) continue;
+    for (uint32_t t : tiles_) {
+      const ObjectRecord& tile = objects_[t];
+      if (!(tile.layer & r.mask)) continue;
+      RoundedBox local = shape.box;
+      local.center -= places_[t].xform.origin;
+      if (static_cast<const TileWalls*>(tile.node)->overlaps(local)) candidates_.push_back({tile.serial, t});
+    }
+  }
+  if (candidates_.size() > 1) {
+    std::sort(candidates_.begin(), candidates_.end());
+    candidates_.erase(std::unique(candidates_.begin(), candidates_.end()), candidates_.end());
+  }
+  for (const Candidate& c : candidates_) {
+    const ObjectRecord& other = objects_[c.slot];
+    next_overlaps_.push_back({c.serial, other.kind == uint8_t(CollisionObject2D::Kind::AREA), other.handle});
+  }
+}
+
+void PhysicsWorld::dispatch_events() {
+  if (events_.empty()) return;
+  std::sort(events_.begin(), events_.end(), [](const Event& a, const Event& b) {
+    return a.area_serial != b.area_serial ? a.area_serial < b.area_serial : a.other_serial < b.other_serial;
+  });
+  // Checked again before every event: a callback may free or move anything.
+  for (const Event& e : events_) {
+    auto* area = static_cast<Area2D*>(e.area.get());
+    CollisionObject2D* other = e.other.get();
+    if (!area || !other || is_gone(area) || is_gone(other)) continue;
+    if (e.other_is_area) {
+      (e.enter ? area->area_entered : area->area_exited).emit(static_cast<Area2D*>(other));
+    } else {
+      (e.enter ? area->body_entered : area->body_exited).emit(static_cast<PhysicsBody2D*>(other));
+    }
+  }
+}
+
+// ---- Moving bodies ----------------------------------------------------------------
+
+void PhysicsWorld::begin_move(KinematicBody2D& body, float reach) {
+  ensure_static_index();
+  const uint32_t slot = body.world_slot_;
+  move_shapes_.clear();
+  obstacles_.clear();
+  const Placement placed = place(body);
+  move_parent_plain_ = placed.plain;
+  if (!placed.plain) move_parent_ = up_from(body.get_parent(), {});
+  for_each_shape(objects_[slot], [&](const ShapeRecord& s) {
+    if (!s.node->disabled_) move_shapes_.push_back(world_box(placed, *s.node));
+  });
+  const uint32_t mask = body.collision_mask;
+  if (move_shapes_.empty() || !(mask & (static_layers_ | tile_layers_ | kinematic_layers_))) return;
+
+  Vec2 min = move_shapes_[0].min(), max = move_shapes_[0].max();
+  for (const RoundedBox& b : move_shapes_) {
+    min = {std::min(min.x, b.min().x), std::min(min.y, b.min().y)};
+    max = {std::max(max.x, b.max().x), std::max(max.y, b.max().y)};
+  }
+  const Vec2 grow{reach + 4.0f * SAFE_MARGIN, reach + 4.0f * SAFE_MARGIN};
+  min -= grow;
+  max += grow;
+  if (mask & static_layers_) {
+    statics_index_.query(min, max, [&](const SpatialHash::Item& item) {
+      if (item.layer & mask) obstacles_.push_back({item.box, item.object});
+    });
+  }
+  if (mask & kinematic_layers_) {
+    ensure_filed(mask & kinematic_layers_);
+    query_moving(mask, min, max, [&](const SpatialHash::Item& item) {
+      if ((item.flags & ITEM_BODY) && item.object != slot && item_alive(item)) {
+        obstacles_.push_back({item.box, item.object});
+      }
+    });
+  }
+  if (!(mask & tile_layers_)) return;
+  for (uint32_t t : tiles_) {
+    const ObjectRecord& tile = objects_[t];
+    if (!(tile.layer & mask)) continue;
+    const Vec2 origin = places_[t].xform.origin;
+    static_cast<const TileWalls*>(tile.node)->for_each_solid_box(min - origin, max - origin,
+                                                                 [&](RoundedBox b) {
+                                                                   b.center += origin;
+                                                                   obstacles_.push_back({b, t});
+                                                                 });
+  }
+}
+
+std::optional<KinematicCollision> PhysicsWorld::sweep_move(KinematicBody2D& body, Vec2 motion) {
+  auto shift = [&](Vec2 by) {
+    for (RoundedBox& b : move_shapes_) b.center += by;
+  };
+  auto sum = [](const RoundedBox& obstacle, const RoundedBox& shape, float extra) {
+    return RoundedBox{obstacle.center, obstacle.half + shape.half, obstacle.radius + shape.radius + extra};
+  };
+  Vec2 moved;
+  // Out of anything it already sinks into (spawned inside, or pushed by rounding).
+  for (int round = 0; round < 4; ++round) {
+    bool pushed = false;
+    for (const RoundedBox& shape : move_shapes_) {
+      for (const Obstacle& o : obstacles_) {
+        Vec2 normal;
+        const float depth = sum(o.box, shape, 0.0f).signed_distance(shape.center, &normal);
+        if (depth >= 0.0f) continue;
+        const Vec2 push = normal * (SAFE_MARGIN - depth);
+        shift(push);
+        moved += push;
+        pushed = true;
+      }
+    }
+    if (!pushed) break;
+  }
+  float best_t = 1.0f;
+  Vec2 best_normal;
+  const Obstacle* best = nullptr;
+  const RoundedBox* best_shape = nullptr;
+  for (const RoundedBox& shape : move_shapes_) {
+    for (const Obstacle& o : obstacles_) {
+      const auto hit = sweep_point(shape.center, motion, sum(o.box, shape, SAFE_MARGIN));
+      if (hit && hit->t < best_t) {
+        best_t = hit->t;
+        best_normal = hit->normal;
+        best = &o;
+        best_shape = &shape;
+      }
+    }
+  }
+  const Vec2 travel = best ? motion * best_t : motion;
+  shift(travel);
+  moved += travel;
+  body.position += move_parent_plain_ ? moved : move_parent_.affine_inverse().basis_xform(moved);
+  if (!best) return std::nullopt;
+  const RoundedBox& s = *best_shape;
+  const float reach = s.radius + std::abs(best_normal.x) * s.half.x + std::abs(best_normal.y) * s.half.y;
+  return KinematicCollision{objects_[best->object].handle, s.center - best_normal * reach, best_normal,
+                            travel, motion - travel};
+}
+
+// ---- Queries ----------------------------------------------------------------------
+
+std::optional<RayHit> PhysicsWorld::intersect_ray(Vec2 from, Vec2 to, uint32_t mask,
+                                                  std::initializer_list<const CollisionObject2D*> exclude,
+                                                  bool collide_with_bodies, bool collide_with_areas) {
+  return intersect_ray(from, to, mask,
+                       std::span<const CollisionObject2D* const>(exclude.begin(), exclude.size()),
+                       collide_with_bodies, collide_with_areas);
+}
+
+std::optional<RayHit> PhysicsWorld::intersect_ray(Vec2 from, Vec2 to, uint32_t mask,
+                                                  std::span<const CollisionObject2D* const> exclude,
+                                                  bool collide_with_bodies, bool collide_with_areas) {
+  ensure_static_index();
+  ensure_filed(mask);
+  auto excluded = [&](const CollisionObject2D* n) {
+    return std::find(exclude.begin(), exclude.end(), n) != exclude.end();
+  };
+  const Vec2 d = to - from;
+  float best = 1.0f;
+  std::optional<RayHit> hit;
+  auto consider = [&](const SpatialHash::Item& item) {
+    if (!(item.layer & mask) || !((item.flags & ITEM_AREA) ? collide_with_areas : collide_with_bodies))
+      return;
+    if (!item_alive(item) || excluded(objects_[item.object].node)) return;
+    Vec2 normal;
+    if (item.box.signed_distance(from, &normal) <= 0.0f) return;
+    const auto h = sweep_point(from, d, item.box);
+    if (h && h->t < best) {
+      best = h->t;
+      hit = RayHit{objects_[item.object].handle, from + d * h->t, h->normal};
+    }
+  };
+  for (const LayerGrid& g : moving_) {
+    if ((g.layer & mask) && !g.hash.empty()) g.hash.walk_segment(from, to, best, consider);
+  }
+  statics_index_.walk_segment(from, to, best, consider);
+  if (!collide_with_bodies) return hit;
+  for (uint32_t t : tiles_) {
+    const ObjectRecord& tile = objects_[t];
+    if (!(tile.layer & mask) || excluded(tile.node)) continue;
+    const Vec2 origin = places_[t].xform.origin;
+    const auto h = static_cast<const TileWalls*>(tile.node)->cast_segment(from - origin, to - origin);
+    if (h && h->t < best) {
+      best = h->t;
+      hit = RayHit{tile.handle, from + d * h->t, h->normal};
+    }
+  }
+  return hit;
+}
+
+void PhysicsWorld::intersect_point(Vec2 point, std::vector<CollisionObject2D*>& out, uint32_t mask,
+                                   bool collide_with_bodies, bool collide_with_areas) {
+  intersect_circle(point, 0.0f, out, mask, collide_with_bodies, collide_with_areas);
+}
+
+void PhysicsWorld::intersect_circle(Vec2 center, float radius, std::vector<CollisionObject2D*>& out,
+                                    uint32_t mask, bool collide_with_bodies, bool collide_with_areas) {
+  ensure_static_index();
+  ensure_filed(mask);
+  const RoundedBox probe{center, {}, std::max(radius, 0.0f)};
+  query_hits_.clear();
+  auto take = [&](const SpatialHash::Item& item) {
+    if (!(item.layer & mask) || !((item.flags & ITEM_AREA) ? collide_with_areas : collide_with_bodies))
+      return;
+    if (item_alive(item) && item.box.overlaps(probe)) query_hits_.push_back({item.serial, item.object});
+  };
+  query_moving(mask, probe.min(), probe.max(), take);
+  statics_index_.query(probe.min(), probe.max(), take);
+  if (collide_with_bodies) {
+    for (uint32_t t : tiles_) {
+      const ObjectRecord& tile = objects_[t];
+      RoundedBox local = probe;
+      local.center -= places_[t].xform.origin;
+      if ((tile.layer & mask) && static_cast<const TileWalls*>(tile.node)->overlaps(local)) {
+        query_hits_.push_back({tile.serial, t});
+      }
+    }
+  }
+  finish_query(out);
+}
+
+void PhysicsWorld::finish_query(std::vector<CollisionObject2D*>& out) {
+  std::sort(query_hits_.begin(), query_hits_.end());
+  query_hits_.erase(std::unique(query_hits_.begin(), query_hits_.end()), query_hits_.end());
+  out.clear();
+  for (const Candidate& c : query_hits_) out.push_back(objects_[c.slot].node);
+}
+
+}  // namespace engine
