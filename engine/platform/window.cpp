@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cmath>
+
 #include "engine/core/log.h"
 
 namespace engine {
@@ -117,6 +119,32 @@ Vec2 Window::window_to_screen(Vec2 point) const {
   const ScreenSize screen = screen_size();
   return {point.x * float(screen.width) / float(window.width),
           point.y * float(screen.height) / float(window.height)};
+}
+
+void Window::to_screen_coordinates(SDL_Event& event) const {
+  auto point = [this](Sint32& x, Sint32& y) {
+    const Vec2 p = window_to_screen({float(x), float(y)});
+    x = Sint32(std::floor(p.x));
+    y = Sint32(std::floor(p.y));
+  };
+  switch (event.type) {
+    case SDL_MOUSEMOTION: {
+      point(event.motion.x, event.motion.y);
+      const Vec2 moved = window_to_screen({float(event.motion.xrel), float(event.motion.yrel)});
+      event.motion.xrel = Sint32(std::lround(moved.x));
+      event.motion.yrel = Sint32(std::lround(moved.y));
+      break;
+    }
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      point(event.button.x, event.button.y);
+      break;
+    case SDL_MOUSEWHEEL:
+      point(event.wheel.mouseX, event.wheel.mouseY);
+      break;
+    default:
+      break;
+  }
 }
 
 void Window::present() {

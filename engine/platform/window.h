@@ -53,6 +53,9 @@ class Window : public Renderer {
   void handle_event(const SDL_Event& event);
   // A point in window coordinates (mouse, touch) on the logical screen.
   Vec2 window_to_screen(Vec2 point) const;
+  // Rewrites the mouse positions and motions of an event into logical screen pixels
+  // (touch comes in shares of the screen already).
+  void to_screen_coordinates(SDL_Event& event) const;
 
   void present() override;
 

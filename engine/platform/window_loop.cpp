@@ -15,7 +15,10 @@ bool WindowLoop::run_one_frame() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     window_.handle_event(event);
-    if (on_sdl_event) on_sdl_event(event);
+    if (on_sdl_event) {
+      window_.to_screen_coordinates(event);
+      on_sdl_event(event);
+    }
   }
   if (window_.is_closed()) return false;
 

@@ -21,7 +21,8 @@ class WindowLoop : public MainLoop {
 
   WindowLoop(SceneTree& tree, Window& window);
 
-  // Every event, after the window has seen it.
+  // Every event, after the window has seen it, mouse positions in logical screen
+  // pixels.
   std::function<void(const SDL_Event&)> on_sdl_event;
   // Sleeps out frames faster than this (0: never), for displays without vsync.
   int max_fps = 0;

@@ -48,7 +48,11 @@ TEST_F(WindowTest, TheScreenFollowsTheWindowsShape) {
 TEST_F(WindowTest, EventsReachTheHookAndCloseRequestsEndTheRun) {
   WindowLoop loop(tree, *window);
   std::vector<uint32_t> types;
-  loop.on_sdl_event = [&](const SDL_Event& e) { types.push_back(e.type); };
+  Vec2 mouse;
+  loop.on_sdl_event = [&](const SDL_Event& e) {
+    types.push_back(e.type);
+    if (e.type == SDL_MOUSEBUTTONDOWN) mouse = {float(e.button.x), float(e.button.y)};
+  };
   int requests = 0;
   window->close_requested.connect([&] { ++requests; });
 
@@ -56,8 +60,14 @@ TEST_F(WindowTest, EventsReachTheHookAndCloseRequestsEndTheRun) {
   key.type = SDL_KEYDOWN;
   key.key.keysym.sym = SDLK_a;
   SDL_PushEvent(&key);
+  SDL_Event click{};
+  click.type = SDL_MOUSEBUTTONDOWN;
+  click.button.x = 320;
+  click.button.y = 359;
+  SDL_PushEvent(&click);
   ASSERT_TRUE(loop.run_one_frame());
   EXPECT_NE(std::find(types.begin(), types.end(), uint32_t(SDL_KEYDOWN)), types.end());
+  EXPECT_EQ(mouse, Vec2(240, 269));  // in logical screen pixels
   EXPECT_EQ(tree.get_frame(), 1u);
 
   // Without auto-accept the game decides.

@@ -1,5 +1,7 @@
 #include "engine/render/label_2d.h"
 
+#include <filesystem>
+
 #include "engine/text/font.h"
 #include "tests/engine/render/render_test_util.h"
 
@@ -19,8 +21,8 @@ bool shows(const Image& image, int x0, int x1, Rgba colour) {
 }
 
 TEST_F(Label2DTest, DrawsMarkupColoursFromTheFontAtlas) {
-  auto font = std::make_shared<FontStack>(
-      FontStack{Font::load(std::string(GAME_SOURCE_DIR) + "/assets/fonts/spleen_8x16.json")});
+  const std::filesystem::path file = std::filesystem::path(GAME_SOURCE_DIR) / "assets/fonts/spleen_8x16.json";
+  auto font = std::make_shared<FontStack>(FontStack{Font::load(file.string())});
   ASSERT_FALSE(font->empty());
   auto* label = root()->add_child(std::make_unique<Label2D>("label", "[color=red]AA[/color]BB"));
   label->font = font;
