@@ -8,10 +8,12 @@
 #include "engine/core/random.h"
 #include "engine/core/scene_registry.h"
 #include "engine/i18n/translation.h"
+#include "engine/physics/layer_names.h"
 #include "engine/platform/system.h"
 #include "engine/render/camera_2d.h"
 #include "engine/render/tile_map.h"
 #include "src/classes/data_record.h"
+#include "src/components/explosion_area/explosion_area.h"
 #include "src/components/stats/stats.h"
 #include "src/components/timed_modifier/timed_modifier.h"
 #include "src/core/behaviour_receiver.h"
@@ -248,7 +250,11 @@ std::unique_ptr<engine::Node> Global::create_drop(const engine::Value& data) {
   if (!made) return nullptr;
   set_fields(*made, {{"id", data.value("id", engine::Value(""))},
                      {"texture", data.value("texture", engine::Value(""))}});
-  if (data.contains("position")) set_global_position(*made, data["position"].get<engine::Vec2>());
+  const engine::Value& at = data.value("position", engine::Value());
+  if (at.is_object() && at.value("x", engine::Value()).is_number() &&
+      at.value("y", engine::Value()).is_number()) {
+    set_global_position(*made, {at["x"].get<float>(), at["y"].get<float>()});
+  }
   return made;
 }
 
@@ -290,6 +296,7 @@ CameraLimits Global::camera_limits(const engine::Rect2& bounds, float margin) {
 }
 
 void Global::set_layer_names() {
+  engine::LayerNames::set(std::vector<std::string>(PHYSICS_LAYER_NAMES.begin(), PHYSICS_LAYER_NAMES.end()));
   layer_names.clear();
   // Layers 1 to 31: layer 32 is left out.
   for (size_t i = 0; i < 31; ++i) {
@@ -360,6 +367,21 @@ void Global::set_settings() {
 
 // ---- Modifier nodes, content records, save slots ----
 
+engine::Handle<ExplosionArea> Global::add_explosion_area(const ExplosionSource& source) {
+  std::unique_ptr<engine::Node> made =
+      engine::instantiate_scene("src/components/explosion_hitbox/explosion_hitbox");
+  auto* explosion = dynamic_cast<ExplosionArea*>(made.get());
+  if (!explosion) return {};
+  explosion->area = source.area;
+  explosion->damage = source.damage;
+  explosion->caster = source.caster;
+  if (source.damage_knockback) explosion->damage_knockback = *source.damage_knockback;
+  explosion->modifiers = source.modifiers;
+  explosion->direction = source.direction;
+  explosion->set_global_position(source.global_position);
+  return add_entity(std::move(made)).as<ExplosionArea>();
+}
+
 engine::Handle<TimedModifier> Global::add_modifier_node(const std::shared_ptr<DataRecord>& data,
                                                         bool with_icon, Stats& parent) {
   std::unique_ptr<engine::Node> made = engine::instantiate_scene("src/components/modifier/modifier");
@@ -392,6 +414,10 @@ void set_body_field(engine::Node& body, const std::string& name, const engine::V
 
 void Global::char_set_data(engine::Node& body, const engine::Value& data) {
   auto* stats = body.get_node_as<Stats>("stats");
+  if (!data.is_object()) {
+    engine::log_error("Invalid character record: " + data.dump());
+    return;
+  }
   if (!stats) {
     engine::log_error("Body has no stats: " + body.get_name());
     return;
@@ -402,6 +428,10 @@ void Global::char_set_data(engine::Node& body, const engine::Value& data) {
 
 void Global::enemy_set_data(engine::Node& body, const engine::Value& data) {
   auto* stats = body.get_node_as<Stats>("stats");
+  if (!data.is_object()) {
+    engine::log_error("Invalid enemy record: " + data.dump());
+    return;
+  }
   if (!stats) {
     engine::log_error("Body has no stats: " + body.get_name());
     return;
@@ -443,9 +473,9 @@ void Global::enemy_set_data(engine::Node& body, const engine::Value& data) {
 
   const int level = int(engine::value_number(data.value("level", engine::Value(1)), 1));
   if (level > 1) {
-    const engine::Value buff = data.value("buff_per_level", engine::Value::object());
+    const engine::Value& buff = data.value("buff_per_level", engine::Value());
     const auto factor = [&](const char* key) {
-      return 1.0 + engine::value_number(buff.value(key, engine::Value(0))) * level;
+      return 1.0 + (buff.is_object() ? engine::value_number(buff.value(key, engine::Value(0))) : 0.0) * level;
     };
     stats->set_raw_value("max_health", stats->get_raw_value(StatKey::max_health) * factor("max_health"));
     stats->set_raw_value(

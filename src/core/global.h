@@ -32,6 +32,7 @@ namespace game {
 class Settings;
 class Stats;
 class TimedModifier;
+class ExplosionArea;
 class DataRecord;
 
 // The choices that outlive a change of scene.
@@ -51,13 +52,13 @@ struct CameraLimits {
 
 // What an explosion area copies from the node that sets it off.
 struct ExplosionSource {
-  engine::Vec2 global_position;
+  engine::Vec2 global_position{};
   double area = 10.0;
   double damage = 0.0;
-  engine::Handle<engine::Object> caster;
-  std::optional<double> damage_knockback;
-  engine::Value modifiers;  // a list, or null
-  std::optional<engine::Vec2> direction;
+  engine::Handle<engine::Object> caster{};
+  std::optional<double> damage_knockback{};
+  engine::Value modifiers{};  // a list, or null
+  std::optional<engine::Vec2> direction{};
 };
 
 class Global : public engine::Object {
@@ -139,6 +140,9 @@ class Global : public engine::Object {
   std::unique_ptr<engine::Node> create_joystick_button();
   // data: a drop description {id, texture, position}.
   std::unique_ptr<engine::Node> create_drop(const engine::Value& data);
+  // An explosion at the source's position with its area, damage and caster (and its
+  // knockback, modifiers and direction when it has them); joins the entities at the end of the frame.
+  engine::Handle<ExplosionArea> add_explosion_area(const ExplosionSource& source);
   // A timed modifier node for `data`, named after its id, child of `parent` at the end of the frame.
   engine::Handle<TimedModifier> add_modifier_node(const std::shared_ptr<DataRecord>& data, bool with_icon,
                                                   Stats& parent);

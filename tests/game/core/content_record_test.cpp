@@ -142,5 +142,15 @@ TEST_F(ContentRecordTest, BehavioursAimedAtThePlayerGetThePlayerNode) {
   EXPECT_EQ(record["behaviours"][1]["data"]["target"], "player");
 }
 
+TEST_F(ContentRecordTest, MalformedRecordsAreLoggedAndChangeNothing) {
+  auto* enemy = tree.get_root()->add_child(std::make_unique<FakeEnemy>());
+  engine::ErrorCapture errors;
+  global().enemy_set_data(*enemy, engine::Value::array({1, 2}));
+  global().char_set_data(*enemy, "stats");
+  global().enemy_set_data(*enemy, {{"level", 3}, {"buff_per_level", 7}, {"stats", {{"max_health", 10}}}});
+  EXPECT_EQ(errors.errors().size(), 2u);
+  EXPECT_EQ(enemy->stats->get_raw_value(StatKey::max_health), 10);  // a broken buff grows nothing
+}
+
 }  // namespace
 }  // namespace game::test

@@ -1,0 +1,46 @@
+#include "src/components/explosion_area/explosion_area.h"
+
+#include "engine/core/scene_registry.h"
+#include "src/components/hurt_box/hurt_box.h"
+
+namespace game {
+
+namespace {
+const engine::SceneRegistration kScene{"src/components/explosion_hitbox/explosion_hitbox",
+                                       [] { return std::make_unique<ExplosionArea>(); }};
+}  // namespace
+
+ExplosionArea::ExplosionArea()
+    : engine::Area2D("explosion_hitbox"), shape_(add_child(engine::CollisionShape2D::circle(5.0f))) {
+  area_entered.connect(this, &ExplosionArea::_on_area_entered);
+}
+
+void ExplosionArea::_ready() {
+  shape_->set_circle(float(area * 0.5));
+}
+
+void ExplosionArea::_physics_process(double /*delta*/) {
+  if (frames_free <= 0) queue_free();
+  frames_free -= 1;
+}
+
+void ExplosionArea::_on_area_entered(engine::Area2D* other) {
+  auto* hurt_box = dynamic_cast<HurtBox*>(other);
+  if (!hurt_box) return;
+  HitRecord hit;
+  hit.type = DAMAGE_TYPE::MAGIC;
+  hit.damage = damage;
+  hit.damage_knockback = damage_knockback;
+  hit.position = get_global_position();
+  hit.owner = caster;
+  if (modifiers.is_array()) hit.modifiers.assign(modifiers.begin(), modifiers.end());
+  hit.direction = direction;
+  hurt_box->hitted(hit);
+  // Every hurt box reported in this step is hit before the area goes.
+  if (!spent_) {
+    spent_ = true;
+    call_deferred([this] { queue_free(); });
+  }
+}
+
+}  // namespace game

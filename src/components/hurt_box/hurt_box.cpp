@@ -1,0 +1,65 @@
+#include "src/components/hurt_box/hurt_box.h"
+
+#include "src/components/stats/stats.h"
+#include "src/core/global.h"
+#include "src/core/services.h"
+#include "src/core/sfx.h"
+
+namespace game {
+
+const engine::PropertyTable& HurtBox::class_properties() {
+  static const engine::PropertyTable table{
+      &engine::Area2D::class_properties(),
+      {engine::field("sprite_path", &HurtBox::sprite_path),
+       engine::field("damage_text_color", &HurtBox::damage_text_color),
+       engine::field("damage_sprite_color", &HurtBox::damage_sprite_color)}};
+  return table;
+}
+
+HurtBox::HurtBox()
+    : engine::Area2D("hurt_box"),
+      hit_effect_timer_(add_child(std::make_unique<engine::Timer>("hit_effect_timer", 0.2, true, false))) {
+  hit_effect_timer_->timeout.connect(this, &HurtBox::_on_hit_effect_timer_timeout);
+}
+
+void HurtBox::_ready() {
+  parent = get_parent();
+  if (!stats && parent) stats = parent->get_node_as<Stats>("stats");
+  if (!sprite_path.empty()) sprite = get_node_as<engine::SpriteBase>(sprite_path);
+}
+
+void HurtBox::set_owner_state_unless_dead(int state) {
+  engine::Node* owner = parent.get();
+  if (!owner) return;
+  const std::optional<engine::Value> current = owner->get("state");
+  // A dead owner stays dead, also when a hit lands in the same step as the killing one.
+  if (current && current->is_number_integer() && current->get<int>() != int(STATES::DEAD))
+    owner->set("state", state);
+}
+
+void HurtBox::hitted(HitRecord& data) {
+  Stats* target = stats.get();
+  if (target && target->hitted(data)) {
+    set_owner_state_unless_dead(int(STATES::HITTED));
+    damage_effect(data.damage, get_global_position());
+    hit_effect_timer_->start();
+  } else {
+    global().add_miss_text(get_global_position(), damage_text_color);
+  }
+}
+
+void HurtBox::damage_effect(double damage, engine::Vec2 position) {
+  global().add_damage_text(damage, position, damage_text_color);
+  sfx().add_hit();
+  if (engine::SpriteBase* s = sprite.get()) {
+    s->set_shader_param("add_color", true);
+    s->set_shader_param("color", damage_sprite_color);
+  }
+}
+
+void HurtBox::_on_hit_effect_timer_timeout() {
+  set_owner_state_unless_dead(int(STATES::IDLE));
+  if (engine::SpriteBase* s = sprite.get()) s->set_shader_param("add_color", false);
+}
+
+}  // namespace game
