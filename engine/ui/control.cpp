@@ -9,6 +9,8 @@ namespace engine::ui {
 
 namespace {
 
+uint64_t resizes = 0;
+
 struct PresetAnchors {
   float left, top, right, bottom;
 };
@@ -345,8 +347,16 @@ void Control::accept_event() {
   if (Gui* gui = get_gui()) gui->accept_current_event();
 }
 
+uint64_t Control::resize_count() {
+  return resizes;
+}
+
 void Control::update_layout() {
-  layout_pass();
+  for (int pass = 0; pass < MAX_LAYOUT_PASSES; ++pass) {
+    const uint64_t before = resizes;
+    layout_pass();
+    if (resizes == before) break;
+  }
 }
 
 void Control::_layout_children() {
@@ -382,6 +392,7 @@ void Control::set_rect_from_layout(Rect2 rect) {
   position_ = rect.position;
   if (size_ == rect.size) return;
   size_ = rect.size;
+  ++resizes;
   _resized();
   resized.emit();
 }

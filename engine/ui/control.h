@@ -178,8 +178,12 @@ class Control : public CanvasItem {
   // Marks the event being delivered as handled: it goes to no other control nor the game.
   void accept_event();
   // Lays out this control's subtree now against its current rect (the Gui does this
-  // every frame; tests and code that measure right after building call it).
+  // every frame; tests and code that measure right after building call it). Passes
+  // repeat while they resize something, at most MAX_LAYOUT_PASSES.
   void update_layout();
+  static constexpr int MAX_LAYOUT_PASSES = 4;
+  // Counts every size change made by layouts, program-wide.
+  static uint64_t resize_count();
 
   Signal<> resized;
   Signal<> focus_entered;

@@ -74,6 +74,7 @@ std::shared_ptr<Theme> Theme::make_default() {
   t->set_stylebox("CheckButton/focus", focus_frame(kGold));
   t->set_color("CheckButton/font_color", kText);
   t->set_color("CheckButton/font_color_hover", kTextBright);
+  t->set_color("CheckButton/font_color_pressed", kText);
   t->set_color("CheckButton/font_color_disabled", kTextDim);
   t->set_color("CheckButton/track_off", kPanelLight);
   t->set_color("CheckButton/track_on", kGreen);

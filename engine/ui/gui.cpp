@@ -234,11 +234,17 @@ void Gui::update_layout() {
   if (in_layout_) return;
   in_layout_ = true;
   drop_stale_state();
-  for (size_t i = 0; i < roots_.size(); ++i) {
-    Control* root = roots_[i].get();
-    if (!root) continue;
-    if (root->visible) root->set_rect_from_layout(root->anchored_rect(screen_size));
-    root->layout_pass();
+  // A pass that resized something may have changed minimum sizes (a wrapping label's
+  // height follows its width): lay out again, a few times at most.
+  for (int pass = 0; pass < Control::MAX_LAYOUT_PASSES; ++pass) {
+    const uint64_t before = Control::resize_count();
+    for (size_t i = 0; i < roots_.size(); ++i) {
+      Control* root = roots_[i].get();
+      if (!root) continue;
+      if (root->visible) root->set_rect_from_layout(root->anchored_rect(screen_size));
+      root->layout_pass();
+    }
+    if (Control::resize_count() == before) break;
   }
   in_layout_ = false;
 }

@@ -26,8 +26,9 @@ const PropertyTable& Label::class_properties() {
 
 const TextLayout& Label::get_layout() const {
   TextLayoutOptions options;
-  // A wrapping label that was never laid out wraps at its custom minimum width.
-  options.max_width = autowrap ? std::max({1.0f, get_size().x, custom_minimum_size.x}) : 0.0f;
+  // A wrapping label not laid out yet (no width) measures as one line; the layout
+  // pass that gives it a width measures it again.
+  options.max_width = autowrap ? std::max(get_size().x, custom_minimum_size.x) : 0.0f;
   options.align = horizontal_alignment;
   options.uppercase = uppercase;
   options.markup = markup;

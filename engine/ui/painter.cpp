@@ -11,6 +11,18 @@ namespace engine::ui {
 
 namespace {
 
+// SDL's software renderer samples a texel edge as the texel before it, so quads whose
+// picture starts exactly on texel edges lose a row and a column (the middle bar of an
+// "E"). A hundredth of a texel inwards keeps every row on every renderer.
+Rect2 nudged(Rect2 source, Vec2 texture_size) {
+  const auto shift = [](float pos, float size, float limit) {
+    return std::clamp(limit - std::max(pos, pos + size), 0.0f, 0.01f);
+  };
+  source.position += Vec2{shift(source.position.x, source.size.x, texture_size.x),
+                          shift(source.position.y, source.size.y, texture_size.y)};
+  return source;
+}
+
 Rect2 intersection(const Rect2& a, const Rect2& b) {
   const Vec2 lo{std::max(a.position.x, b.position.x), std::max(a.position.y, b.position.y)};
   const Vec2 hi{std::min(a.end().x, b.end().x), std::min(a.end().y, b.end().y)};
@@ -62,7 +74,7 @@ void Painter::outline(Rect2 r, Color color, float width) {
 
 void Painter::texture(const Texture& texture, Rect2 dest, Rect2 source, Color color) {
   if (color.a <= 0.0f || !cut(dest, &source)) return;
-  canvas_.draw_texture_rect_region(texture, dest, source, color);
+  canvas_.draw_texture_rect_region(texture, dest, nudged(source, texture.get_size()), color);
 }
 
 void Painter::clip_to(const Rect2& local) {
@@ -77,7 +89,8 @@ void Painter::glyph(const FontStack& fonts, const FontStack::Found& found, Vec2 
   Rect2 dest{pen + Vec2{0.0f, baseline} + found.glyph->offset, found.glyph->size};
   Rect2 source = found.glyph->source;
   if (color.a <= 0.0f || !cut(dest, &source)) return;
-  canvas_.draw_texture_rect_region(font_atlas_texture(fonts.font_ptr(found.font)), dest, source, color);
+  const Texture& atlas = font_atlas_texture(fonts.font_ptr(found.font));
+  canvas_.draw_texture_rect_region(atlas, dest, nudged(source, atlas.get_size()), color);
 }
 
 void Painter::text(const FontStack& fonts, const TextLayout& layout, Vec2 origin, Color tint) {
@@ -86,7 +99,8 @@ void Painter::text(const FontStack& fonts, const TextLayout& layout, Vec2 origin
     Rect2 source = q.source;
     const Color color = q.color * tint;
     if (color.a <= 0.0f || !cut(dest, &source)) continue;
-    canvas_.draw_texture_rect_region(font_atlas_texture(fonts.font_ptr(q.font)), dest, source, color);
+    const Texture& atlas = font_atlas_texture(fonts.font_ptr(q.font));
+    canvas_.draw_texture_rect_region(atlas, dest, nudged(source, atlas.get_size()), color);
   }
 }
 

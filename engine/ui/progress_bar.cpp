@@ -46,10 +46,11 @@ void ProgressBar::_draw(Canvas& canvas) {
   const Rect2 inner = bg ? bg->content_rect(all) : all;
   const Rect2 part = filled_part(inner, get_as_ratio(), fill_mode);
   if (part.size.x > 0.0f && part.size.y > 0.0f) {
-    if (fill_color) {
+    const StyleBox* fill = get_theme_stylebox("fill");
+    if (fill) {
+      fill->draw(painter, part, fill_color.value_or(Color{}));
+    } else if (fill_color) {
       painter.rect(part, *fill_color);
-    } else if (const StyleBox* fill = get_theme_stylebox("fill")) {
-      fill->draw(painter, part);
     }
   }
   if (!show_percentage) return;

@@ -21,7 +21,7 @@ class ProgressBar : public Range {
 
   FillMode fill_mode = FillMode::LEFT_TO_RIGHT;
   bool show_percentage = false;
-  // Overrides the theme's fill colour when set (health red, experience blue).
+  // Tints the theme's fill when set (health red, experience blue).
   std::optional<Color> fill_color;
 
   Vec2 get_minimum_size() const override;

@@ -27,6 +27,10 @@ class StyleBox {
     return {rect.position + get_offset(), rect.size - get_minimum_size()};
   }
 
+  // Grows (negative: shrinks) the drawn box beyond the rect: focus frames around a control.
+  int expand_margin = 0;
+  Rect2 drawn_rect(const Rect2& rect) const { return rect.grow(float(expand_margin)); }
+
   // `tint` multiplies the box's own colours (disabled looks fade through it).
   virtual void draw(Painter& painter, const Rect2& rect, Color tint = {}) const = 0;
 };

@@ -42,7 +42,7 @@ StyleBoxFlat::StyleBoxFlat(Color bg, Color border, int border_width_, int corner
 }
 
 void StyleBoxFlat::draw(Painter& p, const Rect2& rect, Color tint) const {
-  const Rect2 r = rect.grow(float(expand_margin));
+  const Rect2 r = drawn_rect(rect);
   if (r.size.x <= 0.0f || r.size.y <= 0.0f) return;
   if (shadow_size > 0 && shadow_color.a > 0.0f) {
     cut_fill(p, {r.position + Vec2{0.0f, float(shadow_size)}, r.size}, corner_cut, shadow_color * tint);

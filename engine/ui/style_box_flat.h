@@ -19,9 +19,6 @@ class StyleBoxFlat : public StyleBox {
   bool draw_center = true;
   Color shadow_color{0.0f, 0.0f, 0.0f, 0.0f};
   int shadow_size = 0;  // pixels below the box
-  // Grows (or with negative values shrinks) the drawn box beyond the rect: focus
-  // frames drawn around a control.
-  int expand_margin = 0;
 
   void draw(Painter& painter, const Rect2& rect, Color tint = {}) const override;
 };

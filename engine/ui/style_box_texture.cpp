@@ -11,8 +11,9 @@ StyleBoxTexture::StyleBoxTexture(std::shared_ptr<const Texture> texture_, int pa
   set_content_margin_all(p + padding);
 }
 
-void StyleBoxTexture::draw(Painter& painter, const Rect2& rect, Color tint) const {
+void StyleBoxTexture::draw(Painter& painter, const Rect2& box, Color tint) const {
   if (!texture) return;
+  const Rect2 rect = drawn_rect(box);
   const Rect2 src = region.size.x > 0.0f ? region : Rect2{{}, texture->get_size()};
   const auto [l, t, r, b] = patch_margin;
   // Column and row edges of the nine parts, in the picture and in the rect.

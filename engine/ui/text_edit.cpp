@@ -326,6 +326,8 @@ TextEdit::Pos TextEdit::pos_at(Vec2 local) const {
 }
 
 void TextEdit::keep_caret_visible() {
+  // Before the first layout there is no view to keep the caret in.
+  if (get_size().y <= 0.0f) return;
   const int shown = get_visible_line_count();
   if (caret_.line < first_line_) first_line_ = caret_.line;
   if (caret_.line >= first_line_ + shown) first_line_ = caret_.line - shown + 1;
@@ -402,7 +404,7 @@ void TextEdit::_draw(Canvas& canvas) {
   for (int l = first_line_; l < last; ++l) {
     const std::string& line = lines_[size_t(l)];
     const float y = text.position.y + float(l - first_line_) * lh;
-    if (highlight_current_line && focused && l == caret_.line) {
+    if (highlight_current_line && l == caret_.line) {
       painter.rect({text.position.x, y, text.size.x, lh}, get_theme_color("current_line_color"));
     }
     if (has_selection() && l >= sel_a.line && l <= sel_b.line) {

@@ -21,6 +21,7 @@
 #include "engine/render/headless_renderer.h"
 #include "engine/render/render_demo.h"
 #include "engine/render/texture_store.h"
+#include "engine/ui/ui_gallery.h"
 #include "src/main/command_line.h"
 
 namespace {
@@ -96,6 +97,7 @@ int main(int argc, char** argv) {
   }
   engine::TextureStore::instance().set_root(GAME_SOURCE_DIR);
   engine::register_render_demo_scene();
+  engine::ui::register_ui_gallery_scene();
 
   engine::SceneTree tree;
   engine::Input input;
