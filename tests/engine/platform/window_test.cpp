@@ -43,6 +43,14 @@ TEST_F(WindowTest, TheScreenFollowsTheWindowsShape) {
   const Vec2 middle = window->window_to_screen({270, 480});
   EXPECT_FLOAT_EQ(middle.x, 135);
   EXPECT_FLOAT_EQ(middle.y, 240);
+
+  // The dummy display is 1024x768: a 4:3 screen is landscape, heightened.
+  window->set_fullscreen(true);
+  ASSERT_TRUE(loop.run_one_frame());
+  EXPECT_TRUE(window->is_fullscreen());
+  EXPECT_EQ(window->screen_size(), (ScreenSize{480, 360}));
+  window->set_fullscreen(false);
+  EXPECT_FALSE(window->is_fullscreen());
 }
 
 TEST_F(WindowTest, EventsReachTheHookAndCloseRequestsEndTheRun) {
