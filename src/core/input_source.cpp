@@ -1,10 +1,96 @@
 #include "src/core/input_source.h"
 
+#include <SDL_keycode.h>
+#include <SDL_scancode.h>
+
+#include "engine/input/input.h"
+#include "src/core/global.h"
+#include "src/core/services.h"
+
 namespace game {
+
+using engine::InputBinding;
+using engine::InputEventType;
 
 // Keeps tracking while the game is paused: the pause screen is played with it.
 InputSource::InputSource() : engine::Node("InputSource") {
   set_process_mode(engine::ProcessMode::ALWAYS);
+}
+
+void InputSource::_enter_tree() {
+  if (engine::Input* input = engine::Input::current(); input && input != input_) attach(*input);
+}
+
+void InputSource::attach(engine::Input& input) {
+  input_ = &input;
+  add_default_bindings(input.get_input_map());
+  input_connection_ = input.input_event.connect(this, &InputSource::_on_input_event);
+}
+
+void InputSource::add_default_bindings(engine::InputMap& map) {
+  struct Move {
+    const char* action;
+    int key;
+    int scancode;
+    int axis;
+    float direction;
+    int dpad;
+  };
+  const Move moves[] = {
+      {"move_left", SDLK_LEFT, SDL_SCANCODE_A, engine::JOY_AXIS_LEFT_X, -1.0f, engine::JOY_BUTTON_DPAD_LEFT},
+      {"move_right", SDLK_RIGHT, SDL_SCANCODE_D, engine::JOY_AXIS_LEFT_X, 1.0f,
+       engine::JOY_BUTTON_DPAD_RIGHT},
+      {"move_up", SDLK_UP, SDL_SCANCODE_W, engine::JOY_AXIS_LEFT_Y, -1.0f, engine::JOY_BUTTON_DPAD_UP},
+      {"move_down", SDLK_DOWN, SDL_SCANCODE_S, engine::JOY_AXIS_LEFT_Y, 1.0f, engine::JOY_BUTTON_DPAD_DOWN},
+  };
+  for (const Move& m : moves) {
+    map.action_add_event(m.action, InputBinding::key(m.key));
+    // WASD by position, so that other keyboard layouts walk with the same keys.
+    map.action_add_event(m.action, InputBinding::physical_key(m.scancode));
+    map.action_add_event(m.action, InputBinding::joypad_axis(m.axis, m.direction));
+    map.action_add_event(m.action, InputBinding::joypad_button(m.dpad));
+  }
+  const std::pair<const char*, std::pair<int, int>> buttons[] = {
+      {"cast_ultimate", {SDLK_SPACE, engine::JOY_BUTTON_A}},
+      {"pause", {SDLK_ESCAPE, engine::JOY_BUTTON_START}},
+      {"ui_open_upgrade", {SDLK_u, engine::JOY_BUTTON_Y}},
+      {"ui_select_prev", {SDLK_q, engine::JOY_BUTTON_LEFT_SHOULDER}},
+      {"ui_select_next", {SDLK_e, engine::JOY_BUTTON_RIGHT_SHOULDER}},
+  };
+  for (const auto& [action, codes] : buttons) {
+    map.action_add_event(action, InputBinding::key(codes.first));
+    map.action_add_event(action, InputBinding::joypad_button(codes.second));
+  }
+}
+
+void InputSource::_on_input_event(const engine::InputEvent& event) {
+  switch (event.type) {
+    case InputEventType::JOYPAD_BUTTON:
+    case InputEventType::JOYPAD_MOTION:
+      if (input_) input_->set_cursor_visible(false);
+      // Other pads (a second player's, a wheel) leave the source alone.
+      if (event.device == global().session.controller_device) set_source(JOYPAD);
+      break;
+    case InputEventType::MOUSE_BUTTON:
+    case InputEventType::MOUSE_MOTION:
+      if (input_) input_->set_cursor_visible(true);
+      break;
+    case InputEventType::KEY:
+      set_source(KEYBOARD);
+      break;
+    case InputEventType::SCREEN_TOUCH:
+    case InputEventType::SCREEN_DRAG:
+      set_source(TOUCH);
+      break;
+    default:
+      break;
+  }
+}
+
+void InputSource::set_source(SOURCE value) {
+  if (source == value) return;
+  source = value;
+  input_source_changed.emit(value);
 }
 
 }  // namespace game

@@ -1,14 +1,49 @@
 #pragma once
-// Tracks which input source the player used last (keyboard, joypad or touch). The
-// tracking itself comes with the input controls.
+// Tracks which input source the player used last (joypad, touch or keyboard), shows
+// the mouse cursor for the mouse and hides it for the joypad, and installs the game's
+// default bindings of its input actions. Runs while the game is paused.
 
 #include "engine/core/node.h"
+#include "engine/core/signal.h"
+
+namespace engine {
+class Input;
+class InputMap;
+struct InputEvent;
+}  // namespace engine
 
 namespace game {
 
 class InputSource : public engine::Node {
  public:
+  // Numbered from 0 in this order.
+  enum SOURCE { JOYPAD, TOUCH, KEYBOARD };
+
   InputSource();
+
+  SOURCE source = KEYBOARD;
+  // Emitted only when the source really changes.
+  engine::Signal<SOURCE> input_source_changed;
+
+  // Watches `input`'s events and adds the default bindings to its map. Entering a tree
+  // attaches to the input open then, if any.
+  void attach(engine::Input& input);
+
+  // "move_*" on the arrows, WASD and the left stick or d-pad; "cast_ultimate" on Space
+  // and the bottom face button; "pause" on Escape and start; "ui_open_upgrade" on U and
+  // the top face button; "ui_select_prev"/"ui_select_next" on Q/E and the shoulders.
+  // Bindings the map already has stay.
+  static void add_default_bindings(engine::InputMap& map);
+
+ protected:
+  void _enter_tree() override;
+
+ private:
+  void _on_input_event(const engine::InputEvent& event);
+  void set_source(SOURCE value);
+
+  engine::ScopedConnection input_connection_;
+  engine::Input* input_ = nullptr;
 };
 
 }  // namespace game
