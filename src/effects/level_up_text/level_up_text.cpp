@@ -1,0 +1,54 @@
+#include "src/effects/level_up_text/level_up_text.h"
+
+#include "engine/core/scene_registry.h"
+#include "engine/i18n/translation.h"
+#include "engine/render/texture_store.h"
+#include "engine/text/font.h"
+
+namespace game {
+namespace {
+
+const engine::SceneRegistration kScene{LevelUpText::SCENE, [] { return std::make_unique<LevelUpText>(); }};
+
+// The pixel font, with Unifont for the letters it lacks.
+std::shared_ptr<const engine::FontStack> font() {
+  static std::shared_ptr<const engine::FontStack> stack;
+  if (!stack || stack->empty()) {
+    const auto fonts = engine::TextureStore::instance().root() / "assets" / "fonts";
+    stack = std::make_shared<engine::FontStack>(
+        engine::FontStack{engine::Font::load((fonts / "spleen_8x16.json").string()),
+                          engine::Font::load((fonts / "unifont_16.json").string())});
+  }
+  return stack;
+}
+
+constexpr engine::Vec2 START{0.0f, -18.0f};
+constexpr engine::Vec2 END{0.0f, -30.0f};
+// A warm gold, the colour of the level-up column.
+constexpr engine::Color TEXT_COLOR = engine::Color::rgba8(255, 240, 140);
+
+}  // namespace
+
+LevelUpText::LevelUpText() : engine::Node2D("levelup_text") {
+  tween = add_child(std::make_unique<engine::Tween>("tween"));
+  label = add_child(std::make_unique<engine::Label2D>("label"));
+  label->font = font();
+  label->pivot = {0.5f, 1.0f};
+  label->options.color = TEXT_COLOR;
+  z_index = 10;
+}
+
+void LevelUpText::_ready() {
+  label->text = engine::tr("LEVEL_UP");
+  position = START;
+  modulate.a = 0.0f;
+  const auto set_alpha = [this](float a) { modulate.a = a; };
+  tween->tween_interval(DELAY);
+  tween->tween_value<float>(set_alpha, 0.5f, 1.0f, PHASE).set_trans(engine::Trans::ELASTIC);
+  tween->parallel().tween_value<engine::Vec2>([this](engine::Vec2 p) { position = p; }, START, END, PHASE);
+  tween->tween_value<float>(set_alpha, 1.0f, 0.0f, PHASE);
+  tween->tween_callback([this] { queue_free(); });
+  tween->play();
+}
+
+}  // namespace game

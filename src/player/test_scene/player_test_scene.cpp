@@ -1,0 +1,174 @@
+#include "src/player/test_scene/player_test_scene.h"
+
+#include <SDL_keycode.h>
+
+#include "engine/core/random.h"
+#include "engine/core/scene_registry.h"
+#include "engine/core/scene_tree.h"
+#include "engine/input/input.h"
+#include "engine/physics/tile_walls.h"
+#include "engine/render/texture_store.h"
+#include "engine/render/tile_map.h"
+#include "src/components/stats/stats.h"
+#include "src/core/global.h"
+#include "src/core/services.h"
+#include "src/player/player.h"
+#include "src/player/test_scene/training_target.h"
+#include "src/spells/cold_bolt/cold_bolt.h"
+#include "src/spells/fire_ball/fire_ball.h"
+#include "src/spells/ice_ball/ice_ball.h"
+#include "src/spells/light_ball/light_ball.h"
+#include "src/spells/spiral_ball/spiral_ball.h"
+
+namespace game {
+namespace {
+
+// Run on its own (the program's --scene), the scene brings up the game's objects; the
+// tree keeps them until every node has gone.
+const char kOwnServices = 0;
+
+const engine::SceneRegistration kScene{PlayerTestScene::SCENE, [] {
+                                         engine::SceneTree* tree = engine::SceneTree::current();
+                                         if (!Services::current() && tree) {
+                                           tree->set_service(&kOwnServices,
+                                                             std::make_shared<Services>(*tree));
+                                         }
+                                         return std::make_unique<PlayerTestScene>();
+                                       }};
+
+constexpr float CELL = 16.0f;
+// Tiles of assets/tiles/map_1.png, counted row by row.
+constexpr int FLOOR_TILES = 10;
+constexpr int WALL_TOP = 11, WALL_BOTTOM = 12, WALL_LEFT = 13, WALL_RIGHT = 14;
+constexpr int WALL_TOP_LEFT = 15, WALL_TOP_RIGHT = 16, WALL_BOTTOM_LEFT = 17, WALL_BOTTOM_RIGHT = 18;
+
+struct Placed {
+  const char* sheet;
+  engine::Vec2 position;
+};
+const Placed kTargets[] = {
+    {"assets/sprites/enemies/skeleton.json", {150, 92}}, {"assets/sprites/enemies/bat.json", {330, 84}},
+    {"assets/sprites/enemies/jelly.json", {350, 196}},   {"assets/sprites/enemies/eye.json", {136, 196}},
+    {"assets/sprites/enemies/ghost.json", {244, 64}},    {"assets/sprites/enemies/skeleton.json", {250, 222}},
+    {"assets/sprites/enemies/bat.json", {84, 142}},      {"assets/sprites/enemies/jelly.json", {398, 138}},
+};
+
+// The mage's walk: a key held for a while, then the next, round a square.
+struct Leg {
+  int key;
+  double seconds;
+};
+const Leg kWalk[] = {{SDLK_RIGHT, 0.9}, {SDLK_UP, 0.5},    {SDLK_LEFT, 1.8},
+                     {SDLK_DOWN, 1.0},  {SDLK_RIGHT, 0.9}, {SDLK_UP, 0.5}};
+constexpr double WALK_START = 0.5;
+
+double walk_period() {
+  double total = 0.0;
+  for (const Leg& leg : kWalk) total += leg.seconds;
+  return total;
+}
+
+}  // namespace
+
+PlayerTestScene::PlayerTestScene() : engine::Node2D("main") {
+  build_arena();
+  add_child(std::make_unique<engine::Node2D>("floor_container"));
+  add_child(std::make_unique<engine::Node2D>("drop_container"));
+  entity_container = add_child(std::make_unique<engine::Node2D>("entity_container"));
+  for (const Placed& placed : kTargets) {
+    auto* target = entity_container->add_child(std::make_unique<TrainingTarget>(placed.sheet));
+    target->position = placed.position;
+  }
+  player = entity_container->add_child(std::make_unique<Player>());
+  player->position = {WIDTH * CELL * 0.5f, HEIGHT * CELL * 0.5f};
+  engine::Camera2D* camera = player->camera_2d;
+  camera->limit_left = 0;
+  camera->limit_top = 0;
+  camera->limit_right = int(WIDTH * CELL);
+  camera->limit_bottom = int(HEIGHT * CELL);
+}
+
+void PlayerTestScene::build_arena() {
+  auto tiles = engine::TileSet::from_grid(engine::TextureStore::instance().get("assets/tiles/map_1.png"),
+                                          {CELL, CELL});
+  auto* floor = add_child(std::make_unique<engine::TileMap>("floor"));
+  floor->tile_set = tiles;
+  floor->z_index = -10;
+  auto* walls = add_child(std::make_unique<engine::TileWalls>());
+  walls->set_cell_size({CELL, CELL});
+  // The same floor on every run.
+  engine::Random random(7);
+  for (int y = 0; y < HEIGHT; ++y) {
+    for (int x = 0; x < WIDTH; ++x) {
+      const bool left = x == 0, right = x == WIDTH - 1, top = y == 0, bottom = y == HEIGHT - 1;
+      int tile = int(random.randi_range(0, 5));
+      if (random.randf() < 0.08) tile = int(random.randi_range(6, FLOOR_TILES - 1));
+      if (top) tile = left ? WALL_TOP_LEFT : right ? WALL_TOP_RIGHT : WALL_TOP;
+      if (bottom) tile = left ? WALL_BOTTOM_LEFT : right ? WALL_BOTTOM_RIGHT : WALL_BOTTOM;
+      if (!top && !bottom && (left || right)) tile = left ? WALL_LEFT : WALL_RIGHT;
+      floor->set_cell(x, y, tile);
+      if (left || right || top || bottom) walls->set_cell({x, y}, true);
+    }
+  }
+}
+
+void PlayerTestScene::_ready() {
+  Global& hub = global();
+  hub.set_nodes_refs();
+  player->show();
+  player->state = STATES::IDLE;
+  for (const char* spell : {"light_ball", "fire_ball", "ice_ball", "cold_bolt", "spiral_ball"}) {
+    player->add_spell(spell);
+  }
+  // A mage some levels into a run: points in agility and dexterity (quicker volleys,
+  // shorter cooldowns, a longer reach) and spell levels that show more of what the
+  // spells do: bounces, a wider ring, an icy splash, volleys of bolts.
+  player->stats->set_raw_value("agility", 25);
+  player->stats->set_raw_value("dexterity", 20);
+  player->upgrade_spell("light_ball", 4);
+  player->upgrade_spell("fire_ball", 2);
+  player->upgrade_spell("ice_ball", 3);
+  player->upgrade_spell("cold_bolt", 4);
+}
+
+void PlayerTestScene::_process(double delta) {
+  time_ += delta;
+  walk(time_);
+  if (int(time_ * 60) % 15 == 0)
+            global().log_data["spell_damage"].dump().c_str());
+  if (announced_ || spells_in_flight() != 0b11111) return;
+  announced_ = true;
+  all_in_flight.emit();
+  if (freeze_when_all_in_flight) global().set_paused(true);
+}
+
+void PlayerTestScene::walk(double time) {
+  engine::Input* input = engine::Input::current();
+  if (!input || time < WALK_START) return;
+  double into = std::fmod(time - WALK_START, walk_period());
+  int leg = 0;
+  while (into >= kWalk[leg].seconds) into -= kWalk[leg++].seconds;
+  if (leg == walk_leg_) return;
+  if (walk_leg_ >= 0) input->push_event(engine::InputEvent::key(kWalk[walk_leg_].key, false));
+  input->push_event(engine::InputEvent::key(kWalk[leg].key, true));
+  walk_leg_ = leg;
+}
+
+int PlayerTestScene::spells_in_flight() const {
+  int flying = 0;
+  const auto mark = [&flying](const engine::Node* node) {
+    if (node->is_queued_for_deletion()) return;
+    if (dynamic_cast<const LightBall*>(node)) flying |= 1;
+    if (dynamic_cast<const FireBall*>(node)) flying |= 2;
+    if (dynamic_cast<const IceBall*>(node)) flying |= 4;
+    if (dynamic_cast<const ColdBolt*>(node)) flying |= 8;
+    if (dynamic_cast<const SpiralBall*>(node)) flying |= 16;
+  };
+  for (const auto& child : entity_container->get_children()) mark(child.get());
+  if (player->is_inside_tree()) {
+    for (const auto& child : player->get_children()) mark(child.get());
+  }
+  return flying;
+}
+
+}  // namespace game
