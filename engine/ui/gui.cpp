@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/scene_tree.h"
+#include "engine/render/camera_2d.h"
 #include "engine/ui/focus_navigation.h"
 #include "engine/ui/popup.h"
 #include "engine/ui/tooltip_panel.h"
@@ -77,6 +78,21 @@ Rect2 wrap_probe(const Rect2& from, const Rect2& area, Side side) {
   return probe;
 }
 
+const CanvasLayer* canvas_layer_of(const Node& node) {
+  for (const Node* n = node.get_parent(); n; n = n->get_parent()) {
+    if (auto* layer = dynamic_cast<const CanvasLayer*>(n)) return layer;
+  }
+  return nullptr;
+}
+
+int layer_index(const Node& node) {
+  const CanvasLayer* layer = canvas_layer_of(node);
+  return layer ? layer->layer : 0;
+}
+
+// Above the game's screens and toasts.
+constexpr int kTooltipLayer = 1000;
+
 constexpr uint32_t kDirections = uint32_t(UiAction::UP) | uint32_t(UiAction::DOWN) |
                                  uint32_t(UiAction::LEFT) | uint32_t(UiAction::RIGHT) |
                                  uint32_t(UiAction::FOCUS_NEXT) | uint32_t(UiAction::FOCUS_PREV);
@@ -110,7 +126,10 @@ void Gui::_enter_tree() {
     if (Control* c = as_control(n); c && !parent_control(*c)) control_entered(c);
     for (const auto& child : n->get_children()) stack.push_back(child.get());
   }
-  if (!tooltip_) tooltip_ = add_child(std::make_unique<TooltipPanel>());
+  if (!tooltip_) {
+    tooltip_layer_ = add_child(std::make_unique<CanvasLayer>("tooltip_layer", kTooltipLayer));
+    tooltip_ = tooltip_layer_->add_child(std::make_unique<TooltipPanel>());
+  }
   if (!input_ && Input::current()) attach_input(*Input::current());
 }
 
@@ -254,8 +273,10 @@ void Gui::sort_roots() {
   for (const auto& h : roots_) {
     if (Control* c = h.get()) sorted_roots_.push_back(c);
   }
-  // Draw order: z index, then tree order; hit order is its reverse.
+  // Draw order: canvas layer, z index, then tree order; hit order is its reverse.
   std::stable_sort(sorted_roots_.begin(), sorted_roots_.end(), [](const Control* a, const Control* b) {
+    const int la = layer_index(*a), lb = layer_index(*b);
+    if (la != lb) return la > lb;
     const int za = a->get_effective_z_index(), zb = b->get_effective_z_index();
     if (za != zb) return za > zb;
     return tree_before(b, a);
@@ -269,9 +290,9 @@ const std::vector<Control*>& Gui::get_roots_topmost_first() {
 
 // --- Hit-testing -----------------------------------------------------------------------
 
-Control* Gui::hit(Control* control, Vec2 screen) const {
+Control* Gui::hit(Control* control, Vec2 point) const {
   if (!control->visible) return nullptr;
-  const Vec2 local = control->get_global_transform().affine_inverse().xform(screen);
+  const Vec2 local = control->get_global_transform().affine_inverse().xform(point);
   const bool inside = control->has_point(local);
   if (control->clip_contents && !inside) return nullptr;
   const auto& children = control->get_children();
@@ -295,9 +316,16 @@ Control* Gui::hit(Control* control, Vec2 screen) const {
     Control* child = layered ? order[i] : as_control(children[i].get());
     // Open popups were tried first; closed ones are hidden.
     if (!child || dynamic_cast<Popup*>(child)) continue;
-    if (Control* found = hit(child, screen)) return found;
+    if (Control* found = hit(child, point)) return found;
   }
   return inside && control->mouse_filter != MouseFilter::IGNORE ? control : nullptr;
+}
+
+Vec2 Gui::to_layer(const Control& control, Vec2 screen) const {
+  if (const CanvasLayer* layer = canvas_layer_of(control))
+    return layer->get_transform().affine_inverse().xform(screen);
+  const Camera2D* camera = get_tree() ? Camera2D::get_current(*get_tree()) : nullptr;
+  return camera ? camera->screen_to_world(screen) : screen;
 }
 
 Control* Gui::hit_roots(Vec2 screen, bool& blocked) {
@@ -305,7 +333,7 @@ Control* Gui::hit_roots(Vec2 screen, bool& blocked) {
   for (size_t i = popups_.size(); i-- > 0;) {
     Popup* popup = popups_[i].get();
     if (!popup || !popup->is_visible_in_tree()) continue;
-    if (Control* found = hit(popup, screen)) return found;
+    if (Control* found = hit(popup, to_layer(*popup, screen))) return found;
     if (popup->modal) {
       blocked = true;
       return nullptr;
@@ -313,7 +341,7 @@ Control* Gui::hit_roots(Vec2 screen, bool& blocked) {
   }
   for (Control* root : get_roots_topmost_first()) {
     if (dynamic_cast<Popup*>(root) || !root->is_visible_in_tree()) continue;
-    if (Control* found = hit(root, screen)) return found;
+    if (Control* found = hit(root, to_layer(*root, screen))) return found;
   }
   return nullptr;
 }
@@ -329,7 +357,8 @@ Control* Gui::control_at(Vec2 screen) {
 bool Gui::deliver_to(Control* control, UiEvent& event) {
   if (event.type != UiEvent::Type::KEY && event.type != UiEvent::Type::TEXT &&
       event.type != UiEvent::Type::ACTION) {
-    event.position = control->get_global_transform().affine_inverse().xform(event.global_position);
+    event.position =
+        control->get_global_transform().affine_inverse().xform(to_layer(*control, event.global_position));
   }
   const bool outer = event_accepted_;
   event_accepted_ = false;
@@ -396,7 +425,8 @@ bool Gui::pointer_input(const UiEvent& event) {
       bool blocked = false;
       set_hovered(event.from_touch ? nullptr : hit_roots(event.global_position, blocked));
     } else if (event.type == UiEvent::Type::POINTER_MOTION) {
-      const Vec2 local = grab->get_global_transform().affine_inverse().xform(event.global_position);
+      const Vec2 local =
+          grab->get_global_transform().affine_inverse().xform(to_layer(*grab, event.global_position));
       set_hovered(grab->has_point(local) ? grab : nullptr);
     }
     return true;

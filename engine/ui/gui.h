@@ -29,6 +29,10 @@
 // Down (scroll containers). Actions "ui_focus_next", "ui_focus_prev", "ui_page_up"
 // and "ui_page_down" in the map add bindings of their own (joypad shoulders).
 //
+// Canvas layers: roots under a higher layer are hit first, as they are drawn on top;
+// the pointer reaches each root through its layer's transform (or the camera's for a
+// control in the world). Tooltips show in a layer of their own above all others.
+//
 // The Gui runs while the tree is paused (process mode ALWAYS): screens open over a
 // paused game.
 
@@ -37,6 +41,7 @@
 
 #include "engine/core/node.h"
 #include "engine/input/input.h"
+#include "engine/render/canvas_layer.h"
 #include "engine/ui/control.h"
 
 namespace engine::ui {
@@ -91,6 +96,9 @@ class Gui : public Node {
   Control* get_hovered() const { return hovered_.get(); }
   // The control a press at `screen` would reach first (modal popups respected).
   Control* control_at(Vec2 screen);
+  // A point of the screen in the space of the control's canvas layer (its root's
+  // space): the layer's transform undone, or the camera's for controls in the world.
+  Vec2 to_layer(const Control& control, Vec2 screen) const;
 
   // --- Popups ----------------------------------------------------------------------
   // The open popups, oldest first.
@@ -132,7 +140,8 @@ class Gui : public Node {
   // Returns the control that stopped it (accepted or STOP), null when none did.
   Control* deliver_pointer(Control* target, UiEvent event);
   bool deliver_to(Control* control, UiEvent& event);
-  Control* hit(Control* control, Vec2 screen) const;
+  // The deepest control under `point` (in `control`'s layer space).
+  Control* hit(Control* control, Vec2 point) const;
   Control* hit_roots(Vec2 screen, bool& blocked);
   void set_hovered(Control* control);
   void drop_stale_state();
@@ -160,6 +169,7 @@ class Gui : public Node {
   uint32_t joy_held_ = 0;
   double joy_repeat_ = 0.0;
 
+  CanvasLayer* tooltip_layer_ = nullptr;
   TooltipPanel* tooltip_ = nullptr;
   Handle<Control> tooltip_source_;
   double tooltip_wait_ = 0.0;

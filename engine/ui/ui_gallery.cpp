@@ -9,6 +9,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/check_button.h"
 #include "engine/ui/color_rect.h"
+#include "engine/ui/default_look.h"
 #include "engine/ui/gui.h"
 #include "engine/ui/json_syntax.h"
 #include "engine/ui/label.h"
@@ -16,7 +17,6 @@
 #include "engine/ui/margin_container.h"
 #include "engine/ui/option_button.h"
 #include "engine/ui/panel_container.h"
-#include "engine/ui/pixel_frames.h"
 #include "engine/ui/progress_bar.h"
 #include "engine/ui/scroll_container.h"
 #include "engine/ui/separator.h"
@@ -41,12 +41,6 @@ TextureRegion gem_icon() {
                                        ".0aabbb0.", "..0abb0..", "...0b0...", "....0...."},
                                       palette);
   return TextureRegion::whole(TextureStore::instance().add("ui_gallery/gem", image));
-}
-
-std::shared_ptr<const FontStack> gallery_font() {
-  const std::string fonts = (TextureStore::instance().root() / "assets/fonts/").string();
-  return std::make_shared<const FontStack>(
-      FontStack{Font::load(fonts + "spleen_6x12.json"), Font::load(fonts + "unifont_16.json")});
 }
 
 // A framed column with a gold caption; the controls go into the returned box.
@@ -79,8 +73,7 @@ UiGallery::UiGallery() : Control("ui_gallery") {
 void UiGallery::_enter_tree() {
   if (get_gui()) return;
   Gui* gui = add_child(std::make_unique<Gui>());
-  gui->theme->set_default_font(gallery_font());
-  load_pixel_frames(*gui->theme);
+  install_default_look(*gui->theme);
 }
 
 void UiGallery::build() {

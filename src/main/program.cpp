@@ -21,6 +21,8 @@
 #include "engine/render/headless_renderer.h"
 #include "engine/render/render_demo.h"
 #include "engine/render/texture_store.h"
+#include "engine/ui/default_look.h"
+#include "engine/ui/gui.h"
 #include "engine/ui/ui_gallery.h"
 #include "src/main/command_line.h"
 
@@ -102,6 +104,9 @@ int main(int argc, char** argv) {
   engine::SceneTree tree;
   engine::Input input;
   input.attach(tree);
+  // The window's interface: focus, pointer routing, popups and tooltips for every scene.
+  engine::ui::Gui* gui = tree.get_root()->add_child(std::make_unique<engine::ui::Gui>());
+  engine::ui::install_default_look(*gui->theme);
   if (!options.scene.empty()) {
     std::unique_ptr<engine::Node> scene = engine::instantiate_scene(options.scene);
     if (!scene) return 1;

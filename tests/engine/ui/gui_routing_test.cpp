@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/canvas_layer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/grid_container.h"
 #include "engine/ui/gui.h"
@@ -115,6 +116,7 @@ TEST(GuiRouting, HandledEventsDoNotReachTheGame) {
 
 TEST(GuiRouting, JoypadStickMovesTheFocusOncePerPushThenRepeats) {
   InputScene s;
+  s.f.tree.set_paused(true);  // screens open over a paused game
   auto* grid = s.f.add(std::make_unique<GridContainer>());
   grid->columns = 1;
   grid->set_position({100, 0});
@@ -141,6 +143,34 @@ TEST(GuiRouting, JoypadStickMovesTheFocusOncePerPushThenRepeats) {
   s.push(InputEvent::joypad_button(0, JOY_BUTTON_DPAD_UP, true));
   s.push(InputEvent::joypad_button(0, JOY_BUTTON_DPAD_UP, false));
   EXPECT_TRUE(column[1]->has_focus());
+}
+
+TEST(GuiRouting, TouchPressesWithoutLeavingAHover) {
+  InputScene s;
+  int presses = 0;
+  s.button->pressed.connect([&] { ++presses; });
+  for (bool down : {true, false}) {
+    InputEvent e = InputEvent::mouse_button(MOUSE_BUTTON_LEFT, down, {20, 15});
+    e.emulated = true;  // the platform's mouse made from a finger
+    s.push(e);
+  }
+  EXPECT_EQ(presses, 1);
+  EXPECT_EQ(s.f.gui->get_hovered(), nullptr);
+  EXPECT_TRUE(s.game.empty());
+}
+
+TEST(GuiRouting, HigherCanvasLayersAreHitFirstThroughTheirTransform) {
+  UiFixture f;
+  std::string log;
+  auto* front = f.tree.get_root()->add_child(std::make_unique<CanvasLayer>("front", 5));
+  front->offset = {100, 0};
+  auto* back = f.tree.get_root()->add_child(std::make_unique<CanvasLayer>("back", 2));
+  front->add_child(std::make_unique<Logged>("f", &log, MouseFilter::STOP));  // at 100..200 on screen
+  // Later in the tree and under the front one, but in a lower layer.
+  back->add_child(std::make_unique<Logged>("b", &log, MouseFilter::STOP))->set_size({300, 100});
+  f.click({150, 50});
+  f.click({50, 50});
+  EXPECT_EQ(log, "fb");
 }
 
 }  // namespace
