@@ -134,8 +134,6 @@ void PlayerTestScene::_ready() {
 void PlayerTestScene::_process(double delta) {
   time_ += delta;
   walk(time_);
-  if (int(time_ * 60) % 15 == 0)
-            global().log_data["spell_damage"].dump().c_str());
   if (announced_ || spells_in_flight() != 0b11111) return;
   announced_ = true;
   all_in_flight.emit();
