@@ -40,8 +40,7 @@ int CPUParticles2D::get_alive_count() const {
   return int(std::count_if(particles_.begin(), particles_.end(), [](const Particle& p) { return p.alive; }));
 }
 
-void CPUParticles2D::spawn(Particle& p) {
-  const Transform2D to_world = local_coords ? Transform2D{} : get_global_transform();
+void CPUParticles2D::spawn(Particle& p, const Transform2D& to_world) {
   Vec2 at;
   if (emission_shape == EmissionShape::SPHERE) {
     at = Vec2::from_angle(random_between(0.0f, 2.0f * std::numbers::pi_v<float>)) *
@@ -64,12 +63,13 @@ void CPUParticles2D::spawn(Particle& p) {
 
 void CPUParticles2D::emit_during(double delta) {
   const double share = 1.0 - std::clamp(double(explosiveness), 0.0, 1.0);
+  const Transform2D to_world = local_coords ? Transform2D{} : get_global_transform();
   double from = cycle_time_, to = cycle_time_ + delta;
   while (emitting) {
     const double end = std::min(to, lifetime);
     for (size_t i = 0; i < particles_.size(); ++i) {
       const double birth = lifetime * share * double(i) / double(particles_.size());
-      if (birth >= from && birth < end) spawn(particles_[i]);
+      if (birth >= from && birth < end) spawn(particles_[i], to_world);
     }
     if (to < lifetime) {
       cycle_time_ = to;

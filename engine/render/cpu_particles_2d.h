@@ -83,7 +83,8 @@ class CPUParticles2D : public Node2D {
     bool alive = false;
   };
 
-  void spawn(Particle& p);
+  // `to_world`: emitter space to the space particles live in.
+  void spawn(Particle& p, const Transform2D& to_world);
   void emit_during(double delta);
   float random_between(float a, float b) { return a + (b - a) * float(random_.randf()); }
 

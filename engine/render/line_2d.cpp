@@ -9,7 +9,8 @@ Line2D::Line2D(std::string name) : Node2D(std::move(name)) {}
 const PropertyTable& Line2D::class_properties() {
   static const PropertyTable table{
       &Node2D::class_properties(),
-      {field("width", &Line2D::width), field("default_color", &Line2D::default_color)}};
+      {field("width", &Line2D::width), field("default_color", &Line2D::default_color),
+       field("world_space", &Line2D::world_space)}};
   return table;
 }
 
@@ -28,6 +29,7 @@ void Line2D::remove_point(int index) {
 void Line2D::_draw(Canvas& canvas) {
   const size_t n = points.size();
   if (n < 2) return;
+  if (world_space) canvas.draw_set_transform_layer();
   if (gradient.empty() && width_curve.empty()) {
     canvas.draw_polyline(points, default_color, width);
     return;

@@ -20,6 +20,9 @@ class Line2D : public Node2D {
   Gradient gradient;
   // When set, multiplies the width the same way.
   Curve width_curve;
+  // The points are world positions (its canvas layer's coordinates), whatever the
+  // node's own transform: a trail appends where its projectile was.
+  bool world_space = false;
 
   // At `index` (the end when out of range).
   void add_point(Vec2 point, int index = -1);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/render/texture_store.h"
+
 namespace engine {
 
 Sprite::Sprite(std::string name) : SpriteBase(std::move(name)) {}
@@ -10,7 +12,18 @@ const PropertyTable& Sprite::class_properties() {
   static const PropertyTable table{
       &SpriteBase::class_properties(),
       {field("region_enabled", &Sprite::region_enabled), field("hframes", &Sprite::hframes),
-       field("vframes", &Sprite::vframes), field("frame", &Sprite::frame)}};
+       field("vframes", &Sprite::vframes), field("frame", &Sprite::frame),
+       // By path, through the texture store.
+       Property{"texture",
+                [](const Object& o) {
+                  const auto& t = static_cast<const Sprite&>(o).texture;
+                  return Value(t ? t->path() : std::string());
+                },
+                [](Object& o, const Value& v) {
+                  if (!v.is_string()) return false;
+                  static_cast<Sprite&>(o).texture = TextureStore::instance().get(v.get<std::string>());
+                  return true;
+                }}}};
   return table;
 }
 

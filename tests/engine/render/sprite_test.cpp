@@ -1,6 +1,7 @@
 #include "engine/render/sprite.h"
 
 #include "engine/core/log.h"
+#include "engine/render/texture_store.h"
 #include "tests/engine/render/render_test_util.h"
 
 namespace engine::test {
@@ -117,6 +118,15 @@ TEST_F(SpriteTest, Mirroring) {
     EXPECT_EQ(pixel(image, 6, 6), c.bottom_right);
     EXPECT_EQ(pixel(image, 8, 8), BLACK);
   }
+}
+
+TEST(Sprite, TextureByPathComesFromTheStore) {
+  const auto made = TextureStore::instance().add("test/sprite_dot", Image{1, 1, {1, 2, 3, 4}});
+  Sprite sprite;
+  EXPECT_TRUE(sprite.set("texture", "test/sprite_dot"));
+  EXPECT_EQ(sprite.texture, made);
+  EXPECT_EQ(sprite.get("texture"), Value("test/sprite_dot"));
+  EXPECT_FALSE(sprite.set("texture", 3));
 }
 
 TEST(ShaderParams, RejectsUnknownNamesAndWrongKinds) {
