@@ -1,6 +1,7 @@
 #include "src/components/explosion_area/explosion_area.h"
 
 #include "engine/core/scene_registry.h"
+#include "engine/physics/layer_names.h"
 #include "src/components/hurt_box/hurt_box.h"
 
 namespace game {
@@ -12,6 +13,9 @@ const engine::SceneRegistration kScene{"src/components/explosion_hitbox/explosio
 
 ExplosionArea::ExplosionArea()
     : engine::Area2D("explosion_hitbox"), shape_(add_child(engine::CollisionShape2D::circle(5.0f))) {
+  // Seen by nothing; every area it sees is an enemy hurt box.
+  collision_layer = 0;
+  collision_mask = engine::LayerNames::mask("enemy_hurt");
   area_entered.connect(this, &ExplosionArea::_on_area_entered);
 }
 
