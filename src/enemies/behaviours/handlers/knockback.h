@@ -1,0 +1,33 @@
+#pragma once
+// Pushes the host away from what hit it: a hit with knockback sets the push (a new hit
+// replaces a running one) and switches the move group off; every frame the host moves
+// at the push, which loses a tenth each frame and ends below 1, giving the move group
+// back. A debuff, so a freeze does not stop it: a frozen enemy still slides.
+
+#include "engine/core/signal.h"
+#include "src/components/stats/hit_record.h"
+#include "src/enemies/behaviours/behaviour.h"
+
+namespace game {
+
+class KnockbackBehaviour : public Behaviour {
+ public:
+  KnockbackBehaviour() : Behaviour(true) {}
+
+  double knockback_force = 0.0;
+  engine::Vec2 knockback_direction;
+
+  void on_start() override;
+  void on_frame(double delta) override;
+  void _on_stats_hitted(const HitRecord& result);
+
+  static const engine::PropertyTable& class_properties();
+  const engine::PropertyTable& property_table() const override { return class_properties(); }
+
+ private:
+  // Whether this push switched the move group off. Only then does its end switch the
+  // group on: otherwise the end of a push would undo a freeze's disable.
+  bool holds_move_group_ = false;
+};
+
+}  // namespace game

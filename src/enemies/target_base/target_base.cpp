@@ -1,0 +1,278 @@
+#include "src/enemies/target_base/target_base.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/render/sprite_sheet.h"
+#include "src/classes/data_record.h"
+#include "src/components/hit_box/hit_box.h"
+#include "src/components/hurt_box/hurt_box.h"
+#include "src/components/soft_collision/soft_collision.h"
+#include "src/components/stats/stats.h"
+#include "src/core/database.h"
+#include "src/core/global.h"
+#include "src/core/services.h"
+#include "src/effects/spawn/spawn_effect.h"
+#include "src/enemies/behaviours/constants.h"
+#include "src/enemies/behaviours/container/behaviour_container.h"
+#include "src/enemies/target_base/health_bar.h"
+
+namespace game {
+
+namespace {
+
+uint32_t layer_bit(const char* name) {
+  return 1u << global().get_layer(name);
+}
+
+engine::Property state_property() {
+  return {"state",
+          [](const engine::Object& o) { return engine::Value(int(static_cast<const TargetBase&>(o).state)); },
+          [](engine::Object& o, const engine::Value& v) {
+            if (!v.is_number_integer() || v.get<int>() < 0 || v.get<int>() > int(STATES::HITTED))
+              return false;
+            static_cast<TargetBase&>(o).state = STATES(v.get<int>());
+            return true;
+          }};
+}
+
+template <engine::Vec2 BehaviourHost::*member>
+engine::Property vector_property(std::string_view name) {
+  return {name,
+          [](const engine::Object& o) { return engine::Value(static_cast<const TargetBase&>(o).*member); },
+          [](engine::Object& o, const engine::Value& v) {
+            if (!v.is_object()) return false;
+            static_cast<TargetBase&>(o).*member = v.get<engine::Vec2>();
+            return true;
+          }};
+}
+
+}  // namespace
+
+std::unique_ptr<TargetBase> TargetBase::make(const EnemyPreset& preset) {
+  return std::make_unique<TargetBase>(preset);
+}
+
+TargetBase::TargetBase(const EnemyPreset& preset)
+    : engine::KinematicBody2D(preset.id), id(preset.id), base_color(preset.base_color) {
+  add_to_group("enemies");
+  collision_layer = layer_bit("enemy");
+  // Walls only: enemies keep apart through their soft collision.
+  collision_mask = 1u;
+
+  const std::shared_ptr<const engine::SpriteSheet> sheet = engine::SpriteSheet::load(preset.sheet);
+  const float height = sheet->frame_size().y * preset.sprite_scale;
+  // The middle of the drawn body, above the feet.
+  const engine::Vec2 middle{0.0f, -preset.hover - height * 0.5f};
+
+  shadow = add_child(std::make_unique<engine::Sprite>("shadow"));
+  engine::SpriteSheet::load(preset.large ? "assets/sprites/shadow_large.json"
+                                         : "assets/sprites/shadow_small.json")
+      ->apply(*shadow);
+
+  animated_sprite = add_child(std::make_unique<engine::AnimatedSprite>("animated_sprite"));
+  sheet->apply(*animated_sprite);
+  frames_ = std::make_shared<engine::SpriteFrames>(*sheet->frames());
+  animated_sprite->frames = frames_;
+  animated_sprite->position = {0.0f, -preset.hover};
+  animated_sprite->scale = {preset.sprite_scale, preset.sprite_scale};
+
+  stats = add_child(std::make_unique<Stats>());
+  behaviour_container = add_child(std::make_unique<BehaviourContainer>());
+
+  health_bar = add_child(std::make_unique<HealthBar>(preset.large ? 26.0f : 14.0f));
+  health_bar->position = {0.0f, -preset.hover - height - 4.0f};
+  health_bar->z_index = 10;
+
+  hurt_box = add_child(std::make_unique<HurtBox>());
+  hurt_box->collision_layer = layer_bit("enemy_hurt");
+  hurt_box->collision_mask = 0;
+  hurt_box->sprite_path = "../animated_sprite";
+  hurt_box->position = middle;
+  engine::CollisionShape2D* hurt_shape =
+      hurt_box->add_child(engine::CollisionShape2D::rectangle(preset.hurt_half_extents));
+  // Off from the start: a spawning body takes no hits.
+  hurt_shape->set_disabled(true);
+
+  if (preset.hit_radius > 0.0f) {
+    HitBox* contact = add_child(std::make_unique<HitBox>());
+    contact->collision_layer = layer_bit("enemy_hit");
+    contact->collision_mask = layer_bit("player_hurt");
+    contact->position = middle;
+    contact->add_child(engine::CollisionShape2D::circle(preset.hit_radius));
+    hit_box = contact;
+  }
+
+  collision_shape = add_child(engine::CollisionShape2D::circle(preset.body_radius));
+  collision_shape->position = {0.0f, -preset.body_radius * 0.5f};
+  collision_shape->set_disabled(true);
+
+  soft_collision =
+      add_child(std::make_unique<SoftCollision>(std::max(preset.body_radius, preset.hurt_half_extents.x)));
+  soft_collision->position = {0.0f, -preset.body_radius * 0.5f};
+
+  SpawnEffect* glow = add_child(std::make_unique<SpawnEffect>());
+  if (preset.large) glow->scale = {1.5f, 1.5f};
+  glow->finished.connect(this, &TargetBase::_on_spawn_effect_finished);
+  spawn_effect = glow;
+}
+
+TargetBase::~TargetBase() = default;
+
+const engine::PropertyTable& TargetBase::class_properties() {
+  static const engine::PropertyTable table{
+      &engine::KinematicBody2D::class_properties(),
+      {engine::field("id", &TargetBase::id), engine::field("base_color", &TargetBase::base_color),
+       engine::field("sync_animation_with_move_speed", &TargetBase::sync_animation_with_move_speed),
+       engine::field("damage_knockback", &TargetBase::damage_knockback),
+       engine::field("experience", &TargetBase::experience), engine::field("level", &TargetBase::level),
+       engine::field("drops", &TargetBase::drops), engine::field("data", &TargetBase::data),
+       engine::field("has_idle_animation", &TargetBase::has_idle_animation),
+       engine::field("animation_speed", &TargetBase::animation_speed), state_property(),
+       vector_property<&BehaviourHost::direction>("direction"),
+       vector_property<&BehaviourHost::velocity>("velocity")}};
+  return table;
+}
+
+double TargetBase::get_move_speed() const {
+  return stats->value(StatKey::move_speed);
+}
+
+bool TargetBase::_can_move() const {
+  return stats->get_modifier("debuff_frozen") == nullptr;
+}
+
+void TargetBase::set_hurt_shapes_disabled(bool disabled) {
+  collision_shape->set_disabled(disabled);
+  if (auto* shape = hurt_box->get_node_as<engine::CollisionShape2D>("collision_shape_2d"))
+    shape->set_disabled(disabled);
+}
+
+// ---- Start-up ----
+
+void TargetBase::_ready() {
+  stats->hitted_signal.connect(this, &TargetBase::_on_stats_hitted);
+  stats->deaded.connect(this, &TargetBase::_on_stats_deaded);
+  // The stats report a modifier part way through a recomputation; the walk speed is
+  // taken once the recomputation is complete.
+  stats->modifier_added.connect(this, [this](const Stats::Record&) { modifiers_changed_ = true; });
+  stats->modifier_removed.connect(this, [this](const Stats::Record&) { modifiers_changed_ = true; });
+  stats->modifiers_applied.connect(this, [this] {
+    if (!modifiers_changed_) return;
+    modifiers_changed_ = false;
+    _sync_walk_animation();
+  });
+
+  Global& hub = global();
+  if (data.empty()) {
+    if (const engine::Value* record = database().get("enemy_" + id)) {
+      data = *record;
+    } else {
+      engine::log_error("Invalid enemy id: " + id);
+    }
+  }
+  hub.enemy_set_data(*this, data);
+
+  has_idle_animation = frames_->has_animation("idle");
+  if (sync_animation_with_move_speed) {
+    const engine::SpriteFrames::Animation* walk = frames_->find("walk");
+    animation_speed = walk ? int(walk->speed) : 0;
+  }
+  _sync_walk_animation();
+  animated_sprite->play("walk");
+  if (const int count = animated_sprite->get_frame_count(); count > 1)
+    animated_sprite->set_frame(int(engine::rng().randi_range(0, count - 1)));
+
+  health_bar->min_value = 0.0;
+  health_bar->max_value = stats->get_max_health();
+  health_bar->value = stats->current_health;
+
+  if (SpawnEffect* glow = spawn_effect.get()) {
+    glow->modulate = base_color;
+    glow->show();
+  }
+  animated_sprite->hide();
+  shadow->hide();
+  set_hurt_shapes_disabled(true);
+  behaviour_container->disable_group(BehaviourConstants::GROUP_ATTACK);
+  state = STATES::SPAWNING;
+}
+
+void TargetBase::_on_spawn_effect_finished() {
+  if (state == STATES::DEAD) return;
+  state = STATES::IDLE;
+  animated_sprite->show();
+  shadow->show();
+  set_hurt_shapes_disabled(false);
+  behaviour_container->enable_group(BehaviourConstants::GROUP_ATTACK);
+}
+
+void TargetBase::_sync_walk_animation() {
+  if (!sync_animation_with_move_speed) return;
+  // The frames are this body's own copy, so its walk may be changed.
+  auto* walk = const_cast<engine::SpriteFrames::Animation*>(frames_->find("walk"));
+  if (!walk) return;
+  const double base = engine::value_number(
+      data.value("stats", engine::Value::object()).value("move_speed", engine::Value(0)));
+  // A kind that never moves by its record animates at its authored speed.
+  const double factor = base > 0.0 ? get_move_speed() / base : 1.0;
+  const double speed = std::min(animation_speed * MAX_WALK_ANIMATION_FACTOR, factor * animation_speed);
+  if (speed <= 0.0 && animated_sprite->get_animation() == "walk") animated_sprite->set_frame(0);
+  walk->speed = std::max(speed, 0.0);
+}
+
+// ---- Every frame and tick ----
+
+void TargetBase::_process(double /*delta*/) {
+  if (state == STATES::DEAD || state == STATES::SPAWNING) return;
+  if (state == STATES::WALK) {
+    animated_sprite->play("walk");
+  } else if (has_idle_animation) {
+    animated_sprite->play("idle");
+  }
+  if (!_can_move()) {
+    animated_sprite->stop();
+  } else if (direction != engine::Vec2{}) {
+    animated_sprite->flip_h = direction.x < 0.0f;
+  }
+}
+
+void TargetBase::_physics_process(double /*delta*/) {
+  if (state == STATES::DEAD || state == STATES::SPAWNING) return;
+  velocity = move_and_slide(velocity);
+  if (const engine::Vec2 push = soft_collision->get_push_vector(); push != engine::Vec2{})
+    move_and_slide(push * SOFT_PUSH_SPEED);
+}
+
+// ---- Hits and death ----
+
+void TargetBase::_on_stats_hitted(const HitRecord& result) {
+  const double max_health = stats->get_max_health();
+  // A living enemy always shows at least a tenth of a bar.
+  health_bar->max_value = max_health;
+  health_bar->value = std::clamp(stats->current_health, max_health * 0.1, std::max(max_health, 0.0));
+  health_bar->show();
+  health_bar->hide_timer->stop();
+  health_bar->hide_timer->start();
+  if (const engine::Object* owner = result.owner.get()) {
+    const std::optional<engine::Value> owner_id = owner->get("id");
+    if (owner_id && owner_id->is_string())
+      global().log_spell_damage(owner_id->get<std::string>(), result.damage);
+  }
+}
+
+void TargetBase::_on_stats_deaded() {
+  if (state != STATES::DEAD) die();
+}
+
+void TargetBase::die(bool emit) {
+  if (state == STATES::DEAD) return;
+  // Set first: a listener of enemy_died that hits or kills again finds the body dead.
+  state = STATES::DEAD;
+  if (emit) global().enemy_died.emit(this);
+  global().add_dead_effect(get_global_position() + animated_sprite->position, base_color);
+  queue_free();
+}
+
+}  // namespace game

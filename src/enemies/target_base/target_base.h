@@ -1,0 +1,109 @@
+#pragma once
+// The body of every ordinary enemy (the basic kinds, the mini-bosses, the thief and the
+// members of enemy groups). Its numbers come from its content record, its conduct from
+// the behaviours in its container, which write its state, direction and velocity; the
+// body itself only spawns, animates, moves, shows its health and dies.
+//
+// While spawning it is invisible, has no collision, takes no hits, cannot attack and is
+// not moved; the spawn effect's end makes it IDLE. DEAD is final: a body dies once, so
+// `enemy_died` goes out at most once per body, also when two lethal hits land in one
+// physics step.
+
+#include <memory>
+#include <string>
+
+#include "engine/core/timer.h"
+#include "engine/core/value.h"
+#include "engine/physics/collision_shape_2d.h"
+#include "engine/physics/kinematic_body_2d.h"
+#include "engine/render/animated_sprite.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_frames.h"
+#include "src/components/stats/hit_record.h"
+#include "src/enemies/behaviours/behaviour_host.h"
+#include "src/enemies/target_base/enemy_preset.h"
+
+namespace game {
+
+class BehaviourContainer;
+class HealthBar;
+class HitBox;
+class HurtBox;
+class SoftCollision;
+class SpawnEffect;
+class Stats;
+
+class TargetBase : public engine::KinematicBody2D, public BehaviourHost {
+ public:
+  // A speed-synchronised walk animates at most this many times its authored speed.
+  static constexpr double MAX_WALK_ANIMATION_FACTOR = 2.5;
+  // Pixels per second of the push that keeps neighbours apart.
+  static constexpr float SOFT_PUSH_SPEED = 30.0f;
+
+  static std::unique_ptr<TargetBase> make(const EnemyPreset& preset);
+  explicit TargetBase(const EnemyPreset& preset);
+  ~TargetBase() override;
+
+  std::string id;
+  engine::Color base_color;
+  bool sync_animation_with_move_speed = true;
+  double damage_knockback = 0.0;
+  double experience = 1.0;
+  int level = 1;
+  // Drop entries {id, proc_chance}, read by the drop spawner.
+  engine::Value drops = engine::Value::array();
+  // The content record; a spawner may fill it before the body enters the scene.
+  engine::Value data = engine::Value::object();
+  bool has_idle_animation = true;
+  // The authored speed of "walk" in frames per second, fraction cut off.
+  int animation_speed = 0;
+
+  // Children, made with the body and living as long as it (but the spawn effect, which
+  // frees itself, and the thief's hit box).
+  engine::AnimatedSprite* animated_sprite;
+  engine::Sprite* shadow;
+  Stats* stats;
+  BehaviourContainer* behaviour_container;
+  HealthBar* health_bar;
+  HurtBox* hurt_box;
+  engine::CollisionShape2D* collision_shape;
+  SoftCollision* soft_collision;
+  engine::Handle<SpawnEffect> spawn_effect;
+  engine::Handle<HitBox> hit_box;
+
+  // Ends the body: with `emit`, Global's enemy_died first (experience, kill, drop); then
+  // the death burst, DEAD, and freed at the end of the frame. Later calls do nothing.
+  virtual void die(bool emit = true);
+  // False while the stats hold "debuff_frozen".
+  bool _can_move() const override;
+
+  // ---- BehaviourHost ----
+  engine::Node2D& host_node() override { return *this; }
+  double get_move_speed() const override;
+  Stats* get_stats() const override { return stats; }
+  double get_damage_knockback() const override { return damage_knockback; }
+
+  static const engine::PropertyTable& class_properties();
+  const engine::PropertyTable& property_table() const override { return class_properties(); }
+
+ protected:
+  void _ready() override;
+  void _process(double delta) override;
+  void _physics_process(double delta) override;
+
+  // The walk's speed follows the move speed against the record's base move speed.
+  void _sync_walk_animation();
+
+ private:
+  void _on_spawn_effect_finished();
+  void _on_stats_hitted(const HitRecord& result);
+  void _on_stats_deaded();
+  void set_hurt_shapes_disabled(bool disabled);
+
+  // This body's own copy of its kind's animations, so its walk speed is its own.
+  std::shared_ptr<engine::SpriteFrames> frames_;
+  // A modifier came or went since the stats last finished a recomputation.
+  bool modifiers_changed_ = false;
+};
+
+}  // namespace game
