@@ -1,0 +1,13 @@
+#include "src/components/buttons/solid_button.h"
+
+#include "engine/core/scene_registry.h"
+
+namespace game {
+
+namespace {
+const engine::SceneRegistration kScene{SolidButton::SCENE, [] { return std::make_unique<SolidButton>(); }};
+}  // namespace
+
+SolidButton::SolidButton(std::string name) : BookButton(std::move(name), BG, PRESSED, SELECTED) {}
+
+}  // namespace game

@@ -1,0 +1,25 @@
+#pragma once
+// The interface's pixel fonts, loaded once from assets/fonts below the texture
+// store's root. English texts read in the Latin pixel font; every other language
+// in the wide-coverage font, which holds the accents and scripts the Latin one lacks.
+
+#include <memory>
+#include <string_view>
+
+#include "engine/text/font_stack.h"
+
+namespace game {
+
+enum class UiFontSize {
+  SMALL,   // slot levels, pips, fine print
+  NORMAL,  // labels, buttons, toasts
+  TITLE,   // screen titles
+};
+
+// A language code that begins with "en".
+bool is_english(std::string_view language);
+
+// Null only when the font files are missing (logged by the loader).
+std::shared_ptr<const engine::FontStack> ui_font(UiFontSize size, std::string_view language);
+
+}  // namespace game

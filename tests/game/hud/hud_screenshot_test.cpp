@@ -1,0 +1,95 @@
+// The HUD test scene drawn headless in both orientations. With HUD_SCREENSHOT_DIR set,
+// the frames are saved there as hud_landscape.png, hud_portrait.png and
+// hud_landscape_es.png (the other-language font).
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/core/scene_registry.h"
+#include "engine/render/canvas_renderer.h"
+#include "engine/render/headless_renderer.h"
+#include "src/components/slot_bars/consumable_slots.h"
+#include "src/components/slot_bars/item_slots.h"
+#include "src/components/slot_bars/spell_slots.h"
+#include "src/core/global.h"
+#include "src/core/settings.h"
+#include "src/hud/hud.h"
+#include "src/hud/hud_test_scene.h"
+#include "tests/game/hud/hud_fixture.h"
+
+namespace game::test {
+namespace {
+
+class HudScreenshotTest : public HudFixture {};
+
+// Whether any pixel of `rect` has this colour.
+bool has_colour(const engine::Image& image, const engine::Rect2& rect, engine::Color colour) {
+  const uint32_t want = colour.to_rgba32();
+  for (int y = int(rect.position.y); y < int(rect.end().y); ++y) {
+    for (int x = int(rect.position.x); x < int(rect.end().x); ++x) {
+      const uint8_t* p = &image.rgba[(size_t(y) * size_t(image.width) + size_t(x)) * 4];
+      if ((uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]) == want) return true;
+    }
+  }
+  return false;
+}
+
+engine::ui::Control* hud_control(Global& g, const char* path) {
+  return g.game->get_node_as<engine::ui::Control>(std::string("hud/") + path);
+}
+
+TEST_F(HudScreenshotTest, TheFilledHudInLandscapeAndPortrait) {
+  tree.set_current_scene(engine::instantiate_scene(HudTestScene::SCENE));
+  step(40);  // the toasts have slid in
+  Global& g = global();
+  auto* spells = static_cast<SpellSlots*>(g.hud_spell_slots.get());
+  EXPECT_EQ(spells->get_slot_data().autocast.current_slot_index, 3);
+  EXPECT_EQ(spells->get_ultimate_slot()->get_frame(), HudSlot::FRAME_READY);
+  EXPECT_FALSE(static_cast<ItemSlots*>(g.hud_item_slots.get())->has_empty_slot());
+  EXPECT_EQ(g.hud_consumable_slots->get_node("container")->get_child_count(), 2u);
+  EXPECT_EQ(g.hud_toast_container->get_child_count(), 2u);
+
+  const char* dir = std::getenv("HUD_SCREENSHOT_DIR");
+  struct Shot {
+    const char* name;
+    engine::ScreenSize screen;
+    const char* language;
+  };
+  const Shot shots[] = {{"landscape", engine::LANDSCAPE_SCREEN, "en"},
+                        {"portrait", engine::PORTRAIT_SCREEN, "en"},
+                        {"landscape_es", engine::LANDSCAPE_SCREEN, "es"}};
+  for (const auto& [name, screen, language] : shots) {
+    gui->screen_size = {float(screen.width), float(screen.height)};
+    settings().set_language(language);
+    step();
+    auto renderer = engine::HeadlessRenderer::create(screen);
+    ASSERT_NE(renderer, nullptr);
+    engine::CanvasRenderer drawer;
+    renderer->begin_frame();
+    drawer.draw(tree, *renderer);
+    std::optional<engine::Image> image = renderer->read_pixels();
+    ASSERT_TRUE(image);
+    // Every bar lies on the screen, the clock clear of the figures beside it, and the
+    // ready ultimate is drawn with its green rim.
+    const engine::Rect2 clock = hud_control(g, "container/elapsed_label")->get_global_rect();
+    for (const char* beside :
+         {"container/health_label", "container/exp_label", "container/level", "container/right_container"}) {
+      EXPECT_FALSE(clock.intersects(hud_control(g, beside)->get_global_rect())) << name << " " << beside;
+    }
+    for (engine::Node* bar :
+         {g.hud_spell_slots.get(), g.hud_item_slots.get(), g.hud_consumable_slots.get()}) {
+      const engine::Rect2 r = static_cast<engine::ui::Control*>(bar)->get_global_rect();
+      EXPECT_GE(r.position.x, 0.0f) << name;
+      EXPECT_LE(r.end().x, float(screen.width)) << name;
+      EXPECT_LE(r.end().y, float(screen.height)) << name;
+    }
+    const engine::Rect2 ultimate = spells->get_ultimate_slot()->get_global_rect();
+    EXPECT_TRUE(has_colour(*image, ultimate, engine::Color::rgba8(0x4f, 0x9e, 0x44))) << name;
+    if (dir) renderer->save_screenshot(std::filesystem::path(dir) / (std::string("hud_") + name + ".png"));
+  }
+}
+
+}  // namespace
+}  // namespace game::test
