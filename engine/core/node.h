@@ -96,6 +96,8 @@ class Node : public Object {
   // Cheap kind tests for the hot paths that walk up the tree (transforms, tints).
   bool is_canvas_item() const { return kind_flags_ & KIND_CANVAS_ITEM; }
   bool is_node2d() const { return kind_flags_ & KIND_NODE2D; }
+  // An interface control (engine/ui): the layout and input walks test it often.
+  bool is_control() const { return kind_flags_ & KIND_CONTROL; }
 
   template <class T = Node>
   Handle<T> handle() const {
@@ -103,7 +105,7 @@ class Node : public Object {
   }
 
  protected:
-  enum KindFlag : uint8_t { KIND_CANVAS_ITEM = 1, KIND_NODE2D = 2 };
+  enum KindFlag : uint8_t { KIND_CANVAS_ITEM = 1, KIND_NODE2D = 2, KIND_CONTROL = 4 };
   void add_kind_flag(KindFlag flag) { kind_flags_ |= flag; }
 
   virtual void _enter_tree() {}

@@ -8,6 +8,9 @@
 // Signals: `button_down` when a press begins, `button_up` when it ends (released
 // anywhere), `pressed` when the button fires, `toggled(on)` when the toggle state
 // changes (by press or by `set_pressed`).
+//
+// Subclasses that override `_gui_input`, `_focus_exited` or `_visibility_changed`
+// call these versions too: they run the presses and end them.
 
 #include <memory>
 

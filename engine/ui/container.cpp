@@ -5,16 +5,14 @@
 namespace engine::ui {
 
 Control* Container::arranged(const std::unique_ptr<Node>& child) {
-  if (!child->is_canvas_item()) return nullptr;
-  auto* control = dynamic_cast<Control*>(child.get());
+  Control* control = as_control(child.get());
   return control && control->visible && !control->top_level ? control : nullptr;
 }
 
 void Container::_layout_children() {
   sort_children();
   for (const auto& child : get_children()) {
-    if (!child->is_canvas_item()) continue;
-    auto* control = dynamic_cast<Control*>(child.get());
+    Control* control = as_control(child.get());
     if (control && control->top_level) control->set_rect_from_layout(control->anchored_rect(get_size()));
   }
 }

@@ -10,6 +10,8 @@ namespace engine::ui {
 namespace {
 
 uint64_t resizes = 0;
+uint64_t passes = 0;
+uint64_t current_pass = 0;  // 0: no pass running
 
 struct PresetAnchors {
   float left, top, right, bottom;
@@ -99,7 +101,9 @@ void grow_span(float& begin, float& end, float min_length, GrowDirection grow) {
 
 }  // namespace
 
-Control::Control(std::string name) : CanvasItem(std::move(name)) {}
+Control::Control(std::string name) : CanvasItem(std::move(name)) {
+  add_kind_flag(KIND_CONTROL);
+}
 
 void Control::_engine_enter_tree() {
   if (Gui* gui = get_gui()) gui->control_entered(this);
@@ -155,10 +159,7 @@ void Control::set_anchors_and_offsets_preset(LayoutPreset preset, float margin) 
 }
 
 Vec2 Control::get_parent_area_size() const {
-  const Node* parent = get_parent();
-  if (parent && parent->is_canvas_item()) {
-    if (auto* control = dynamic_cast<const Control*>(parent)) return control->size_;
-  }
+  if (const Control* parent = as_control(get_parent())) return parent->size_;
   if (const Gui* gui = get_gui()) return gui->screen_size;
   return Gui::DEFAULT_SCREEN_SIZE;
 }
@@ -221,9 +222,23 @@ void Control::set_global_position(Vec2 position) {
   set_position(local - (pivot_offset - pivot_offset * scale));
 }
 
+Control::LayoutPass::LayoutPass() : outer_(current_pass) {
+  current_pass = ++passes;
+}
+
+Control::LayoutPass::~LayoutPass() {
+  current_pass = outer_;
+}
+
 Vec2 Control::get_combined_minimum_size() const {
+  if (current_pass != 0 && min_cache_pass_ == current_pass) return min_cache_;
   const Vec2 content = get_minimum_size();
-  return {std::max(content.x, custom_minimum_size.x), std::max(content.y, custom_minimum_size.y)};
+  const Vec2 min{std::max(content.x, custom_minimum_size.x), std::max(content.y, custom_minimum_size.y)};
+  if (current_pass != 0) {
+    min_cache_ = min;
+    min_cache_pass_ = current_pass;
+  }
+  return min;
 }
 
 // --- Visibility -----------------------------------------------------------------------
@@ -301,8 +316,7 @@ template <class F>
 auto Control::find_in_themes(F fn) const -> decltype(fn(std::declval<const Theme&>())) {
   if (auto found = fn(overrides_)) return found;
   for (const Node* n = this; n; n = n->get_parent()) {
-    if (!n->is_canvas_item()) continue;
-    const auto* control = dynamic_cast<const Control*>(n);
+    const Control* control = as_control(n);
     if (control && control->theme) {
       if (auto found = fn(*control->theme)) return found;
     }
@@ -354,6 +368,7 @@ uint64_t Control::resize_count() {
 void Control::update_layout() {
   for (int pass = 0; pass < MAX_LAYOUT_PASSES; ++pass) {
     const uint64_t before = resizes;
+    const LayoutPass scope;
     layout_pass();
     if (resizes == before) break;
   }
@@ -361,10 +376,8 @@ void Control::update_layout() {
 
 void Control::_layout_children() {
   for (const auto& child : get_children()) {
-    if (!child->is_canvas_item()) continue;
-    if (auto* control = dynamic_cast<Control*>(child.get())) {
+    if (Control* control = as_control(child.get()))
       control->set_rect_from_layout(control->anchored_rect(size_));
-    }
   }
 }
 
@@ -402,8 +415,7 @@ void Control::layout_pass() {
   if (!visible) return;
   _layout_children();
   for (const auto& child : get_children()) {
-    if (!child->is_canvas_item()) continue;
-    if (auto* control = dynamic_cast<Control*>(child.get())) control->layout_pass();
+    if (Control* control = as_control(child.get())) control->layout_pass();
   }
 }
 

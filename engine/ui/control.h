@@ -71,6 +71,9 @@ class Control : public CanvasItem {
   explicit Control(std::string name = {});
   ~Control() override;
 
+  // Popups are tried first by hit-testing and bound focus moves.
+  bool is_popup() const { return popup_; }
+
   // --- Placement --------------------------------------------------------------
   // Anchors are fractions of the parent's rect (0 left/top, 1 right/bottom); offsets
   // are pixels from the anchors. A container ignores both and places its children.
@@ -184,6 +187,18 @@ class Control : public CanvasItem {
   static constexpr int MAX_LAYOUT_PASSES = 4;
   // Counts every size change made by layouts, program-wide.
   static uint64_t resize_count();
+  // While one lives, minimum sizes are measured once per control (a layout pass
+  // asks for each at every level of nesting).
+  class LayoutPass {
+   public:
+    LayoutPass();
+    ~LayoutPass();
+    LayoutPass(const LayoutPass&) = delete;
+    LayoutPass& operator=(const LayoutPass&) = delete;
+
+   private:
+    uint64_t outer_;
+  };
 
   Signal<> resized;
   Signal<> focus_entered;
@@ -220,6 +235,7 @@ class Control : public CanvasItem {
   void set_rect_from_layout(Rect2 rect);
   // For constructors of controls that start hidden (popups): no signal.
   void start_hidden() { visible = last_visible_ = false; }
+  void mark_as_popup() { popup_ = true; }
   // Called on each ancestor of a control that takes the focus (scroll containers
   // bring it into view).
   virtual void _descendant_focused(Control& /*focused*/) {}
@@ -239,11 +255,22 @@ class Control : public CanvasItem {
   Vec2 position_;
   Vec2 size_;
   bool last_visible_ = true;
+  bool popup_ = false;
+  mutable Vec2 min_cache_;
+  mutable uint64_t min_cache_pass_ = 0;
   bool hovered_ = false;
   std::array<Handle<Control>, 4> neighbours_;
   Handle<Control> focus_next_;
   Handle<Control> focus_previous_;
   Theme overrides_;
 };
+
+// The node as a control, or null: a flag test, cheap on the walks of layout and input.
+inline Control* as_control(Node* node) {
+  return node && node->is_control() ? static_cast<Control*>(node) : nullptr;
+}
+inline const Control* as_control(const Node* node) {
+  return node && node->is_control() ? static_cast<const Control*>(node) : nullptr;
+}
 
 }  // namespace engine::ui

@@ -13,8 +13,7 @@ bool walk(const Control& control, F& fn) {
   if (!control.visible) return true;
   if (!fn(const_cast<Control&>(control))) return false;
   for (const auto& child : control.get_children()) {
-    if (!child->is_canvas_item()) continue;
-    const auto* c = dynamic_cast<const Control*>(child.get());
+    const Control* c = as_control(child.get());
     if (c && !walk(*c, fn)) return false;
   }
   return true;

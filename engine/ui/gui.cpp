@@ -18,10 +18,6 @@ std::vector<std::pair<const SceneTree*, Gui*>>& registry() {
   return guis;
 }
 
-Control* as_control(Node* node) {
-  return node && node->is_canvas_item() ? dynamic_cast<Control*>(node) : nullptr;
-}
-
 Control* parent_control(const Control& control) {
   return as_control(control.get_parent());
 }
@@ -80,6 +76,7 @@ Rect2 wrap_probe(const Rect2& from, const Rect2& area, Side side) {
 
 const CanvasLayer* canvas_layer_of(const Node& node) {
   for (const Node* n = node.get_parent(); n; n = n->get_parent()) {
+    if (n->is_canvas_item()) continue;  // a layer is a plain node
     if (auto* layer = dynamic_cast<const CanvasLayer*>(n)) return layer;
   }
   return nullptr;
@@ -257,6 +254,7 @@ void Gui::update_layout() {
   // height follows its width): lay out again, a few times at most.
   for (int pass = 0; pass < Control::MAX_LAYOUT_PASSES; ++pass) {
     const uint64_t before = Control::resize_count();
+    const Control::LayoutPass scope;
     for (size_t i = 0; i < roots_.size(); ++i) {
       Control* root = roots_[i].get();
       if (!root) continue;
@@ -315,7 +313,7 @@ Control* Gui::hit(Control* control, Vec2 point) const {
   for (size_t i = count; i-- > 0;) {
     Control* child = layered ? order[i] : as_control(children[i].get());
     // Open popups were tried first; closed ones are hidden.
-    if (!child || dynamic_cast<Popup*>(child)) continue;
+    if (!child || child->is_popup()) continue;
     if (Control* found = hit(child, point)) return found;
   }
   return inside && control->mouse_filter != MouseFilter::IGNORE ? control : nullptr;
@@ -340,7 +338,7 @@ Control* Gui::hit_roots(Vec2 screen, bool& blocked) {
     }
   }
   for (Control* root : get_roots_topmost_first()) {
-    if (dynamic_cast<Popup*>(root) || !root->is_visible_in_tree()) continue;
+    if (root->is_popup() || !root->is_visible_in_tree()) continue;
     if (Control* found = hit(root, to_layer(*root, screen))) return found;
   }
   return nullptr;
@@ -383,7 +381,7 @@ Control* Gui::deliver_pointer(Control* target, UiEvent event) {
         if (!stopped) stopped = c;
       }
     }
-    if (dynamic_cast<Popup*>(c)) break;
+    if (c->is_popup()) break;
     c = parent_control(*c);
   }
   return stopped;
@@ -478,7 +476,7 @@ bool Gui::key_input(const UiEvent& event) {
     UiEvent copy = event;
     for (Control* c = owner; c; c = parent_control(*c)) {
       if (deliver_to(c, copy)) return true;
-      if (dynamic_cast<Popup*>(c)) break;
+      if (c->is_popup()) break;
     }
     owner = focus_owner_.get();
   }
@@ -544,7 +542,7 @@ Control* Gui::focus_scope(const Control& from) const {
   const Control* scope = &from;
   for (const Control* c = &from; c; c = parent_control(*c)) {
     scope = c;
-    if (dynamic_cast<const Popup*>(c)) break;
+    if (c->is_popup()) break;
   }
   return const_cast<Control*>(scope);
 }
@@ -649,7 +647,8 @@ void Gui::update_tooltip(double delta) {
     return;
   }
   if (tooltip_->visible && tooltip_source_.get() == source) {
-    tooltip_->set_text(source->tooltip_text);  // follows a text changed under it
+    // Follows a text changed under it.
+    if (tooltip_->get_text() != source->tooltip_text) tooltip_->set_text(source->tooltip_text);
     return;
   }
   tooltip_wait_ += delta;

@@ -34,7 +34,7 @@ Rect2 intersection(const Rect2& a, const Rect2& b) {
 Painter::Painter(Canvas& canvas, const Control& control) : canvas_(canvas) {
   Rect2 clip;
   for (const Node* n = control.get_parent(); n && n->is_canvas_item(); n = n->get_parent()) {
-    const auto* c = dynamic_cast<const Control*>(n);
+    const Control* c = as_control(n);
     if (!c || !c->clip_contents) continue;
     clip = clipped_ ? intersection(clip, c->get_global_rect()) : c->get_global_rect();
     clipped_ = true;

@@ -10,6 +10,7 @@ namespace engine::ui {
 
 Popup::Popup(std::string name) : Control(std::move(name)) {
   top_level = true;
+  mark_as_popup();
   // Over the controls around it, whatever their place in the tree.
   z_index = 100;
   start_hidden();
@@ -18,8 +19,7 @@ Popup::Popup(std::string name) : Control(std::move(name)) {
 Vec2 Popup::get_minimum_size() const {
   Vec2 largest;
   for (const auto& child : get_children()) {
-    if (!child->is_canvas_item()) continue;
-    const auto* c = dynamic_cast<const Control*>(child.get());
+    const Control* c = as_control(child.get());
     if (!c || !c->visible) continue;
     const Vec2 m = c->get_combined_minimum_size();
     largest = {std::max(largest.x, m.x), std::max(largest.y, m.y)};

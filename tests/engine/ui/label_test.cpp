@@ -47,7 +47,7 @@ TEST(Label, TakesANewThemeFontAtOnceAndItsContainersFollow) {
   EXPECT_EQ(box->get_size(), (Vec2{42, 12}));
   // The screens switch the default font when the language changes.
   auto big = std::make_shared<const FontStack>(
-      FontStack{Font::load(std::string(GAME_SOURCE_DIR) + "/assets/fonts/spleen_8x16.json")});
+      FontStack{Font::load(GAME_SOURCE_DIR "/assets/fonts/spleen_8x16.json")});
   box->theme = std::make_shared<Theme>();
   box->theme->set_default_font(big);
   f.layout();

@@ -14,7 +14,7 @@ namespace engine::ui {
 // Spleen 6x12: every glyph 6 pixels wide, lines 12 high.
 inline std::shared_ptr<const FontStack> test_font() {
   static const auto font = std::make_shared<const FontStack>(
-      FontStack{Font::load(std::string(GAME_SOURCE_DIR) + "/assets/fonts/spleen_6x12.json")});
+      FontStack{Font::load(GAME_SOURCE_DIR "/assets/fonts/spleen_6x12.json")});
   return font;
 }
 
