@@ -152,7 +152,8 @@ void Hud::build_layout() {
   pause_button->set_icon_texture(store.get("assets/ui/hud/icon_pause.png"));
   pause_button->pressed.connect(this, &Hud::_on_pause_button_pressed);
 
-  // Bottom middle: spells and items side by side, the timed consumables above them.
+  // Bottom middle: spells and items side by side, the timed consumables above the
+  // items (the ultimate's touch area makes the spell bar taller on touch devices).
   auto* slots = container_->add_child(std::make_unique<Control>("slots"));
   slots->mouse_filter = MouseFilter::IGNORE;
   slots->custom_minimum_size = {SLOTS_WIDTH, SLOTS_HEIGHT};
@@ -162,7 +163,7 @@ void Hud::build_layout() {
   auto* items = slots->add_child(std::make_unique<ItemSlots>());
   pin(*items, 1.0f, 1.0f, {}, GrowDirection::BEGIN, GrowDirection::BEGIN);
   auto* consumables = slots->add_child(std::make_unique<ConsumableSlots>());
-  pin(*consumables, 0.5f, 1.0f, {0.0f, -HudSlot::SIZE.y - 2.0f}, GrowDirection::BOTH, GrowDirection::BEGIN);
+  pin(*consumables, 1.0f, 1.0f, {0.0f, -HudSlot::SIZE.y - 2.0f}, GrowDirection::BEGIN, GrowDirection::BEGIN);
 
   // Toasts and the quit popup above everything else of the HUD.
   auto* front = add_child(std::make_unique<engine::CanvasLayer>("front_layer", LAYER + 1));

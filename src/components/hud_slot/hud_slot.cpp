@@ -14,6 +14,8 @@ const engine::SceneRegistration kScene{HudSlot::SCENE, [] { return std::make_uni
 constexpr engine::Vec2 ICON_SIZE{16.0f, 16.0f};
 // Darkens the part of the icon still cooling down.
 constexpr engine::Color COOLDOWN_SHADE = engine::Color::rgba8(0x0e, 0x0a, 0x16, 0xb4);
+constexpr engine::Color TIME_LEFT_COLOR = engine::Color::rgba8(0x46, 0xb8, 0xa6);
+constexpr engine::Color TIME_GONE_COLOR = engine::Color::rgba8(0x0e, 0x0a, 0x16, 0xc8);
 constexpr engine::Color LEVEL_COLOR = engine::Color::rgba8(0xf6, 0xd6, 0x4c);
 
 }  // namespace
@@ -21,6 +23,9 @@ constexpr engine::Color LEVEL_COLOR = engine::Color::rgba8(0xf6, 0xd6, 0x4c);
 HudSlot::HudSlot(std::string name) : engine::ui::Control(std::move(name)) {
   using namespace engine::ui;
   mouse_filter = MouseFilter::IGNORE;
+  // A frame keeps its size whatever the bar around it, standing on the bar's floor.
+  size_flags_horizontal = SIZE_SHRINK_CENTER;
+  size_flags_vertical = SIZE_SHRINK_END;
   const engine::Vec2 inset = (SIZE - ICON_SIZE) * 0.5f;
 
   auto* icon = add_child(std::make_unique<TextureRect>("texture_rect"));
@@ -92,6 +97,17 @@ void HudSlot::show_empty(engine::Color empty_color) {
   if (auto* label = get_label()) label->hide();
   if (auto* cooldown = get_cooldown()) cooldown->hide();
   modulate = empty_color;
+}
+
+void HudSlot::use_time_left_gauge() {
+  engine::ui::TextureProgressBar* gauge = get_cooldown();
+  if (!gauge) return;
+  gauge->fill_mode = engine::ui::TextureProgressBar::Fill::LEFT_TO_RIGHT;
+  gauge->tint_under = TIME_GONE_COLOR;
+  gauge->tint_progress = TIME_LEFT_COLOR;
+  const engine::Vec2 inset = (SIZE - ICON_SIZE) * 0.5f;
+  gauge->set_position({inset.x, inset.y + ICON_SIZE.y - 2.0f});
+  gauge->set_size({ICON_SIZE.x, 2.0f});
 }
 
 void HudSlot::_draw(engine::Canvas& canvas) {

@@ -44,6 +44,9 @@ class HudSlot : public engine::ui::Control, public ModifierIconSlot {
   void show_filled(const std::string& icon, const std::string& level_text);
   // Icon, label and gauge hidden, tinted `empty_color`.
   void show_empty(engine::Color empty_color);
+  // The gauge becomes a strip along the icon's foot that empties as time runs out
+  // (timed consumables), instead of a shade over the part still cooling down.
+  void use_time_left_gauge();
 
   engine::Vec2 get_minimum_size() const override { return SIZE; }
   std::string_view theme_type() const override { return "HudSlot"; }

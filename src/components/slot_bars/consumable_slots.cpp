@@ -25,6 +25,7 @@ engine::Handle<engine::Node> ConsumableSlots::add(const std::shared_ptr<DataReco
   if (!slot) return {};
   // Consumables have no level.
   if (engine::Node* label = slot->get_label()) slot->remove_child(label);
+  slot->use_time_left_gauge();
   slot->show_filled(data->text("icon"), {});
   slot_data_[id] = slot;
   return container_->add_child_deferred(std::move(made));

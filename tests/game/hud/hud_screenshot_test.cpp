@@ -41,9 +41,13 @@ engine::ui::Control* hud_control(Global& g, const char* path) {
 }
 
 TEST_F(HudScreenshotTest, TheFilledHudInLandscapeAndPortrait) {
-  tree.set_current_scene(engine::instantiate_scene(HudTestScene::SCENE));
-  step(40);  // the toasts have slid in
   Global& g = global();
+  const auto start_scene = [&](bool touch) {
+    g.has_touchscreen = touch;
+    tree.set_current_scene(engine::instantiate_scene(HudTestScene::SCENE));
+    step(40);  // the toasts have slid in
+  };
+  start_scene(false);
   auto* spells = static_cast<SpellSlots*>(g.hud_spell_slots.get());
   EXPECT_EQ(spells->get_slot_data().autocast.current_slot_index, 3);
   EXPECT_EQ(spells->get_ultimate_slot()->get_frame(), HudSlot::FRAME_READY);
@@ -56,11 +60,14 @@ TEST_F(HudScreenshotTest, TheFilledHudInLandscapeAndPortrait) {
     const char* name;
     engine::ScreenSize screen;
     const char* language;
+    bool touch;
   };
-  const Shot shots[] = {{"landscape", engine::LANDSCAPE_SCREEN, "en"},
-                        {"portrait", engine::PORTRAIT_SCREEN, "en"},
-                        {"landscape_es", engine::LANDSCAPE_SCREEN, "es"}};
-  for (const auto& [name, screen, language] : shots) {
+  const Shot shots[] = {{"landscape", engine::LANDSCAPE_SCREEN, "en", false},
+                        {"portrait", engine::PORTRAIT_SCREEN, "en", false},
+                        {"landscape_es", engine::LANDSCAPE_SCREEN, "es", false},
+                        {"portrait_touch", engine::PORTRAIT_SCREEN, "en", true}};
+  for (const auto& [name, screen, language, touch] : shots) {
+    if (touch != g.has_touchscreen) start_scene(touch);
     gui->screen_size = {float(screen.width), float(screen.height)};
     settings().set_language(language);
     step();
@@ -71,21 +78,24 @@ TEST_F(HudScreenshotTest, TheFilledHudInLandscapeAndPortrait) {
     drawer.draw(tree, *renderer);
     std::optional<engine::Image> image = renderer->read_pixels();
     ASSERT_TRUE(image);
-    // Every bar lies on the screen, the clock clear of the figures beside it, and the
-    // ready ultimate is drawn with its green rim.
-    const engine::Rect2 clock = hud_control(g, "container/elapsed_label")->get_global_rect();
+    // The clock stays clear of the figures beside it.
+    const auto rect = [&](const char* path) { return hud_control(g, path)->get_global_rect(); };
     for (const char* beside :
          {"container/health_label", "container/exp_label", "container/level", "container/right_container"}) {
-      EXPECT_FALSE(clock.intersects(hud_control(g, beside)->get_global_rect())) << name << " " << beside;
+      EXPECT_FALSE(rect("container/elapsed_label").intersects(rect(beside))) << name << " " << beside;
     }
-    for (engine::Node* bar :
-         {g.hud_spell_slots.get(), g.hud_item_slots.get(), g.hud_consumable_slots.get()}) {
-      const engine::Rect2 r = static_cast<engine::ui::Control*>(bar)->get_global_rect();
-      EXPECT_GE(r.position.x, 0.0f) << name;
-      EXPECT_LE(r.end().x, float(screen.width)) << name;
-      EXPECT_LE(r.end().y, float(screen.height)) << name;
+    // The bars lie on the screen, side by side.
+    for (const char* bar :
+         {"container/slots/spell_slots", "container/slots/item_slots", "container/slots/consumable_slots"}) {
+      EXPECT_GE(rect(bar).position.x, 0.0f) << name << " " << bar;
+      EXPECT_LE(rect(bar).end().x, float(screen.width)) << name << " " << bar;
+      EXPECT_LE(rect(bar).end().y, float(screen.height)) << name << " " << bar;
     }
-    const engine::Rect2 ultimate = spells->get_ultimate_slot()->get_global_rect();
+    EXPECT_LE(rect("container/slots/spell_slots").end().x, rect("container/slots/item_slots").position.x)
+        << name;
+    // The ready ultimate is drawn with its green rim.
+    const engine::Rect2 ultimate =
+        static_cast<SpellSlots*>(g.hud_spell_slots.get())->get_ultimate_slot()->get_global_rect();
     EXPECT_TRUE(has_colour(*image, ultimate, engine::Color::rgba8(0x4f, 0x9e, 0x44))) << name;
     if (dir) renderer->save_screenshot(std::filesystem::path(dir) / (std::string("hud_") + name + ".png"));
   }
