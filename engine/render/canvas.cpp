@@ -98,13 +98,7 @@ void Canvas::quad(Vec2 p0, Vec2 ex, Vec2 ey, float u0, float v0, float u1, float
   vertices_.push_back({to_point(p0 + ex), c, {u1, v0}});
   vertices_.push_back({to_point(p0 + ex + ey), c, {u1, v1}});
   vertices_.push_back({to_point(p0 + ey), c, {u0, v1}});
-  // SDL 2.26's software renderer turns axis-aligned quads into blits and loses a
-  // mirror on the way, unless the quad is split along its other diagonal.
-  if (ex.cross(ey) < 0.0f) {
-    indices_.insert(indices_.end(), {base, base + 1, base + 3, base + 1, base + 2, base + 3});
-  } else {
-    indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
-  }
+  indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
 }
 
 void Canvas::plain_quad(Vec2 a, Vec2 b, Vec2 c, Vec2 d, SDL_Color color) {
@@ -124,12 +118,44 @@ void Canvas::draw_texture_rect(const Texture& texture, Rect2 dest, Color color) 
 
 void Canvas::draw_texture_rect_region(const Texture& texture, Rect2 dest, Rect2 source, Color color) {
   SDL_Texture* sdl = texture.sdl_texture(renderer_);
-  if (!sdl) return;
+  if (!sdl || copy_exactly(sdl, dest, source, color)) return;
   use(sdl);
   const float iw = 1.0f / float(texture.get_width()), ih = 1.0f / float(texture.get_height());
   quad(current_.xform(dest.position), current_.x * dest.size.x, current_.y * dest.size.y,
        source.position.x * iw, source.position.y * ih, source.end().x * iw, source.end().y * ih,
        to_sdl(color));
+}
+
+bool Canvas::copy_exactly(SDL_Texture* texture, Rect2 dest, Rect2 source, Color color) {
+  // SDL 2.26's software renderer draws an axis-aligned textured quad as a blit whose
+  // texels it recovers from the float texture coordinates by truncation, losing a
+  // texel now and then (and, mirrored, the mirroring). Blitting it here from the
+  // whole-texel source keeps every texel. Batching gains nothing in software.
+  if (!renderer_.is_software() || current_.x.y != 0.0f || current_.y.x != 0.0f) return false;
+  const auto whole = [](float v) { return std::abs(v - std::round(v)) < 0.05f; };
+  if (!whole(source.position.x) || !whole(source.position.y) || !whole(source.size.x) ||
+      !whole(source.size.y)) {
+    return false;
+  }
+  const Vec2 a = current_.xform(dest.position), b = current_.xform(dest.end());
+  const SDL_Rect from{int(std::lround(source.position.x)), int(std::lround(source.position.y)),
+                      int(std::lround(source.size.x)), int(std::lround(source.size.y))};
+  const SDL_FRect to{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+  const int flip = (b.x < a.x ? SDL_FLIP_HORIZONTAL : 0) | (b.y < a.y ? SDL_FLIP_VERTICAL : 0);
+  flush();
+  const SDL_Color c = to_sdl(color);
+  SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(texture, c.a);
+  SDL_SetTextureBlendMode(texture, to_sdl_blend(blend_));
+  // The plain copy skips the temporary picture a software mirror needs.
+  if (flip == 0) {
+    SDL_RenderCopyF(renderer_.sdl(), texture, &from, &to);
+  } else {
+    SDL_RenderCopyExF(renderer_.sdl(), texture, &from, &to, 0.0, nullptr, SDL_RendererFlip(flip));
+  }
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+  return true;
 }
 
 void Canvas::draw_region(const TextureRegion& region, Rect2 dest, Color color) {

@@ -96,6 +96,8 @@ class Canvas {
   void use(SDL_Texture* texture);
   void quad(Vec2 p0, Vec2 ex, Vec2 ey, float u0, float v0, float u1, float v1, SDL_Color c);
   void plain_quad(Vec2 a, Vec2 b, Vec2 c, Vec2 d, SDL_Color color);
+  // Blits an axis-aligned picture in software at once; false when it must be geometry.
+  bool copy_exactly(SDL_Texture* texture, Rect2 dest, Rect2 source, Color color);
   // Lines no wider than an output pixel, drawn by SDL directly; false for wider ones.
   bool draw_hairlines(std::span<const Vec2> points, std::span<const Color> colors, float widest);
 

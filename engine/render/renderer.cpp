@@ -46,6 +46,8 @@ void Renderer::attach(SDL_Renderer* renderer) {
   sdl_ = renderer;
   if (!sdl_) return;
   device_id_ = g_next_device_id++;
+  SDL_RendererInfo info;
+  software_ = SDL_GetRendererInfo(sdl_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 void Renderer::detach() {

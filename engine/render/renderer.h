@@ -34,6 +34,9 @@ class Renderer {
   // Unique for the life of the program; textures upload again on a new device.
   uint64_t device_id() const { return device_id_; }
 
+  // SDL's software renderer (headless, or a window without GPU drawing).
+  bool is_software() const { return software_; }
+
   ScreenSize screen_size() const { return screen_; }
   // Output pixels per logical pixel on each axis.
   Vec2 output_scale() const { return scale_; }
@@ -63,6 +66,7 @@ class Renderer {
  private:
   SDL_Renderer* sdl_ = nullptr;
   uint64_t device_id_ = 0;
+  bool software_ = false;
   ScreenSize screen_ = LANDSCAPE_SCREEN;
   ScreenSize output_ = LANDSCAPE_SCREEN;
   Vec2 scale_{1.0f, 1.0f};
