@@ -2,11 +2,20 @@
 
 #include <algorithm>
 #include <cassert>
+#include <unordered_map>
 
 #include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
 
 namespace engine {
+
+// Past this many children a parent keeps an index of their names.
+constexpr size_t kIndexedChildren = 32;
+
+struct Node::ChildNames {
+  std::unordered_map<std::string_view, Node*> by_name;  // views of the children's own names
+  std::unordered_map<std::string, int> next_number;
+};
 
 Node::Node(std::string name) : name_(std::move(name)) {}
 
@@ -20,10 +29,16 @@ Node::~Node() {
 }
 
 void Node::set_name(std::string name) {
-  name_ = parent_ ? parent_->unique_child_name(name, this) : std::move(name);
+  if (!parent_) {
+    name_ = std::move(name);
+    return;
+  }
+  parent_->unindex_child(this);
+  name_ = parent_->unique_child_name(name, this);
+  parent_->index_child(this);
 }
 
-std::string Node::unique_child_name(const std::string& wanted, const Node* ignore) const {
+std::string Node::unique_child_name(const std::string& wanted, const Node* ignore) {
   if (wanted.empty()) {
     // Instance ids are unique, so a made-up name needs no search among the siblings.
     std::string made_up = "@";
@@ -31,16 +46,38 @@ std::string Node::unique_child_name(const std::string& wanted, const Node* ignor
     return made_up;
   }
   auto taken = [&](const std::string& n) {
+    if (child_names_) {
+      auto it = child_names_->by_name.find(n);
+      return it != child_names_->by_name.end() && it->second != ignore;
+    }
     for (const auto& c : children_) {
       if (c.get() != ignore && c->name_ == n) return true;
     }
     return false;
   };
   if (!taken(wanted)) return wanted;
-  for (int i = 2;; ++i) {
+  int* next = child_names_ ? &child_names_->next_number.try_emplace(wanted, 2).first->second : nullptr;
+  for (int i = next ? *next : 2;; ++i) {
     std::string candidate = wanted + std::to_string(i);
-    if (!taken(candidate)) return candidate;
+    if (taken(candidate)) continue;
+    if (next) *next = i + 1;
+    return candidate;
   }
+}
+
+void Node::index_child(Node* child) {
+  if (child_names_) {
+    child_names_->by_name[child->name_] = child;
+  } else if (children_.size() > kIndexedChildren) {
+    child_names_ = std::make_unique<ChildNames>();
+    for (const auto& c : children_) child_names_->by_name[c->name_] = c.get();
+  }
+}
+
+void Node::unindex_child(const Node* child) {
+  if (!child_names_) return;
+  auto it = child_names_->by_name.find(child->name_);
+  if (it != child_names_->by_name.end() && it->second == child) child_names_->by_name.erase(it);
 }
 
 void Node::add_child_node(std::unique_ptr<Node> child) {
@@ -49,6 +86,7 @@ void Node::add_child_node(std::unique_ptr<Node> child) {
   child->parent_ = this;
   Node* raw = child.get();
   children_.push_back(std::move(child));
+  index_child(raw);
   if (tree_) {
     raw->enter_tree(tree_);
     raw->propagate_ready();
@@ -68,6 +106,7 @@ std::unique_ptr<Node> Node::remove_child(Node* child) {
   auto it = std::find_if(children_.begin(), children_.end(), [&](const auto& c) { return c.get() == child; });
   if (it == children_.end()) return nullptr;
   if (child->tree_) child->exit_tree();
+  unindex_child(child);
   std::unique_ptr<Node> owned = std::move(*it);
   children_.erase(it);
   owned->parent_ = nullptr;
@@ -93,6 +132,10 @@ int Node::get_index() const {
 }
 
 Node* Node::find_child(std::string_view name) const {
+  if (child_names_) {
+    auto it = child_names_->by_name.find(name);
+    return it == child_names_->by_name.end() ? nullptr : it->second;
+  }
   for (const auto& c : children_) {
     if (c->name_ == name) return c.get();
   }
@@ -202,7 +245,10 @@ void Node::propagate_ready() {
 }
 
 void Node::exit_tree() {
-  for (size_t i = children_.size(); i-- > 0;) children_[i]->exit_tree();
+  // A child may have left already, when it was freed in the same batch.
+  for (size_t i = children_.size(); i-- > 0;) {
+    if (children_[i]->tree_) children_[i]->exit_tree();
+  }
   tree_exiting.emit();
   _exit_tree();
   _engine_exit_tree();

@@ -126,7 +126,9 @@ class Node : public Object {
   void enter_tree(SceneTree* tree);
   void propagate_ready();
   void exit_tree();
-  std::string unique_child_name(const std::string& wanted, const Node* ignore) const;
+  std::string unique_child_name(const std::string& wanted, const Node* ignore);
+  void index_child(Node* child);
+  void unindex_child(const Node* child);
   void run_process(double delta, bool parent_pausable, bool paused);
   void run_physics_process(double delta, bool parent_pausable, bool paused);
 
@@ -143,6 +145,13 @@ class Node : public Object {
   uint8_t kind_flags_ = 0;
   std::string name_;
   std::vector<std::string> groups_;
+  // Only on parents with many children: children by name, and the next number to try
+  // for each name that came twice, so that a big container stays cheap to add to.
+  struct ChildNames;
+  std::unique_ptr<ChildNames> child_names_;
+  // Set while the end-of-frame frees take this node from its parent, and on that parent.
+  bool leaving_parent_ = false;
+  bool dropping_children_ = false;
 
  public:
   Signal<> tree_entered;

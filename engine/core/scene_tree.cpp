@@ -176,11 +176,12 @@ void SceneTree::queue_delete(Node* node) {
 
 void SceneTree::flush_end_of_frame() {
   // Deferred work may defer more work or free more nodes; run until both queues are empty.
+  // The batches keep their buffers from frame to frame.
   for (int round = 0; round < 64 && (!deferred_.empty() || !delete_queue_.empty() || pending_factory_);
        ++round) {
-    std::vector<Deferred> batch;
-    batch.swap(deferred_);
-    for (Deferred& d : batch) {
+    deferred_batch_.clear();
+    deferred_batch_.swap(deferred_);
+    for (Deferred& d : deferred_batch_) {
       Node* target = d.target.get();
       if (d.has_target && !target) continue;
       if (d.child) {
@@ -189,19 +190,51 @@ void SceneTree::flush_end_of_frame() {
         d.fn();
       }
     }
-    std::vector<Handle<Node>> frees;
-    frees.swap(delete_queue_);
-    for (const Handle<Node>& h : frees) {
-      Node* n = h.get();
-      if (!n) continue;
-      if (Node* parent = n->get_parent()) {
-        parent->remove_child(n);  // the returned owner frees it here
-      } else if (n != root_.get()) {
-        log_error("Cannot free a node nobody owns: " + n->get_name());
-      }
-    }
+    deferred_batch_.clear();
+    free_batch_.clear();
+    free_batch_.swap(delete_queue_);
+    free_nodes(free_batch_);
     if (pending_factory_) swap_scene();
   }
+}
+
+void SceneTree::free_nodes(const std::vector<Handle<Node>>& nodes) {
+  // Every node leaves the tree first; then each parent drops all its leaving children in
+  // one pass, so that freeing many children of a big container costs one sweep of it.
+  for (const Handle<Node>& h : nodes) {
+    Node* n = h.get();
+    if (!n || n->leaving_parent_) continue;
+    Node* parent = n->parent_;
+    if (!parent) {
+      if (n != root_.get()) log_error("Cannot free a node nobody owns: " + n->get_name());
+      continue;
+    }
+    if (n->tree_) n->exit_tree();
+    parent->unindex_child(n);
+    n->leaving_parent_ = true;
+    if (!parent->dropping_children_) {
+      parent->dropping_children_ = true;
+      free_parents_.emplace_back(parent);
+    }
+  }
+  for (const Handle<Node>& h : free_parents_) {
+    Node* parent = h.get();
+    if (!parent) continue;  // an exit callback deleted it, with its children
+    parent->dropping_children_ = false;
+    auto& children = parent->children_;
+    size_t kept = 0;
+    for (size_t i = 0; i < children.size(); ++i) {
+      if (children[i]->leaving_parent_) {
+        children[i]->parent_ = nullptr;
+        graveyard_.push_back(std::move(children[i]));
+      } else {
+        children[kept++] = std::move(children[i]);
+      }
+    }
+    children.resize(kept);
+  }
+  free_parents_.clear();
+  graveyard_.clear();  // deleted only now: a dropped node may be a parent dropped from above
 }
 
 }  // namespace engine

@@ -97,6 +97,7 @@ class SceneTree {
   void group_remove(const std::string& group, Node* node);
   void process_timers(double delta);
   void flush_end_of_frame();
+  void free_nodes(const std::vector<Handle<Node>>& nodes);
   void swap_scene();
 
   std::unique_ptr<Node> root_;
@@ -108,6 +109,10 @@ class SceneTree {
   std::vector<std::unique_ptr<SceneTreeTimer>> timers_;
   std::vector<Deferred> deferred_;
   std::vector<Handle<Node>> delete_queue_;
+  std::vector<Deferred> deferred_batch_;
+  std::vector<Handle<Node>> free_batch_;
+  std::vector<Handle<Node>> free_parents_;
+  std::vector<std::unique_ptr<Node>> graveyard_;
 
   uint64_t frame_ = 0;
   uint64_t physics_frame_ = 0;

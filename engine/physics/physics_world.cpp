@@ -256,39 +256,36 @@ void PhysicsWorld::step() {
   dispatch_events();
 }
 
-void PhysicsWorld::place_in_sync(const Node2D& n, Placement& at) {
-  // Objects come in registration order: a body, then its areas. Remembering the last
-  // two parents met makes most placements one addition.
-  if (!translates_only(n)) {
-    at = place(n);
-    return;
-  }
-  const Node* parent = n.get_parent();
-  if (parent != memo_[0].node) {
-    if (parent == memo_[1].node) {
-      std::swap(memo_[0], memo_[1]);
+const PhysicsWorld::PlaceMemo& PhysicsWorld::placed_origin(const Node* n) {
+  // Siblings share their ancestors: each node on the way up is summed once per sync.
+  PlaceMemo& m = memo_[(reinterpret_cast<uintptr_t>(n) >> 6) % MEMO_SIZE];
+  if (m.node == n) return m;
+  PlaceMemo result{n, {}, true};
+  if (n && n->is_canvas_item()) {
+    if (!n->is_node2d() || !translates_only(*static_cast<const Node2D*>(n))) {
+      result.plain = false;
     } else {
-      memo_[1] = memo_[0];
-      const Placement p =
-          parent && parent->is_node2d() ? place(*static_cast<const Node2D*>(parent)) : Placement{};
-      memo_[0] = {parent, p.xform.origin, p.plain};
+      const PlaceMemo& up = placed_origin(n->get_parent());
+      result = {n, up.origin + static_cast<const Node2D*>(n)->position, up.plain};
     }
   }
-  if (memo_[0].plain) {
-    at.xform = {{1.0f, 0.0f}, {0.0f, 1.0f}, memo_[0].origin + n.position};
+  PlaceMemo& slot = memo_[(reinterpret_cast<uintptr_t>(n) >> 6) % MEMO_SIZE];  // the call above may reuse m
+  slot = result;
+  return slot;
+}
+
+void PhysicsWorld::place_in_sync(const Node2D& n, Placement& at) {
+  const PlaceMemo& m = placed_origin(&n);
+  if (m.plain) {
+    at.xform = {{1.0f, 0.0f}, {0.0f, 1.0f}, m.origin};
     at.plain = true;
   } else {
     at = place(n);
   }
-  // A node with more than its shape may be the parent of the next objects.
-  if (at.plain && n.get_child_count() > 1) {
-    memo_[1] = memo_[0];
-    memo_[0] = {&n, at.xform.origin, true};
-  }
 }
 
 void PhysicsWorld::sync_moving() {
-  memo_[0] = memo_[1] = {};
+  memo_.fill({});
   for (LayerGrid& g : moving_) g.hash.clear();
   kinematic_layers_ = 0;
   lookers_.clear();
@@ -355,7 +352,7 @@ void PhysicsWorld::ensure_filed(uint32_t mask) {
   const uint32_t missing = mask & unfiled_layers_;
   if (!missing) return;
   // Every object of a layer value is filed or none is, so these grids start empty.
-  memo_[0] = memo_[1] = {};
+  memo_.fill({});
   for (uint32_t slot = 0; slot < objects_.size(); ++slot) {
     const ObjectRecord& r = objects_[slot];
     if (!r.node || is_static(r) || !(r.layer & missing)) continue;

@@ -11,6 +11,7 @@
 // one by hand or switching its shapes counts from the next step. A paused tree does not
 // step.
 
+#include <array>
 #include <initializer_list>
 #include <optional>
 #include <span>
@@ -169,6 +170,12 @@ class PhysicsWorld {
   void finish_query(std::vector<CollisionObject2D*>& out);
   static Placement place(const Node2D& node);
   void place_in_sync(const Node2D& node, Placement& at);
+  struct PlaceMemo {
+    const Node* node = nullptr;
+    Vec2 origin;
+    bool plain = true;  // the chain up to here only translates, and sums to `origin`
+  };
+  const PlaceMemo& placed_origin(const Node* node);
   static RoundedBox world_box(const Placement& owner, const CollisionShape2D& shape);
   SpatialHash& moving_grid(ObjectRecord& r);
   template <class F>
@@ -201,12 +208,8 @@ class PhysicsWorld {
   std::vector<Event> events_;
   std::vector<Candidate> candidates_;
   std::vector<Candidate> query_hits_;
-  struct PlaceMemo {
-    const Node* node = nullptr;
-    Vec2 origin;
-    bool plain = true;
-  };
-  PlaceMemo memo_[2];  // the last two parents placed in this sync, the latest first
+  static constexpr size_t MEMO_SIZE = 256;
+  std::array<PlaceMemo, MEMO_SIZE> memo_;  // nodes placed in this sync, by address
   std::vector<Obstacle> obstacles_;
   std::vector<RoundedBox> move_shapes_;
   Transform2D move_parent_;  // the moving body's parent, unless that only translates
