@@ -18,6 +18,7 @@
 #include "engine/platform/system.h"
 #include "engine/platform/window.h"
 #include "engine/platform/window_loop.h"
+#include "engine/render/camera_2d.h"
 #include "engine/render/headless_renderer.h"
 #include "engine/render/render_demo.h"
 #include "engine/render/texture_store.h"
@@ -40,6 +41,15 @@ void take_screenshot_at_end(engine::MainLoop& loop, engine::Renderer& renderer, 
   });
 }
 
+// Pointer events of the next frame come from the picture just drawn: map them to the
+// world through the camera that drew it.
+void follow_camera(engine::MainLoop& loop, const engine::SceneTree& tree, engine::Input& input) {
+  loop.frame_drawn.connect([&tree, &input] {
+    const engine::Camera2D* camera = engine::Camera2D::get_current(tree);
+    input.set_screen_to_world(camera ? camera->get_view_transform().affine_inverse() : engine::Transform2D{});
+  });
+}
+
 int run_headless(engine::SceneTree& tree, engine::Input& input, const game::CommandLine& options) {
   std::unique_ptr<engine::HeadlessRenderer> renderer = engine::HeadlessRenderer::create();
   if (!renderer && !options.screenshot.empty()) return 1;
@@ -48,6 +58,7 @@ int run_headless(engine::SceneTree& tree, engine::Input& input, const game::Comm
   engine::HeadlessLoop loop(tree, renderer.get(),
                             options.frames >= 0 ? options.frames : DEFAULT_HEADLESS_FRAMES);
   if (renderer && !options.screenshot.empty()) take_screenshot_at_end(loop, *renderer, options.screenshot);
+  follow_camera(loop, tree, input);
   loop.run();
   std::printf("{\"frames\": %lld}\n", static_cast<long long>(loop.get_frames_run()));
   return 0;
@@ -69,6 +80,7 @@ int run_window(engine::SceneTree& tree, engine::Input& input, const game::Comman
   loop.max_fps = MAX_WINDOW_FPS;
   loop.on_sdl_event = [&input](const SDL_Event& event) { input.handle_sdl_event(event); };
   if (!options.screenshot.empty()) take_screenshot_at_end(loop, *window, options.screenshot);
+  follow_camera(loop, tree, input);
   loop.run();
   std::printf("{\"frames\": %lld}\n", static_cast<long long>(loop.get_frames_run()));
   return 0;
