@@ -53,8 +53,9 @@ TextEdit::TextEdit(std::string name) : Control(std::move(name)) {
 void TextEdit::set_text(std::string_view text) {
   lines_ = split_lines(clean(text));
   caret_ = anchor_ = {};
-  first_line_ = 0;
+  first_row_ = 0;
   h_scroll_ = 0.0f;
+  folds_.clear();
 }
 
 std::string TextEdit::get_text() const {
@@ -98,6 +99,8 @@ void TextEdit::select_all() {
 
 void TextEdit::move_caret(Pos to, bool extend, bool keep_x) {
   caret_ = to;
+  std::erase_if(
+      folds_, [&](const std::pair<int, int>& f) { return caret_.line > f.first && caret_.line <= f.second; });
   if (!extend) anchor_ = caret_;
   if (!keep_x) {
     const auto& font = get_theme_font();
@@ -114,6 +117,7 @@ void TextEdit::erase(Pos from, Pos to) {
   first.erase(from.byte);
   first += tail;
   lines_.erase(lines_.begin() + from.line + 1, lines_.begin() + to.line + 1);
+  folds_.clear();
   move_caret(from, false);
   text_changed.emit();
 }
@@ -127,6 +131,7 @@ bool TextEdit::delete_selection() {
 void TextEdit::insert_text_at_caret(std::string_view typed) {
   const std::string text = clean(typed);
   const bool replaced = has_selection();
+  folds_.clear();
   if (replaced) {
     const Pos a = std::min(caret_, anchor_), b = std::max(caret_, anchor_);
     std::string& first = lines_[size_t(a.line)];
@@ -166,7 +171,7 @@ TextEdit::Pos TextEdit::next_pos(Pos p, bool word) const {
 }
 
 TextEdit::Pos TextEdit::vertical(Pos p, int lines) const {
-  const int line = std::clamp(p.line + lines, 0, get_line_count() - 1);
+  const int line = line_of_row(std::clamp(row_of(p.line) + lines, 0, row_count() - 1));
   if (line == p.line) return lines < 0 ? Pos{line, 0} : Pos{line, lines_[size_t(line)].size()};
   const auto& font = get_theme_font();
   return {line, font ? tc::pos_at_x(*font, lines_[size_t(line)], wanted_x_) : 0};
@@ -261,19 +266,27 @@ bool TextEdit::handle_key(const UiEvent& e) {
 
 void TextEdit::_gui_input(const UiEvent& event) {
   switch (event.type) {
-    case UiEvent::Type::POINTER_BUTTON:
+    case UiEvent::Type::POINTER_BUTTON: {
       if (event.button != MOUSE_BUTTON_LEFT) return;
+      accept_event();
+      const Rect2 text = text_rect();
+      const bool on_marker = folding && event.position.x < text.position.x &&
+                             event.position.x >= text.position.x - fold_column_width() - 2.0f;
+      if (event.pressed && on_marker) {
+        toggle_fold(pos_at(event.position).line);
+        return;
+      }
       dragging_ = event.pressed;
       if (event.pressed) move_caret(pos_at(event.position), event.shift);
-      accept_event();
       return;
+    }
     case UiEvent::Type::POINTER_MOTION:
       if (dragging_) move_caret(pos_at(event.position), true);
       accept_event();
       return;
     case UiEvent::Type::WHEEL: {
-      const int max_first = std::max(0, get_line_count() - get_visible_line_count());
-      first_line_ = std::clamp(first_line_ - 3 * int(event.wheel.y), 0, max_first);
+      const int max_first = std::max(0, row_count() - get_visible_line_count());
+      first_row_ = std::clamp(first_row_ - 3 * int(event.wheel.y), 0, max_first);
       accept_event();
       return;
     }
@@ -295,11 +308,83 @@ float TextEdit::line_height() const {
 }
 
 float TextEdit::gutter_width() const {
-  if (!show_line_numbers) return 0.0f;
   const auto& font = get_theme_font();
-  if (!font) return 0.0f;
+  if (!show_line_numbers || !font) return fold_column_width();
   const int digits = int(std::to_string(get_line_count()).size());
-  return float(std::max(2, digits)) * tc::advance(*font, '0') + 6.0f;
+  return float(std::max(2, digits)) * tc::advance(*font, '0') + 6.0f + fold_column_width();
+}
+
+int TextEdit::get_fold_end(int line) const {
+  if (line < 0 || line >= get_line_count()) return -1;
+  const std::string& text = lines_[size_t(line)];
+  const size_t last = text.find_last_not_of(" \t");
+  if (last == std::string::npos || (text[last] != '{' && text[last] != '[')) return -1;
+  // Count brackets (outside strings) from the opening one to its match.
+  int depth = 0;
+  for (int l = line; l < get_line_count(); ++l) {
+    const std::string& t = lines_[size_t(l)];
+    bool in_string = false;
+    for (size_t i = l == line ? last : 0; i < t.size(); ++i) {
+      const char c = t[i];
+      if (in_string) {
+        if (c == '\\')
+          ++i;
+        else if (c == '"')
+          in_string = false;
+      } else if (c == '"') {
+        in_string = true;
+      } else if (c == '{' || c == '[') {
+        ++depth;
+      } else if (c == '}' || c == ']') {
+        if (--depth == 0) return l > line ? l : -1;
+      }
+    }
+  }
+  return -1;
+}
+
+bool TextEdit::is_folded(int line) const {
+  return std::any_of(folds_.begin(), folds_.end(),
+                     [line](const std::pair<int, int>& f) { return f.first == line; });
+}
+
+void TextEdit::toggle_fold(int line) {
+  if (is_folded(line)) {
+    std::erase_if(folds_, [line](const std::pair<int, int>& f) { return f.first == line; });
+  } else if (const int end = get_fold_end(line); end > line) {
+    folds_.emplace_back(line, end);
+    // A caret or selection end inside goes to the fold's first line.
+    if (caret_.line > line && caret_.line <= end) caret_ = anchor_ = {line, lines_[size_t(line)].size()};
+    if (anchor_.line > line && anchor_.line <= end) anchor_ = caret_;
+  }
+  first_row_ = std::clamp(first_row_, 0, std::max(0, row_count() - 1));
+}
+
+bool TextEdit::is_line_hidden(int line) const {
+  return std::any_of(folds_.begin(), folds_.end(),
+                     [line](const std::pair<int, int>& f) { return line > f.first && line <= f.second; });
+}
+
+int TextEdit::next_shown(int line) const {
+  do ++line;
+  while (line < get_line_count() && is_line_hidden(line));
+  return line;
+}
+
+int TextEdit::row_of(int line) const {
+  int row = 0;
+  for (int l = 0; l < line && l < get_line_count(); l = next_shown(l)) ++row;
+  return row;
+}
+
+int TextEdit::line_of_row(int row) const {
+  int line = 0;
+  for (int r = 0; r < row && next_shown(line) < get_line_count(); ++r) line = next_shown(line);
+  return line;
+}
+
+int TextEdit::row_count() const {
+  return row_of(get_line_count() - 1) + 1;
 }
 
 Rect2 TextEdit::text_rect() const {
@@ -317,8 +402,9 @@ int TextEdit::get_visible_line_count() const {
 
 TextEdit::Pos TextEdit::pos_at(Vec2 local) const {
   const Rect2 r = text_rect();
-  const int line = std::clamp(first_line_ + int(std::floor((local.y - r.position.y) / line_height())), 0,
-                              get_line_count() - 1);
+  const int row =
+      std::clamp(first_row_ + int(std::floor((local.y - r.position.y) / line_height())), 0, row_count() - 1);
+  const int line = line_of_row(row);
   const auto& font = get_theme_font();
   const size_t byte =
       font ? tc::pos_at_x(*font, lines_[size_t(line)], local.x - r.position.x + h_scroll_) : 0;
@@ -329,8 +415,9 @@ void TextEdit::keep_caret_visible() {
   // Before the first layout there is no view to keep the caret in.
   if (get_size().y <= 0.0f) return;
   const int shown = get_visible_line_count();
-  if (caret_.line < first_line_) first_line_ = caret_.line;
-  if (caret_.line >= first_line_ + shown) first_line_ = caret_.line - shown + 1;
+  const int row = row_of(caret_.line);
+  if (row < first_row_) first_row_ = row;
+  if (row >= first_row_ + shown) first_row_ = row - shown + 1;
   const auto& font = get_theme_font();
   if (!font) return;
   const float width = std::max(1.0f, text_rect().size.x - 2.0f);
@@ -378,41 +465,59 @@ void TextEdit::_draw(Canvas& canvas) {
   if (!font) return;
   const Rect2 text = text_rect();
   const float lh = line_height();
-  const int shown = get_visible_line_count();
-  const int last = std::min(get_line_count(), first_line_ + shown + 1);
+  const int rows = get_visible_line_count() + 1;
+  const int first = line_of_row(first_row_);
   const Pos sel_a = std::min(caret_, anchor_), sel_b = std::max(caret_, anchor_);
   const std::string_view word = highlight_all_occurrences ? selected_word() : std::string_view{};
-
-  if (show_line_numbers) {
-    const float g = gutter_width();
+  const float x0 = text.position.x - h_scroll_;
+  const Color base = get_theme_color("font_color");
+  const float g = gutter_width();
+  if (g > 0.0f) {
     painter.rect({text.position.x - g, text.position.y, g - 2.0f, text.size.y},
                  get_theme_color("gutter_color"));
-    for (int l = first_line_; l < last; ++l) {
+  }
+
+  Painter inside(canvas, *this);
+  inside.clip_to(text);
+  float caret_y = -1.0f;
+  int row = 0;
+  for (int l = first; l < get_line_count() && row < rows; l = next_shown(l), ++row) {
+    const std::string& line = lines_[size_t(l)];
+    const float y = text.position.y + float(row) * lh;
+    if (l == caret_.line) caret_y = y;
+
+    // The gutter: the line's number, then its fold marker.
+    if (show_line_numbers) {
       const std::string number = std::to_string(l + 1);
-      const float y = text.position.y + float(l - first_line_) * lh;
-      float x = text.position.x - 4.0f - tc::x_of(*font, number, number.size());
+      float x = text.position.x - 4.0f - fold_column_width() - tc::x_of(*font, number, number.size());
       const Color c = get_theme_color(l == caret_.line ? "font_color" : "line_number_color");
       for (char d : number) {
         painter.glyph(*font, font->find(char32_t(d)), {x, y}, c);
         x += tc::advance(*font, char32_t(d));
       }
     }
-  }
+    if (folding && get_fold_end(l) > l) {
+      const Color c = get_theme_color("line_number_color");
+      const float mx = text.position.x - fold_column_width() - 1.0f, my = y + std::floor((lh - 5.0f) / 2.0f);
+      // A small triangle: pointing down while open, right while folded.
+      for (int k = 0; k < 3; ++k) {
+        if (is_folded(l)) {
+          painter.rect({mx + 1.0f + float(k), my + float(k), 1.0f, 5.0f - 2.0f * float(k)}, c);
+        } else {
+          painter.rect({mx + float(k), my + 1.0f + float(k), 5.0f - 2.0f * float(k), 1.0f}, c);
+        }
+      }
+    }
 
-  painter.clip_to(text);
-  const float x0 = text.position.x - h_scroll_;
-  for (int l = first_line_; l < last; ++l) {
-    const std::string& line = lines_[size_t(l)];
-    const float y = text.position.y + float(l - first_line_) * lh;
     if (highlight_current_line && l == caret_.line) {
-      painter.rect({text.position.x, y, text.size.x, lh}, get_theme_color("current_line_color"));
+      inside.rect({text.position.x, y, text.size.x, lh}, get_theme_color("current_line_color"));
     }
     if (has_selection() && l >= sel_a.line && l <= sel_b.line) {
       const float a = l == sel_a.line ? tc::x_of(*font, line, sel_a.byte) : 0.0f;
       // A selected line break shows as a little room after the line's end.
       const float b = l == sel_b.line ? tc::x_of(*font, line, sel_b.byte)
                                       : tc::x_of(*font, line, line.size()) + tc::advance(*font, ' ');
-      painter.rect({x0 + a, y, b - a, lh}, get_theme_color("selection_color"));
+      inside.rect({x0 + a, y, b - a, lh}, get_theme_color("selection_color"));
     }
     if (!word.empty()) {
       for (size_t at = line.find(word); at != std::string::npos; at = line.find(word, at + word.size())) {
@@ -420,12 +525,11 @@ void TextEdit::_draw(Canvas& canvas) {
                            (at + word.size() >= line.size() || !word_byte(line[at + word.size()]));
         if (!whole || (l == sel_a.line && at == sel_a.byte)) continue;
         const float a = tc::x_of(*font, line, at), b = tc::x_of(*font, line, at + word.size());
-        painter.rect({x0 + a, y, b - a, lh}, get_theme_color("word_highlight_color"));
+        inside.rect({x0 + a, y, b - a, lh}, get_theme_color("word_highlight_color"));
       }
     }
     spans_.clear();
     if (syntax_highlighter) syntax_highlighter(line, spans_);
-    const Color base = get_theme_color("font_color");
     size_t span = 0;
     float pen = x0;
     for (size_t p = 0; p < line.size();) {
@@ -434,21 +538,25 @@ void TextEdit::_draw(Canvas& canvas) {
       while (span < spans_.size() && spans_[span].end <= at) ++span;
       const Color color = span < spans_.size() && spans_[span].begin <= at ? spans_[span].color : base;
       if (pen > text.end().x) break;
-      if (c != '\t') painter.glyph(*font, font->find(c), {pen, y}, color);
+      if (c != '\t') inside.glyph(*font, font->find(c), {pen, y}, color);
       pen += tc::advance(*font, c);
+    }
+    if (is_folded(l)) {
+      // Three dots in a box where the hidden lines are.
+      const float bx = pen + tc::advance(*font, ' '), by = y + std::floor(lh / 2.0f) - 2.0f;
+      inside.rect({bx, by, 11.0f, 5.0f}, get_theme_color("word_highlight_color"));
+      for (int k = 0; k < 3; ++k) inside.rect({bx + 2.0f + 3.0f * float(k), by + 2.0f, 1.0f, 1.0f}, base);
     }
   }
 
   const Gui* gui = get_gui();
   const double since = gui ? gui->get_time() - blink_start_ : 0.0;
-  if (focused && std::fmod(since, 1.0) < 0.5 && caret_.line >= first_line_ && caret_.line < last) {
+  if (focused && std::fmod(since, 1.0) < 0.5 && caret_y >= 0.0f) {
     const float x = x0 + tc::x_of(*font, lines_[size_t(caret_.line)], caret_.byte);
-    painter.rect({x, text.position.y + float(caret_.line - first_line_) * lh, 1.0f, lh},
-                 get_theme_color("caret_color"));
+    inside.rect({x, caret_y, 1.0f, lh}, get_theme_color("caret_color"));
   }
   if (focused) {
-    Painter frame(canvas, *this);
-    if (const StyleBox* focus = get_theme_stylebox("focus")) focus->draw(frame, all);
+    if (const StyleBox* focus = get_theme_stylebox("focus")) focus->draw(painter, all);
   }
 }
 

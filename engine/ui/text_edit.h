@@ -6,7 +6,10 @@
 // emit `text_changed`. It draws a gutter of line numbers, the caret's line
 // highlighted, every other occurrence of the selected word, colours from
 // `syntax_highlighter`, and a blinking caret; it scrolls to keep the caret in view.
-// Escape is left to the popup around it.
+// With `folding`, a line that opens a bracket block ("{" or "[" last) gets a marker in
+// the gutter: a click on it hides the block's lines (and shows them again); a caret
+// that moves into a hidden line, or any edit, opens the folds again. Escape is left
+// to the popup around it.
 //
 // Lines and columns in the API count from 0; columns are code points.
 
@@ -54,10 +57,21 @@ class TextEdit : public Control {
   bool show_line_numbers = true;
   bool highlight_current_line = true;
   bool highlight_all_occurrences = true;
+  bool folding = false;
   SyntaxHighlighter syntax_highlighter;
 
+  // The last line of the bracket block `line` opens; -1 when it opens none.
+  int get_fold_end(int line) const;
+  bool is_folded(int line) const;
+  // Folds or unfolds the block `line` opens (nothing when it opens none).
+  void toggle_fold(int line);
+  void unfold_all() { folds_.clear(); }
+  // Hidden inside a fold.
+  bool is_line_hidden(int line) const;
+
   // The first line shown.
-  int get_first_visible_line() const { return first_line_; }
+  int get_first_visible_line() const { return line_of_row(first_row_); }
+  // How many lines the view has room for.
   int get_visible_line_count() const;
 
   Vec2 get_minimum_size() const override;
@@ -86,9 +100,16 @@ class TextEdit : public Control {
   Pos prev_pos(Pos p, bool word) const;
   Pos next_pos(Pos p, bool word) const;
   Pos vertical(Pos p, int lines) const;
+  // Rows are the lines left shown by the folds, counted from the top.
+  int row_of(int line) const;
+  int line_of_row(int row) const;
+  int row_count() const;
+  // The next shown line after `line` (get_line_count() when none).
+  int next_shown(int line) const;
   Pos pos_at(Vec2 local) const;
   Rect2 text_rect() const;
   float gutter_width() const;
+  float fold_column_width() const { return folding ? 7.0f : 0.0f; }
   float line_height() const;
   void keep_caret_visible();
   void restart_blink();
@@ -99,7 +120,9 @@ class TextEdit : public Control {
   Pos caret_;
   Pos anchor_;
   float wanted_x_ = 0.0f;  // where up and down aim, across lines of other lengths
-  int first_line_ = 0;
+  int first_row_ = 0;
+  // Folded blocks: first and last line.
+  std::vector<std::pair<int, int>> folds_;
   float h_scroll_ = 0.0f;
   bool dragging_ = false;
   double blink_start_ = 0.0;

@@ -176,6 +176,7 @@ void UiGallery::build() {
   auto* json = add(input, std::make_unique<TextEdit>("json"));
   json->set_text("{\n\t\"id\": \"bat\",\n\t\"size\": 12,\n\t\"bat\": true\n}");
   json->syntax_highlighter = json_highlighter();
+  json->folding = true;
   json->size_flags_vertical = SIZE_EXPAND_FILL;
   json->select(1, 8, 1, 11);
   auto* language = add(input, std::make_unique<OptionButton>("language"));

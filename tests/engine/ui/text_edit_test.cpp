@@ -131,3 +131,44 @@ TEST(TextEdit, JsonColoursKeysStringsNumbersAndWords) {
 
 }  // namespace
 }  // namespace engine::ui
+
+namespace engine::ui {
+namespace {
+
+TEST(TextEdit, FoldsBracketBlocks) {
+  Editor e;
+  e.edit->folding = true;
+  e.edit->set_text(
+      "{\n\t\"id\": \"bat\",\n\t\"data\": {\n\t\t\"size\": 12,\n\t\t\"hp\": \"{\"\n\t},\n\t\"x\": [1, 2]\n}");
+  struct Fold {
+    int line, end;
+  };
+  // A bracket inside a string does not count; a block closed on its own line is not one.
+  for (Fold f : {Fold{0, 7}, Fold{1, -1}, Fold{2, 5}, Fold{4, -1}, Fold{6, -1}}) {
+    EXPECT_EQ(e.edit->get_fold_end(f.line), f.end) << f.line;
+  }
+  e.edit->toggle_fold(2);
+  EXPECT_TRUE(e.edit->is_folded(2));
+  for (int l = 3; l <= 5; ++l) EXPECT_TRUE(e.edit->is_line_hidden(l)) << l;
+
+  e.edit->set_caret(1, 0);
+  struct Step {
+    int key;
+    int line;
+  };
+  // Up and down step over the hidden lines.
+  for (Step s : {Step{SDLK_DOWN, 2}, Step{SDLK_DOWN, 6}, Step{SDLK_UP, 2}}) {
+    e.key(s.key);
+    EXPECT_EQ(e.edit->get_caret_line(), s.line);
+  }
+  EXPECT_TRUE(e.edit->is_folded(2));
+  e.edit->set_caret(4, 0);  // into the fold: it opens
+  EXPECT_FALSE(e.edit->is_folded(2));
+  e.edit->toggle_fold(0);
+  EXPECT_EQ(e.edit->get_caret_line(), 0);  // the caret leaves the hidden lines
+  e.type(" ");
+  EXPECT_FALSE(e.edit->is_folded(0));  // an edit opens every fold
+}
+
+}  // namespace
+}  // namespace engine::ui
