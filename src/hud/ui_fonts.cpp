@@ -11,14 +11,15 @@ namespace game {
 
 namespace {
 
+// A font that fails to load is tried once: its failure is logged once.
 std::shared_ptr<const engine::Font> load(const std::string& name, int scale = 1) {
   static std::map<std::pair<std::string, int>, std::shared_ptr<const engine::Font>> loaded;
-  auto& font = loaded[{name, scale}];
-  if (!font) {
+  auto [it, first] = loaded.try_emplace({name, scale});
+  if (first) {
     const auto path = engine::TextureStore::instance().root() / "assets" / "fonts" / (name + ".json");
-    font = engine::Font::load(path.string(), scale);
+    it->second = engine::Font::load(path.string(), scale);
   }
-  return font;
+  return it->second;
 }
 
 std::shared_ptr<const engine::FontStack> make(UiFontSize size, bool english) {
@@ -50,9 +51,9 @@ bool is_english(std::string_view language) {
 std::shared_ptr<const engine::FontStack> ui_font(UiFontSize size, std::string_view language) {
   static std::map<std::pair<UiFontSize, bool>, std::shared_ptr<const engine::FontStack>> stacks;
   const bool english = is_english(language);
-  auto& stack = stacks[{size, english}];
-  if (!stack) stack = make(size, english);
-  return stack;
+  auto [it, first] = stacks.try_emplace({size, english});
+  if (first) it->second = make(size, english);
+  return it->second;
 }
 
 }  // namespace game

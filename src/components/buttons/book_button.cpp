@@ -19,7 +19,7 @@ const engine::SceneRegistration kScene{BookButton::SCENE, [] { return std::make_
 
 constexpr int PATCH = 3;
 constexpr float TEXT_PADDING = 10.0f;
-constexpr engine::Vec2 LAYOUT_SIZE{16.0f, 16.0f};
+constexpr engine::Vec2 LAYOUT_SIZE{16.0f, 20.0f};
 constexpr engine::Vec2 PULSE_GROWTH{4.0f, 4.0f};
 constexpr double PULSE_START = 0.3;
 constexpr double PULSE_TIME = 0.3;

@@ -10,6 +10,10 @@
 #include "engine/core/scene_registry.h"
 #include "engine/render/canvas_renderer.h"
 #include "engine/render/headless_renderer.h"
+#include "engine/ui/color_rect.h"
+#include "src/components/buttons/book_button.h"
+#include "src/components/buttons/level_button.h"
+#include "src/components/buttons/solid_button.h"
 #include "src/components/slot_bars/consumable_slots.h"
 #include "src/components/slot_bars/item_slots.h"
 #include "src/components/slot_bars/spell_slots.h"
@@ -17,6 +21,7 @@
 #include "src/core/settings.h"
 #include "src/hud/hud.h"
 #include "src/hud/hud_test_scene.h"
+#include "src/hud/ui_fonts.h"
 #include "tests/game/hud/hud_fixture.h"
 
 namespace game::test {
@@ -98,6 +103,55 @@ TEST_F(HudScreenshotTest, TheFilledHudInLandscapeAndPortrait) {
         static_cast<SpellSlots*>(g.hud_spell_slots.get())->get_ultimate_slot()->get_global_rect();
     EXPECT_TRUE(has_colour(*image, ultimate, engine::Color::rgba8(0x4f, 0x9e, 0x44))) << name;
     if (dir) renderer->save_screenshot(std::filesystem::path(dir) / (std::string("hud_") + name + ".png"));
+  }
+}
+
+// The buttons in their looks, for the eye: normal, under the mouse, focused,
+// toggled on, disabled; a solid button; a level button. Saved as hud_buttons.png.
+TEST_F(HudScreenshotTest, TheButtonsInTheirLooks) {
+  engine::translations().add_message("en", "TEST_BUTTON", "Play");
+  auto* screen = tree.get_root()->add_child(
+      std::make_unique<engine::ui::ColorRect>("screen", engine::Color::rgba8(0x2b, 0x26, 0x30)));
+  screen->set_anchors_preset(engine::ui::LayoutPreset::FULL_RECT);
+  screen->theme = std::make_shared<engine::ui::Theme>();
+  screen->theme->set_default_font(ui_font(UiFontSize::NORMAL, "en"));
+  auto* row = screen->add_child(std::make_unique<engine::ui::HBoxContainer>("row"));
+  row->add_constant_override("separation", 6);
+  row->set_position({8, 8});
+  const auto book = [&](const char* name) {
+    auto* b = row->add_child(std::make_unique<BookButton>(name));
+    b->set_text_label("TEST_BUTTON");
+    b->size_flags_vertical = engine::ui::SIZE_SHRINK_BEGIN;
+    return b;
+  };
+  book("normal");
+  BookButton* hovered = book("hovered");
+  BookButton* focused = book("focused");
+  BookButton* toggled = book("toggled");
+  toggled->toggle_mode = true;
+  toggled->set_pressed(true);
+  book("disabled")->set_disabled(true);
+  auto* solid = row->add_child(std::make_unique<SolidButton>("solid"));
+  solid->set_text_label("TEST_BUTTON");
+  solid->size_flags_vertical = engine::ui::SIZE_SHRINK_BEGIN;
+  auto* entry = row->add_child(std::make_unique<LevelButton>("entry"));
+  entry->get_book_button()->set_icon_texture(
+      engine::TextureStore::instance().get("assets/icons/items/magnet.png"));
+  entry->set_current_level(3);
+  gui->update_layout();
+  focused->grab_focus();
+  gui->input(engine::ui::UiEvent::mouse_motion(hovered->get_global_rect().center()));
+  step(30);  // the focus frame at the top of its pulse
+
+  auto renderer = engine::HeadlessRenderer::create({360, 56});
+  ASSERT_NE(renderer, nullptr);
+  engine::CanvasRenderer drawer;
+  renderer->begin_frame();
+  drawer.draw(tree, *renderer);
+  EXPECT_TRUE(hovered->mouse_hover);
+  EXPECT_TRUE(focused->get_selected()->visible);
+  if (const char* dir = std::getenv("HUD_SCREENSHOT_DIR")) {
+    renderer->save_screenshot(std::filesystem::path(dir) / "hud_buttons.png");
   }
 }
 
