@@ -97,7 +97,7 @@ class Control : public CanvasItem {
   void set_position(Vec2 position);
   void set_size(Vec2 size);
   void set_rect(const Rect2& rect);
-  // In screen space (the space of the root control's parent).
+  // In the space of the control's canvas layer: the screen, for the HUD and menus.
   Rect2 get_global_rect() const;
   Vec2 get_global_position() const { return get_global_transform().origin; }
   void set_global_position(Vec2 position);

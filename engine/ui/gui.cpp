@@ -206,7 +206,6 @@ void Gui::control_entered(Control* control) {
   if (parent_control(*control)) return;
   if (std::find(roots_.begin(), roots_.end(), Handle<Control>{control}) == roots_.end()) {
     roots_.emplace_back(control);
-    roots_dirty_ = true;
   }
   if (auto* popup = dynamic_cast<Popup*>(control); popup && popup->visible) popup_shown(popup);
 }
@@ -224,7 +223,6 @@ void Gui::control_exiting(Control* control) {
   if (inside(pointer_grab_)) pointer_grab_.reset();
   if (inside(tooltip_source_)) tooltip_source_.reset();
   std::erase(roots_, Handle<Control>{control});
-  roots_dirty_ = true;
 }
 
 void Gui::control_hidden(Control* control) {
@@ -281,11 +279,6 @@ void Gui::sort_roots() {
   });
 }
 
-const std::vector<Control*>& Gui::get_roots_topmost_first() {
-  sort_roots();
-  return sorted_roots_;
-}
-
 // --- Hit-testing -----------------------------------------------------------------------
 
 Control* Gui::hit(Control* control, Vec2 point) const {
@@ -337,7 +330,8 @@ Control* Gui::hit_roots(Vec2 screen, bool& blocked) {
       return nullptr;
     }
   }
-  for (Control* root : get_roots_topmost_first()) {
+  sort_roots();
+  for (Control* root : sorted_roots_) {
     if (root->is_popup() || !root->is_visible_in_tree()) continue;
     if (Control* found = hit(root, to_layer(*root, screen))) return found;
   }

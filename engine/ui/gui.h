@@ -3,7 +3,8 @@
 // whose parent is not a control), lays them out every frame, owns the focus (one
 // focus owner), tracks the control under the pointer, keeps the stack of open popups
 // and shows tooltips. Every input event goes to `input` first; it returns true when
-// a control used the event, which then must not reach the game.
+// a control used the event, which then must not reach the game. The program puts one
+// under the tree's root; it takes the input layer's interface stage by itself.
 //
 // Routing:
 // - Pointer (mouse and touch): the topmost visible control under the pointer whose
@@ -11,7 +12,8 @@
 //   accept to its parent, a STOP control ends the search (it counts as handled). The
 //   control that took a press keeps the pointer (motion, release) until the button
 //   is let go. The wheel goes up through STOP controls to the first that scrolls.
-//   While a modal popup is open, presses outside it reach nothing below.
+//   While a modal popup is open, presses outside it reach nothing below. Touch comes
+//   as the platform's emulated mouse and leaves no hover behind.
 // - Keys, text and actions go to the focus owner, then up its ancestors. What they
 //   leave is navigation: "ui_up/down/left/right" move the focus to the explicit
 //   neighbour or else to the nearest focusable control in that direction;
@@ -19,6 +21,10 @@
 //   order (wrapping). A directional move that finds nothing stays put, unless an
 //   ancestor has `focus_wrap`, inside which it wraps to the far side. Moves stay in
 //   the top modal popup when one is open, else in the focus owner's root control.
+//   Navigation counts as used whenever a control has the focus, moved or not, except
+//   for a control focused by the pointer only (focus mode CLICK: HUD buttons), which
+//   leaves the arrows to the game. With no focus owner the arrows belong to the game,
+//   unless a modal popup is open: then they focus its first control.
 //   "ui_cancel" left unused closes the top popup that allows it.
 //
 // Bindings the interface expects (`InputMap::add_default_ui_actions` makes them):
@@ -52,7 +58,6 @@ class TooltipPanel;
 class Gui : public Node {
  public:
   static constexpr Vec2 DEFAULT_SCREEN_SIZE{480.0f, 270.0f};
-  static constexpr const char* GROUP = "_gui";
 
   explicit Gui(std::string name = "gui");
   ~Gui() override;
@@ -115,8 +120,6 @@ class Gui : public Node {
   double get_time() const { return time_; }
   // Lays every root control out against the screen (also runs at every frame's end).
   void update_layout();
-  // Roots in hit order: the topmost first.
-  const std::vector<Control*>& get_roots_topmost_first();
 
  protected:
   void _enter_tree() override;
@@ -145,6 +148,7 @@ class Gui : public Node {
   Control* hit_roots(Vec2 screen, bool& blocked);
   void set_hovered(Control* control);
   void drop_stale_state();
+  // The roots in hit order, the topmost first (into sorted_roots_).
   void sort_roots();
   void update_tooltip(double delta);
   void repeat_joypad(double delta);
@@ -152,7 +156,6 @@ class Gui : public Node {
 
   std::vector<Handle<Control>> roots_;
   std::vector<Control*> sorted_roots_;
-  bool roots_dirty_ = true;
   std::vector<Handle<Popup>> popups_;
 
   Handle<Control> focus_owner_;
