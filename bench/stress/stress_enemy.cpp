@@ -1,5 +1,6 @@
 #include "bench/stress/stress_enemy.h"
 
+#include "bench/stress/stress_hurt_box.h"
 #include "engine/physics/collision_shape_2d.h"
 #include "engine/physics/layer_names.h"
 
@@ -31,12 +32,6 @@ void StressEnemy::_physics_process(double) {
   const engine::Node2D* player = player_.get();
   if (!player || !is_alive()) return;
   move_and_slide(position.direction_to(player->position) * ENEMY_SPEED);
-}
-
-StressHurtBox::StressHurtBox(StressEnemy* owner) : engine::Area2D("hurt_box"), owner_(owner) {
-  collision_layer = LayerNames::mask("enemy_hurt");
-  collision_mask = 0;
-  add_child(CollisionShape2D::circle(HURT_RADIUS));
 }
 
 }  // namespace stress

@@ -4,7 +4,6 @@
 
 #include "bench/stress/stress_stats.h"
 #include "engine/core/signal.h"
-#include "engine/physics/area_2d.h"
 #include "engine/physics/kinematic_body_2d.h"
 
 namespace stress {
@@ -26,16 +25,6 @@ class StressEnemy : public engine::KinematicBody2D {
  private:
   engine::Handle<engine::Node2D> player_;
   StressStats& stats_;
-};
-
-// The hurt box knows its enemy, so that a projectile can hand it the hit.
-class StressHurtBox : public engine::Area2D {
- public:
-  explicit StressHurtBox(StressEnemy* owner);
-  StressEnemy* get_enemy() const { return owner_.get(); }
-
- private:
-  engine::Handle<StressEnemy> owner_;
 };
 
 }  // namespace stress

@@ -1,6 +1,7 @@
 #include "bench/stress/stress_projectile.h"
 
 #include "bench/stress/stress_enemy.h"
+#include "bench/stress/stress_hurt_box.h"
 #include "engine/physics/collision_shape_2d.h"
 #include "engine/physics/layer_names.h"
 
