@@ -46,7 +46,7 @@ Services::Services(engine::SceneTree& tree, ServicesOptions options)
   entities_ = std::make_unique<Entities>(*database_);
 
   // The language is chosen from the translations the game ships, so they load first.
-  const std::filesystem::path translations_dir = options_.content_root / "assets" / "translations";
+  const std::filesystem::path translations_dir = options_.content_root / "assets" / "i18n";
   if (std::filesystem::is_directory(translations_dir)) engine::translations().load_folder(translations_dir);
 
   settings_ = std::make_unique<Settings>(options_.system_locale.empty() ? engine::system_locale()
