@@ -63,17 +63,20 @@ void InputSource::add_default_bindings(engine::InputMap& map) {
   }
 }
 
+void InputSource::apply_cursor_rule(engine::Input& input, const engine::InputEvent& event) {
+  if (event.is_joypad()) input.set_cursor_visible(false);
+  if (event.type == InputEventType::MOUSE_BUTTON || event.type == InputEventType::MOUSE_MOTION) {
+    input.set_cursor_visible(true);
+  }
+}
+
 void InputSource::_on_input_event(const engine::InputEvent& event) {
+  if (input_) apply_cursor_rule(*input_, event);
   switch (event.type) {
     case InputEventType::JOYPAD_BUTTON:
     case InputEventType::JOYPAD_MOTION:
-      if (input_) input_->set_cursor_visible(false);
       // Other pads (a second player's, a wheel) leave the source alone.
       if (event.device == global().session.controller_device) set_source(JOYPAD);
-      break;
-    case InputEventType::MOUSE_BUTTON:
-    case InputEventType::MOUSE_MOTION:
-      if (input_) input_->set_cursor_visible(true);
       break;
     case InputEventType::KEY:
       set_source(KEYBOARD);

@@ -34,6 +34,8 @@ class InputSource : public engine::Node {
   // the top face button; "ui_select_prev"/"ui_select_next" on Q/E and the shoulders.
   // Bindings the map already has stay.
   static void add_default_bindings(engine::InputMap& map);
+  // A joypad event hides the mouse cursor; a mouse event shows it.
+  static void apply_cursor_rule(engine::Input& input, const engine::InputEvent& event);
 
  protected:
   void _enter_tree() override;

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/input.h"
+#include "engine/render/texture.h"
+#include "src/components/input_controller/input_icon.h"
 #include "src/components/joystick/joystick_button.h"
 #include "src/core/global.h"
 #include "src/core/input_source.h"
@@ -116,6 +118,22 @@ TEST_F(InputControllerTest, DefaultBindingsReachEveryAction) {
     }
     EXPECT_TRUE(key && joypad) << action;
   }
+}
+
+TEST_F(InputControllerTest, TheUltimateIconFollowsTheSource) {
+  auto* icon = tree.get_root()->add_child(std::make_unique<InputIcon>());
+  const auto shown = [icon] {
+    const auto& texture = icon->texture_rect->texture.texture;
+    return texture ? texture->path() : std::string();
+  };
+  EXPECT_EQ(icon->action_list.at(InputSource::KEYBOARD), SDLK_SPACE);
+  EXPECT_EQ(icon->action_list.at(InputSource::JOYPAD), engine::JOY_BUTTON_A);
+  EXPECT_TRUE(shown().ends_with("assets/input/32.png"));
+  send(InputEvent::joypad_button(0, engine::JOY_BUTTON_B, true));
+  EXPECT_TRUE(shown().ends_with("assets/input/button_0.png"));
+  send(InputEvent::screen_touch(0, true, {1, 1}));
+  EXPECT_TRUE(shown().ends_with("assets/input/button_0.png")) << "no picture for touch: it stays";
+  EXPECT_EQ(InputIcon::picture_path(InputSource::JOYPAD, engine::JOY_BUTTON_Y), "");
 }
 
 class JoystickTest : public InputControllerTest {
