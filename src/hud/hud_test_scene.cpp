@@ -19,7 +19,14 @@ namespace game {
 
 namespace {
 
-const engine::SceneRegistration kScene{HudTestScene::SCENE, [] { return std::make_unique<HudTestScene>(); }};
+// The HUD reaches the game's objects from its first frame: without them the scene
+// stays empty.
+const engine::SceneRegistration kScene{
+    HudTestScene::SCENE, []() -> std::unique_ptr<engine::Node> {
+      if (Services::current()) return std::make_unique<HudTestScene>();
+      engine::log_error("The HUD test scene needs the game's objects: " + std::string(HudTestScene::SCENE));
+      return std::make_unique<engine::Node>("main");
+    }};
 
 // The first 16x16 frame of a sprite sheet, as an icon (the spells' own icons are
 // the spells' art).
@@ -77,10 +84,6 @@ HudTestScene::HudTestScene() : engine::Node("main") {
 }
 
 void HudTestScene::_ready() {
-  if (!Services::current()) {
-    engine::log_error("The HUD test scene needs the game's objects: " + std::string(SCENE));
-    return;
-  }
   if (!engine::ui::Gui::find(get_tree())) add_child(std::make_unique<engine::ui::Gui>());
   global().set_nodes_refs();
   fill();

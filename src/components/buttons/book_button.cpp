@@ -95,7 +95,9 @@ void BookButton::set_text_label(std::string key) {
 
 void BookButton::refresh_text() {
   label_->set_text(text_label_.empty() ? std::string() : engine::tr(text_label_));
-  fit_size();
+  // Out of the tree there is no font to measure with, and the layout may still be
+  // setting the size that counts as the initial one.
+  if (is_inside_tree()) fit_size();
 }
 
 void BookButton::fit_size() {
