@@ -35,6 +35,19 @@ class SpyScreen : public engine::ui::Popup, public HudScreen, public WaveComplet
   bool pauses_;
 };
 
+// The wave spawner as the HUD sees it: the index of the wave under way, by name.
+class FakeMobSystem : public engine::Node {
+ public:
+  FakeMobSystem() : engine::Node("mob_system") {}
+  int wave_index = 0;
+  static const engine::PropertyTable& class_properties() {
+    static const engine::PropertyTable table{&engine::Node::class_properties(),
+                                             {engine::field("wave_index", &FakeMobSystem::wave_index)}};
+    return table;
+  }
+  const engine::PropertyTable& property_table() const override { return class_properties(); }
+};
+
 class HudTest : public HudFixture {
  protected:
   void SetUp() override {
@@ -49,6 +62,7 @@ class HudTest : public HudFixture {
     auto main = std::make_unique<engine::Node>("main");
     player = main->add_child(std::make_unique<engine::Node>("entity_container"))
                  ->add_child(std::make_unique<HudTestPlayer>());
+    mobs = main->add_child(std::make_unique<FakeMobSystem>());
     auto made = std::make_unique<Hud>();
     hud = made.get();
     spy("upgrade_popup", true);
@@ -74,6 +88,7 @@ class HudTest : public HudFixture {
 
   engine::Input input;
   HudTestPlayer* player = nullptr;
+  FakeMobSystem* mobs = nullptr;
   Hud* hud = nullptr;
   std::map<std::string, SpyScreen*> spies;
 };
@@ -148,16 +163,17 @@ TEST_F(HudTest, DeathHidesTheHudAndOpensTheSummaryLaterEvenWhilePaused) {
 TEST_F(HudTest, TheLevelLabelFollowsTheWaveAndTheLanguage) {
   player->level = 3;
   step();
+  EXPECT_EQ(text("container/level"), "Level 3\nWave 1");
+  mobs->wave_index = 4;  // four waves cleared
   global().mob_wave_completed.emit(4);
   EXPECT_EQ(spies["wave_completed_popup"]->waves, std::vector<int>{4});
-  // No wave spawner in this scene: the first wave.
-  EXPECT_EQ(text("container/level"), "Level 3\nWave 1");
+  EXPECT_EQ(text("container/level"), "Level 3\nWave 5");
   settings().set_language("es");
-  EXPECT_EQ(text("container/level"), "Nivel 3\nOleada 1");
+  EXPECT_EQ(text("container/level"), "Nivel 3\nOleada 5");
   // The interface font follows the language too.
   EXPECT_EQ(hud->get_theme()->get_default_font(), ui_font(UiFontSize::NORMAL, "es"));
   settings().set_language("en");
-  EXPECT_EQ(text("container/level"), "Level 3\nWave 1");
+  EXPECT_EQ(text("container/level"), "Level 3\nWave 5");
 }
 
 TEST_F(HudTest, PauseOpensOnlyWhileTheGameRuns) {
