@@ -186,13 +186,15 @@ void BaseCaster::cast() {
   _start_effect();
   if (!duration_timer_) {
     duration_timer_ = add_child(std::make_unique<engine::Timer>("duration_timer", 1.0, true));
-    duration_timer_->timeout.connect(this, &BaseCaster::_on_duration_timer_timeout);
+    duration_timer_->timeout.connect(this, &BaseCaster::end_cast);
   }
   duration_timer_->wait_time = data->number("duration");
   duration_timer_->start();
 }
 
-void BaseCaster::_on_duration_timer_timeout() {
+void BaseCaster::end_cast() {
+  if (!casting) return;
+  if (duration_timer_) duration_timer_->stop();
   casting = false;
   allow_cast = false;
   cooldown_elapsed = 0.0;

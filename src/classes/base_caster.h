@@ -78,6 +78,9 @@ class BaseCaster : public engine::Node {
   // Ultimates: starts the effect when ready and not already casting. Autocast kinds
   // ignore it.
   void cast();
+  // Ends a running effect now, as its duration would (a spell refund during a dash):
+  // whatever the effect changed on the player is put back.
+  void end_cast();
 
   static const engine::PropertyTable& class_properties();
   const engine::PropertyTable& property_table() const override { return class_properties(); }
@@ -113,8 +116,6 @@ class BaseCaster : public engine::Node {
   Player* owner() const;
 
  private:
-  void _on_duration_timer_timeout();
-
   engine::Timer* duration_timer_ = nullptr;
 };
 

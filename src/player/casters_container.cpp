@@ -64,6 +64,7 @@ void CastersContainer::remove_caster(const std::string& id) {
   if (it != casters.end()) casters.erase(it);
   global().log_spell_level(id, 0);
   if (caster) {
+    caster->end_cast();
     if (caster->get_parent() == this) {
       // Freed at the end of the frame: the caller may be inside one of its signals.
       std::shared_ptr<engine::Node> gone = remove_child(caster);

@@ -25,8 +25,9 @@ class CastersContainer : public engine::Node {
   // The held caster for `id`, or a new one, which enters the scene at the end of the
   // frame; null, logged, when the spell has no caster scene.
   BaseCaster* add_caster(const std::string& id);
-  // Frees the HUD slot, forgets and discards the caster, and drops a running
-  // ultimate's modifier from the player's stats (the caller asks for the recomputation).
+  // Frees the HUD slot, ends a running ultimate's effect, forgets and discards the
+  // caster, and drops the ultimate's modifier from the player's stats (the caller asks
+  // for the recomputation).
   void remove_caster(const std::string& id);
   BaseCaster* get_caster(const std::string& id) const;
 

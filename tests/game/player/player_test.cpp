@@ -36,20 +36,18 @@ class Carcass : public engine::Node {
 
 class PlayerTest : public PlayerFixture {
  protected:
-  // The hub's signals in the order they came.
-  std::vector<std::string> listen() {
+  // Notes the hub's progress signals in the order they come.
+  void listen() {
     Global& hub = global();
-    hub.player_level_changed.connect(this_owner_, [this] { heard_.push_back("level"); });
-    hub.player_upgrade_points_changed.connect(this_owner_, [this] { heard_.push_back("points"); });
-    hub.player_exp_changed.connect(this_owner_, [this] { heard_.push_back("exp"); });
-    return {};
+    hub.player_level_changed.connect([this] { heard_.push_back("level"); });
+    hub.player_upgrade_points_changed.connect([this] { heard_.push_back("points"); });
+    hub.player_exp_changed.connect([this] { heard_.push_back("exp"); });
   }
   void kill(double worth) {
     Carcass carcass(worth);
     global().enemy_died.emit(&carcass);
   }
 
-  engine::Node* this_owner_ = tree.get_root();
   std::vector<std::string> heard_;
 };
 

@@ -187,6 +187,18 @@ TEST_F(CasterTest, AnUltimateIsReadyOnceAndRunsForItsDuration) {
   EXPECT_LT(ultimate->cooldown_elapsed, 0.2) << "the cooldown counts from the end of the effect";
 }
 
+TEST_F(CasterTest, ARefundEndsARunningUltimate) {
+  auto* ultimate = player->casters_container->add_child(std::make_unique<CountingUltimate>());
+  ultimate->caster = player;
+  player->casters_container->casters.emplace_back("light_ball", ultimate);
+  ultimate->allow_cast = true;
+  ultimate->cast();
+  player->stats->add_modifier(Value{{"id", "light_ball"}});
+  player->casters_container->remove_caster("light_ball");
+  EXPECT_EQ(ultimate->ended, 1) << "what the effect changed is put back";
+  EXPECT_FALSE(player->stats->get_modifier("light_ball"));
+}
+
 TEST_F(CasterTest, ModifiersReachTheNodesThatCanTakeThem) {
   SpellData record(Value{{"id", "spell_x"},
                          {"modifiers",
