@@ -42,6 +42,10 @@ engine::Vec2 TargetArea::view_size() const {
 void TargetArea::resize(engine::Vec2 size) {
   half_size = size * 0.5f;
   collision_shape_2d->set_rectangle(half_size - engine::Vec2{INSET, INSET});
+  set_limits();
+}
+
+void TargetArea::set_limits() {
   const engine::Rect2& bounds = global().map_bounds;
   limit_left = bounds.position.x + half_size.x - MARGIN;
   limit_right = bounds.end().x - half_size.x + MARGIN;
@@ -57,6 +61,8 @@ void TargetArea::_ready() {
 void TargetArea::_process(double /*delta*/) {
   // A window or zoom change gives a new view size.
   if (const engine::Vec2 size = view_size(); size * 0.5f != half_size) resize(size);
+  // The game scene computes the map bounds after its player (and this area) started.
+  set_limits();
   const engine::Node* leader = follow.get();
   if (!leader || !leader->is_node2d()) return;
   engine::Vec2 at = static_cast<const engine::Node2D*>(leader)->get_global_position();

@@ -29,6 +29,8 @@ class TargetArea : public engine::Area2D {
 
   // Fits the shape and the limits to a view of this size in world pixels.
   void resize(engine::Vec2 view_size);
+  // The limits for the current map bounds.
+  void set_limits();
 
  protected:
   void _ready() override;

@@ -11,7 +11,7 @@ const EnemyPreset PRESET{
     .base_color = *engine::Color::parse("#9358cc"),
     .hover = 3.0f,
     .body_radius = 3.0f,
-    .hurt_half_extents = {6.0f, 4.0f},
+    .hurt_half_extents = {6.0f, 8.0f},
     .hit_radius = 4.0f,
 };
 

@@ -10,7 +10,7 @@ const EnemyPreset PRESET{
     .sheet = "assets/sprites/enemies/eye.json",
     .base_color = *engine::Color::parse("#b8303a"),
     .hover = 4.0f,
-    .hurt_half_extents = {5.0f, 5.0f},
+    .hurt_half_extents = {5.0f, 9.0f},
     .hit_radius = 0.0f,
 };
 

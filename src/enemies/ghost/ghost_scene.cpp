@@ -10,6 +10,7 @@ const EnemyPreset PRESET{
     .sheet = "assets/sprites/enemies/ghost.json",
     .base_color = *engine::Color::parse("#e4ecfa"),
     .hover = 2.0f,
+    .hurt_half_extents = {5.0f, 8.0f},
 };
 
 const engine::SceneRegistration kScene{"src/enemies/ghost/ghost", [] { return TargetBase::make(PRESET); }};

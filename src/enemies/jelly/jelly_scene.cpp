@@ -10,7 +10,7 @@ const EnemyPreset PRESET{
     .sheet = "assets/sprites/enemies/jelly.json",
     .base_color = *engine::Color::parse("#98d058"),
     .body_radius = 5.0f,
-    .hurt_half_extents = {6.0f, 4.0f},
+    .hurt_half_extents = {6.0f, 5.0f},
     .hit_radius = 5.0f,
 };
 

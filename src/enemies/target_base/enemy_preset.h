@@ -24,9 +24,10 @@ struct EnemyPreset {
   float hover = 0.0f;
   // The feet circle that walls stop.
   float body_radius = 4.0f;
-  // The hurt box rectangle, centred on the drawn body.
-  engine::Vec2 hurt_half_extents{5.0f, 6.0f};
-  // The contact hit circle, centred on the drawn body; 0 for a kind without contact damage.
+  // The hurt box rectangle, standing on the feet: spells aim at the body's position,
+  // which is its feet, so the box must hold that point whatever the kind's height.
+  engine::Vec2 hurt_half_extents{5.0f, 7.0f};
+  // The contact hit circle, at the hurt box's centre; 0 for a kind without contact damage.
   float hit_radius = 5.0f;
 };
 

@@ -63,8 +63,8 @@ TargetBase::TargetBase(const EnemyPreset& preset)
 
   const std::shared_ptr<const engine::SpriteSheet> sheet = engine::SpriteSheet::load(preset.sheet);
   const float height = sheet->frame_size().y * preset.sprite_scale;
-  // The middle of the drawn body, above the feet.
-  const engine::Vec2 middle{0.0f, -preset.hover - height * 0.5f};
+  // The hurt box reaches a pixel below the feet.
+  const engine::Vec2 middle{0.0f, 1.0f - preset.hurt_half_extents.y};
 
   shadow = add_child(std::make_unique<engine::Sprite>("shadow"));
   engine::SpriteSheet::load(preset.large ? "assets/sprites/shadow_large.json"
@@ -88,6 +88,7 @@ TargetBase::TargetBase(const EnemyPreset& preset)
   hurt_box = add_child(std::make_unique<HurtBox>());
   hurt_box->collision_layer = layer_bit("enemy_hurt");
   hurt_box->collision_mask = 0;
+  hurt_box->monitoring = false;
   hurt_box->sprite_path = "../animated_sprite";
   hurt_box->position = middle;
   engine::CollisionShape2D* hurt_shape =

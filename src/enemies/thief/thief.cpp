@@ -17,7 +17,6 @@ const EnemyPreset PRESET{
     .id = "thief",
     .sheet = "assets/sprites/enemies/thief.json",
     .base_color = *engine::Color::parse("#46b8a6"),
-    .hurt_half_extents = {5.0f, 6.0f},
 };
 
 const engine::SceneRegistration kScene{"src/enemies/thief/thief", [] { return Thief::make(PRESET); }};

@@ -12,7 +12,7 @@ const EnemyPreset PRESET{
     .large = true,
     .hover = 4.0f,
     .body_radius = 6.0f,
-    .hurt_half_extents = {12.0f, 8.0f},
+    .hurt_half_extents = {12.0f, 15.0f},
     .hit_radius = 9.0f,
 };
 

@@ -13,7 +13,7 @@ const EnemyPreset PRESET{
     .sprite_scale = 2.0f,
     .hover = 6.0f,
     .body_radius = 6.0f,
-    .hurt_half_extents = {13.0f, 6.0f},
+    .hurt_half_extents = {13.0f, 15.0f},
     .hit_radius = 9.0f,
 };
 

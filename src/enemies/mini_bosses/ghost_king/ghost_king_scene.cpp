@@ -12,7 +12,7 @@ const EnemyPreset PRESET{
     .large = true,
     .hover = 4.0f,
     .body_radius = 7.0f,
-    .hurt_half_extents = {11.0f, 12.0f},
+    .hurt_half_extents = {11.0f, 16.0f},
     .hit_radius = 10.0f,
 };
 

@@ -11,7 +11,7 @@ const EnemyPreset PRESET{
     .base_color = *engine::Color::parse("#4f9e44"),
     .large = true,
     .body_radius = 9.0f,
-    .hurt_half_extents = {13.0f, 8.0f},
+    .hurt_half_extents = {13.0f, 11.0f},
     .hit_radius = 11.0f,
 };
 

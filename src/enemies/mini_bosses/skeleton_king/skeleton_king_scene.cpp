@@ -11,7 +11,7 @@ const EnemyPreset PRESET{
     .base_color = *engine::Color::parse("#b8303a"),
     .large = true,
     .body_radius = 7.0f,
-    .hurt_half_extents = {9.0f, 13.0f},
+    .hurt_half_extents = {9.0f, 14.0f},
     .hit_radius = 10.0f,
 };
 

@@ -1,0 +1,184 @@
+#include "src/enemies/target_base/target_base.h"
+
+#include <gtest/gtest.h>
+
+#include "src/components/hurt_box/hurt_box.h"
+#include "src/core/database.h"
+#include "src/effects/enemy_dead/dead_effect.h"
+#include "src/effects/spawn/spawn_effect.h"
+#include "src/enemies/behaviours/constants.h"
+#include "src/enemies/target_base/health_bar.h"
+#include "tests/game/enemies/enemy_fixture.h"
+
+namespace game::test {
+namespace {
+
+constexpr const char* SKELETON = "src/enemies/skeleton/skeleton";
+
+// What a hit record's owner needs for the damage log: an `id`.
+class Caster : public engine::Object {
+ public:
+  std::string id = "light_ball";
+  static const engine::PropertyTable& class_properties() {
+    static const engine::PropertyTable table{&engine::Object::class_properties(),
+                                             {engine::field("id", &Caster::id)}};
+    return table;
+  }
+  const engine::PropertyTable& property_table() const override { return class_properties(); }
+};
+
+class TargetBaseTest : public EnemyFixture {
+ protected:
+  bool hurt_shape_disabled(const TargetBase& body) const {
+    return body.hurt_box->get_node_as<engine::CollisionShape2D>("collision_shape_2d")->is_disabled();
+  }
+  int dead_effects() const {
+    int n = 0;
+    for (const auto& child : main->get_children()) n += dynamic_cast<DeadEffect*>(child.get()) != nullptr;
+    return n;
+  }
+  HitRecord hit(double damage) const {
+    HitRecord record;
+    record.damage = damage;
+    return record;
+  }
+  double walk_speed(const TargetBase& body) const {
+    return body.animated_sprite->frames->find("walk")->speed;
+  }
+};
+
+TEST_F(TargetBaseTest, ABodySpawnsUnseenUntouchableAndHarmlessThenComesAlive) {
+  TargetBase* body = spawn(SKELETON, {100, 100});
+  step();
+  EXPECT_EQ(body->state, STATES::SPAWNING);
+  EXPECT_FALSE(body->animated_sprite->visible);
+  EXPECT_FALSE(body->shadow->visible);
+  ASSERT_TRUE(body->spawn_effect);
+  EXPECT_EQ(body->spawn_effect->modulate, body->base_color);
+  EXPECT_TRUE(body->collision_shape->is_disabled());
+  EXPECT_TRUE(hurt_shape_disabled(*body));
+  EXPECT_TRUE(body->behaviour_container->disabled_group(BehaviourConstants::GROUP_ATTACK));
+  EXPECT_DOUBLE_EQ(body->health_bar->max_value, 30);
+  EXPECT_EQ(body->animated_sprite->get_animation(), "walk");
+  const engine::Vec2 spawned_at = body->position;
+  step(10);
+  EXPECT_EQ(body->position, spawned_at) << "a spawning body is not moved";
+
+  finish_spawning();
+  EXPECT_FALSE(body->spawn_effect) << "the glow frees itself";
+  EXPECT_NE(body->state, STATES::SPAWNING);
+  EXPECT_TRUE(body->animated_sprite->visible);
+  EXPECT_FALSE(body->collision_shape->is_disabled());
+  EXPECT_FALSE(hurt_shape_disabled(*body));
+  EXPECT_FALSE(body->behaviour_container->disabled_group(BehaviourConstants::GROUP_ATTACK));
+  EXPECT_TRUE(body->is_in_group("enemies"));
+}
+
+TEST_F(TargetBaseTest, TheHealthBarNeverShowsLessThanATenthAndHitsAreLoggedUnderTheSpell) {
+  TargetBase* body = spawn(SKELETON, {100, 100});
+  finish_spawning();
+  Caster caster;
+  HitRecord record = hit(28);
+  record.owner = &caster;
+  body->stats->hitted(record);
+  EXPECT_TRUE(body->health_bar->visible);
+  EXPECT_DOUBLE_EQ(body->health_bar->value, 3.0) << "2 of 30 shows as a tenth";
+  EXPECT_DOUBLE_EQ(engine::value_number(global().log_data["spell_damage"]["light_ball"]), 28);
+  step(120);
+  EXPECT_FALSE(body->health_bar->visible) << "the hide timer hides it again";
+}
+
+TEST_F(TargetBaseTest, TwoLethalHitsInOneStepGiveOneDeathAndOneReward) {
+  TargetBase* body = spawn(SKELETON, {100, 100});
+  finish_spawning();
+  int died = 0;
+  global().enemy_died.connect([&](engine::Node* dead) {
+    EXPECT_EQ(dead, body);
+    ++died;
+  });
+  // Both hits arrive in one physics step, as the overlaps of one tick do.
+  HitRecord first = hit(100), second = hit(100);
+  body->hurt_box->hitted(first);
+  body->hurt_box->hitted(second);
+  EXPECT_EQ(body->state, STATES::DEAD) << "a hit on a dead body leaves it dead";
+  EXPECT_EQ(died, 1);
+  EXPECT_EQ(dead_effects(), 1);
+  engine::Handle<TargetBase> gone = body;
+  step();
+  EXPECT_FALSE(gone);
+}
+
+TEST_F(TargetBaseTest, DyingWithoutAnnouncingStillShowsTheBurstButGivesNoReward) {
+  TargetBase* body = spawn(SKELETON, {100, 100});
+  finish_spawning();
+  int died = 0;
+  global().enemy_died.connect([&](engine::Node*) { ++died; });
+  engine::Handle<TargetBase> gone = body;
+  body->die(false);
+  body->die();
+  EXPECT_EQ(died, 0);
+  EXPECT_EQ(dead_effects(), 1);
+  step();
+  EXPECT_FALSE(gone);
+}
+
+TEST_F(TargetBaseTest, TheWalkAnimatesWithTheMoveSpeedUpToTwoAndAHalfTimes) {
+  TargetBase* body = spawn(SKELETON, {100, 100});
+  finish_spawning();
+  const double authored = body->animation_speed;
+  ASSERT_GT(authored, 0);
+  EXPECT_DOUBLE_EQ(walk_speed(*body), authored);
+  struct Case {
+    const char* name;
+    const char* speed_change;
+    double factor;
+  };
+  const Case cases[] = {
+      {"twice as fast", "100%", 2.0},
+      {"five times as fast", "400%", 2.5},
+      {"half as fast", "-50%", 0.5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    body->stats->add_modifier({{"id", "haste"}, {"move_speed", c.speed_change}});
+    body->stats->apply_modifiers();
+    step(2);
+    EXPECT_DOUBLE_EQ(walk_speed(*body), authored * c.factor);
+    body->stats->remove_modifier("haste");
+    body->stats->apply_modifiers();
+    step(2);
+    EXPECT_DOUBLE_EQ(walk_speed(*body), authored);
+  }
+}
+
+TEST_F(TargetBaseTest, AKindThatDoesNotMoveByItsRecordAnimatesAtItsAuthoredSpeed) {
+  std::unique_ptr<engine::Node> made = engine::instantiate_scene(SKELETON);
+  auto* body = static_cast<TargetBase*>(made.get());
+  body->data = *database().get("enemy_skeleton");
+  body->data["stats"]["move_speed"] = 0;
+  entities->add_child(std::move(made));
+  step();
+  EXPECT_DOUBLE_EQ(walk_speed(*body), body->animation_speed);
+}
+
+TEST_F(TargetBaseTest, AFrozenBodyHoldsItsFrameAndFacing) {
+  TargetBase* body = spawn(SKELETON, {100, 135});
+  finish_spawning();
+  step(30);
+  ASSERT_EQ(body->state, STATES::WALK);
+  EXPECT_FALSE(body->animated_sprite->flip_h) << "walking right, to the player";
+  body->stats->add_modifier({{"id", "debuff_frozen"}, {"move_speed", "-100%"}});
+  body->stats->apply_modifiers();
+  step(2);
+  body->direction = {-1, 0};
+  const int frame = body->animated_sprite->get_frame();
+  const engine::Vec2 at = body->position;
+  step(60);
+  EXPECT_EQ(body->animated_sprite->get_frame(), frame);
+  EXPECT_FALSE(body->animated_sprite->flip_h);
+  EXPECT_EQ(body->position, at);
+  EXPECT_NE(body->find_child("frozen_effect"), nullptr);
+}
+
+}  // namespace
+}  // namespace game::test
