@@ -67,6 +67,8 @@ Player::Player() : engine::KinematicBody2D("player") {
   pick_area = add_child(std::make_unique<engine::Area2D>("pick_area"));
   pick_area->collision_layer = layer_bit("pick_area");
   pick_area->collision_mask = layer_bit("drop");
+  // Drops notice it; it need not notice them.
+  pick_area->monitoring = false;
   pick_area_shape = pick_area->add_child(engine::CollisionShape2D::circle(24.0f));
 
   casters_container = add_child(std::make_unique<CastersContainer>());
