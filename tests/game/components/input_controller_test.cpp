@@ -7,6 +7,7 @@
 
 #include "engine/input/input.h"
 #include "engine/render/texture.h"
+#include "engine/render/texture_store.h"
 #include "src/components/input_controller/input_icon.h"
 #include "src/components/joystick/joystick_button.h"
 #include "src/core/global.h"
@@ -22,6 +23,7 @@ using engine::Vec2;
 class InputControllerTest : public GameFixture {
  protected:
   void SetUp() override {
+    engine::TextureStore::instance().set_root(GAME_SOURCE_DIR);
     GameFixture::SetUp();
     input.attach(tree);
     input_source().attach(input);
