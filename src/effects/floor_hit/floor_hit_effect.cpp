@@ -1,5 +1,7 @@
 #include "src/effects/floor_hit/floor_hit_effect.h"
 
+#include <algorithm>
+
 #include "engine/core/scene_registry.h"
 #include "engine/render/sprite_sheet.h"
 #include "src/classes/fp.h"
@@ -40,7 +42,7 @@ void FloorHitEffect::_ready() {
   const float f = float(scale_factor());
   // Flattened to lie on the floor.
   animated_sprite->scale = engine::Vec2{f, 0.6f * f} * ART_SCALE;
-  animated_sprite->self_modulate = color.with_alpha(color.a - 0.8f);
+  animated_sprite->self_modulate = color.with_alpha(std::max(0.0f, color.a - 0.8f));
   animated_sprite->play("default");
 }
 
