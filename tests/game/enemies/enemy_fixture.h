@@ -90,7 +90,7 @@ class EnemyFixture : public GameFixture {
     return body;
   }
   // Steps until the spawn glow has finished.
-  void finish_spawning(int frames = 40) { step(frames); }
+  void finish_spawning(int frames = 45) { step(frames); }
 
   TestHost* add_host(bool with_stats = true) {
     return entities->add_child(std::make_unique<TestHost>(with_stats));

@@ -181,5 +181,23 @@ TEST_F(HandlersTest, FormationMovesFollowTheirTarget) {
   EXPECT_EQ(host->velocity, (engine::Vec2{50, 0}));
 }
 
+TEST_F(HandlersTest, AMeleeEnemyTouchingThePlayerHurtsOnContactAndAfterEachCooldown) {
+  player->stats->set_raw_value("max_health", 1000);
+  step();
+  player->stats->set_current_health(1000);
+  spawn("src/enemies/skeleton/skeleton", player->position);
+  finish_spawning();
+  std::vector<int> hit_frames;
+  player->stats->hitted_signal.connect(
+      [&](const HitRecord&) { hit_frames.push_back(int(tree.get_frame())); });
+  step(150);
+  ASSERT_EQ(hit_frames.size(), 3u) << "in 2.5 s of contact";
+  for (size_t i = 1; i < hit_frames.size(); ++i) {
+    const double gap = (hit_frames[i] - hit_frames[i - 1]) / 60.0;
+    EXPECT_GT(gap, 1.0);
+    EXPECT_LT(gap, 1.1);
+  }
+}
+
 }  // namespace
 }  // namespace game::test
