@@ -185,12 +185,14 @@ TEST_F(HandlersTest, AMeleeEnemyTouchingThePlayerHurtsOnContactAndAfterEachCoold
   player->stats->set_raw_value("max_health", 1000);
   step();
   player->stats->set_current_health(1000);
-  spawn("src/enemies/skeleton/skeleton", player->position);
-  finish_spawning();
   std::vector<int> hit_frames;
   player->stats->hitted_signal.connect(
       [&](const HitRecord&) { hit_frames.push_back(int(tree.get_frame())); });
-  step(150);
+  spawn("src/enemies/skeleton/skeleton", player->position);
+  // Contact begins as the body comes out of its spawn glow.
+  for (int frame = 0; frame < 60 && hit_frames.empty(); ++frame) step();
+  ASSERT_EQ(hit_frames.size(), 1u);
+  step(149);
   ASSERT_EQ(hit_frames.size(), 3u) << "in 2.5 s of contact";
   for (size_t i = 1; i < hit_frames.size(); ++i) {
     const double gap = (hit_frames[i] - hit_frames[i - 1]) / 60.0;
