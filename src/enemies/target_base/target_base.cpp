@@ -101,7 +101,8 @@ TargetBase::TargetBase(const EnemyPreset& preset)
     contact->collision_layer = layer_bit("enemy_hit");
     contact->collision_mask = layer_bit("player_hurt");
     contact->position = middle;
-    contact->add_child(engine::CollisionShape2D::circle(preset.hit_radius));
+    // Off while spawning; a melee behaviour switches it from then on.
+    contact->add_child(engine::CollisionShape2D::circle(preset.hit_radius))->set_disabled(true);
     hit_box = contact;
   }
 
@@ -207,6 +208,11 @@ void TargetBase::_on_spawn_effect_finished() {
   shadow->show();
   set_hurt_shapes_disabled(false);
   behaviour_container->enable_group(BehaviourConstants::GROUP_ATTACK);
+  // Without a melee behaviour the hit box hurts on every contact.
+  if (HitBox* contact = hit_box.get(); contact && !behaviour_container->has("melee_attack")) {
+    if (auto* shape = contact->get_node_as<engine::CollisionShape2D>("collision_shape_2d"))
+      shape->set_disabled(false);
+  }
 }
 
 void TargetBase::_sync_walk_animation() {

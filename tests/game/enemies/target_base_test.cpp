@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "src/components/hit_box/hit_box.h"
 #include "src/components/hurt_box/hurt_box.h"
 #include "src/core/database.h"
 #include "src/effects/enemy_dead/dead_effect.h"
@@ -32,6 +33,9 @@ class TargetBaseTest : public EnemyFixture {
   bool hurt_shape_disabled(const TargetBase& body) const {
     return body.hurt_box->get_node_as<engine::CollisionShape2D>("collision_shape_2d")->is_disabled();
   }
+  bool hit_shape_disabled(const TargetBase& body) const {
+    return body.hit_box->get_node_as<engine::CollisionShape2D>("collision_shape_2d")->is_disabled();
+  }
   int dead_effects() const {
     int n = 0;
     for (const auto& child : main->get_children()) n += dynamic_cast<DeadEffect*>(child.get()) != nullptr;
@@ -58,6 +62,7 @@ TEST_F(TargetBaseTest, ABodySpawnsUnseenUntouchableAndHarmlessThenComesAlive) {
   EXPECT_TRUE(body->collision_shape->is_disabled());
   EXPECT_TRUE(hurt_shape_disabled(*body));
   EXPECT_TRUE(body->behaviour_container->disabled_group(BehaviourConstants::GROUP_ATTACK));
+  EXPECT_TRUE(hit_shape_disabled(*body)) << "no contact hit from the first tick on";
   EXPECT_DOUBLE_EQ(body->health_bar->max_value, 30);
   EXPECT_EQ(body->animated_sprite->get_animation(), "walk");
   const engine::Vec2 spawned_at = body->position;
@@ -70,6 +75,7 @@ TEST_F(TargetBaseTest, ABodySpawnsUnseenUntouchableAndHarmlessThenComesAlive) {
   EXPECT_TRUE(body->animated_sprite->visible);
   EXPECT_FALSE(body->collision_shape->is_disabled());
   EXPECT_FALSE(hurt_shape_disabled(*body));
+  EXPECT_FALSE(hit_shape_disabled(*body));
   EXPECT_FALSE(body->behaviour_container->disabled_group(BehaviourConstants::GROUP_ATTACK));
   EXPECT_TRUE(body->is_in_group("enemies"));
 }
