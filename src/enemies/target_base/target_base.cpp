@@ -110,8 +110,8 @@ TargetBase::TargetBase(const EnemyPreset& preset)
   collision_shape->position = {0.0f, -preset.body_radius * 0.5f};
   collision_shape->set_disabled(true);
 
-  soft_collision =
-      add_child(std::make_unique<SoftCollision>(std::max(preset.body_radius, preset.hurt_half_extents.x)));
+  // About the body's width, so neighbours stand side by side rather than in one heap.
+  soft_collision = add_child(std::make_unique<SoftCollision>(preset.hurt_half_extents.x + 2.0f));
   soft_collision->position = {0.0f, -preset.body_radius * 0.5f};
 
   SpawnEffect* glow = add_child(std::make_unique<SpawnEffect>());

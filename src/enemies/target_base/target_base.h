@@ -37,8 +37,9 @@ class TargetBase : public engine::KinematicBody2D, public BehaviourHost {
  public:
   // A speed-synchronised walk animates at most this many times its authored speed.
   static constexpr double MAX_WALK_ANIMATION_FACTOR = 2.5;
-  // Pixels per second of the push that keeps neighbours apart.
-  static constexpr float SOFT_PUSH_SPEED = 30.0f;
+  // Pixels per second of the push that keeps neighbours apart: it must beat a chase
+  // toward the same point (the fading push moves about a sixth of this per contact).
+  static constexpr float SOFT_PUSH_SPEED = 90.0f;
 
   static std::unique_ptr<TargetBase> make(const EnemyPreset& preset);
   explicit TargetBase(const EnemyPreset& preset);
