@@ -24,8 +24,6 @@ class Targets : public engine::Node {
   void refresh();
   size_t size() const { return nodes_.size(); }
   bool empty() const { return nodes_.empty(); }
-  // The listed node at `index` while it exists.
-  engine::Node2D* node(size_t index) const { return nodes_[index].node.get(); }
 
   // `distance` 0 means no limit; a node exactly at `distance` still counts. Ties keep
   // the node listed first.

@@ -64,6 +64,9 @@ TEST_F(HandlersTest, ChasePlayerWalksAtItsSpeedAndStandsCloseToThePlayer) {
   host->position = {0, 0};
   step();
   EXPECT_EQ(host->state, STATES::SPAWNING) << "a spawning host is left alone";
+  host->state = STATES::DEAD;
+  step();
+  EXPECT_EQ(host->state, STATES::DEAD) << "and a dead one stays dead";
   host->state = STATES::WALK;
   entities->remove_child(player);
   step();

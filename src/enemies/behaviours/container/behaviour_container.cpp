@@ -169,6 +169,11 @@ void BehaviourContainer::_ready() {
 }
 
 void BehaviourContainer::_process(double delta) {
+  // A body that died this frame stays dead until it is freed at the frame's end.
+  if (const auto* host_body = dynamic_cast<const BehaviourHost*>(get_parent());
+      host_body && host_body->state == STATES::DEAD) {
+    return;
+  }
   // Behaviours added during the pass first run in the next one.
   const size_t count = process_queue_.size();
   dispatching_ = true;
