@@ -1,10 +1,11 @@
 #pragma once
 // A walled arena for seeing the enemies' half of the combat without the game scene.
-// Every kind spawns on a ring around a mage who has no spells yet: they walk in and
-// attack (contact hits, balls, and the thief steals a coin). Then the mage learns the
-// ice ball with weak magic, which freezes and pushes back whatever it hits; the script
-// then leaves each enemy that has been frozen and pushed with a sliver of health, so
-// the next spell hit kills it and the ice ball moves on to the next closest. Registered
+// Every kind spawns on a ring around a mage who has no spells yet and stands its ground
+// in the middle: they walk in and attack (contact hits, balls, and the thief steals a
+// coin). Then the mage learns the ice ball with weak magic and a reach over the whole
+// arena; it freezes and pushes back whatever it hits, and the script leaves each enemy
+// that has been frozen and pushed with a sliver of health, so the next spell hit kills
+// it and the ice ball moves on to the next closest. Registered
 // as the scene "enemy_test_scene"; run on its own it brings up the game's objects.
 // Once every kind stands in view it announces it and, unless told otherwise, freezes
 // the game so that a screenshot taken later shows them all.
