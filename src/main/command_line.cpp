@@ -16,13 +16,19 @@ bool parse_number(const std::string& text, T& out) {
 
 const char* usage_text() {
   return "usage: game [--help] [--headless] [--frames N] [--seed S] [--user-dir DIR] [--screenshot PNG]\n"
-         "            [--scene PATH]\n"
+         "            [--scene PATH] [--difficulty easy|normal|hard] [--slot N] [--continue]\n"
+         "            [--bot idle|kite] [--tool waves --from I --count N]\n"
          "  --headless        run without a window or sound (600 frames unless --frames)\n"
          "  --frames N        stop after N frames; the run ends with a JSON summary line\n"
          "  --seed S          seed the random numbers, for a repeatable run\n"
          "  --user-dir DIR    keep saves and settings in DIR instead of the user's data folder\n"
          "  --screenshot PNG  save the last frame as a picture (in a window, with --frames)\n"
-         "  --scene PATH      start in this registered scene, e.g. render_demo\n";
+         "  --scene PATH      start in this registered scene, e.g. render_demo\n"
+         "  --difficulty D    a new run at easy, normal (the default) or hard\n"
+         "  --slot N          the save slot of the run, 0 to 3 (default 0)\n"
+         "  --continue        continue the run saved in the slot\n"
+         "  --bot MODE        let the mage play: idle stands still, kite flees and gathers drops\n"
+         "  --tool waves      print the generated wave plans of indices --from I to I + --count N - 1\n";
 }
 
 CommandLineResult parse_command_line(const std::vector<std::string>& args) {
@@ -55,9 +61,40 @@ CommandLineResult parse_command_line(const std::vector<std::string>& args) {
         return {std::nullopt, "--screenshot needs a file name"};
     } else if (arg == "--scene") {
       if (!value(options.scene) || options.scene.empty()) return {std::nullopt, "--scene needs a scene path"};
+    } else if (arg == "--difficulty") {
+      if (!value(text)) return {std::nullopt, "--difficulty needs easy, normal or hard"};
+      if (text == "easy") {
+        options.difficulty = DIFFICULTIES::EASY;
+      } else if (text == "normal") {
+        options.difficulty = DIFFICULTIES::NORMAL;
+      } else if (text == "hard") {
+        options.difficulty = DIFFICULTIES::HARD;
+      } else {
+        return {std::nullopt, "--difficulty needs easy, normal or hard"};
+      }
+    } else if (arg == "--slot") {
+      if (!value(text) || !parse_number(text, options.slot) || options.slot < 0 || options.slot > 3)
+        return {std::nullopt, "--slot needs a slot number from 0 to 3"};
+    } else if (arg == "--continue") {
+      options.continue_run = true;
+    } else if (arg == "--bot") {
+      if (!value(text) || (text != "idle" && text != "kite"))
+        return {std::nullopt, "--bot needs idle or kite"};
+      options.bot = text == "idle" ? BotMode::IDLE : BotMode::KITE;
+    } else if (arg == "--tool") {
+      if (!value(options.tool) || options.tool != "waves") return {std::nullopt, "--tool needs waves"};
+    } else if (arg == "--from") {
+      if (!value(text) || !parse_number(text, options.tool_from) || options.tool_from < 0)
+        return {std::nullopt, "--from needs a wave index"};
+    } else if (arg == "--count") {
+      if (!value(text) || !parse_number(text, options.tool_count) || options.tool_count < 0)
+        return {std::nullopt, "--count needs a number of waves"};
     } else {
       return {std::nullopt, "unknown option: " + arg};
     }
+  }
+  if (options.continue_run && options.difficulty) {
+    return {std::nullopt, "--continue takes the difficulty from the slot, not --difficulty"};
   }
   if (!options.screenshot.empty() && !options.headless && options.frames < 0) {
     return {std::nullopt, "--screenshot in a window needs --frames"};

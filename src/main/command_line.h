@@ -7,7 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "src/core/global_enums.h"
+
 namespace game {
+
+// Plays a run by itself through the player's own input events.
+enum class BotMode { NONE, IDLE, KITE };
 
 struct CommandLine {
   bool help = false;
@@ -19,6 +24,18 @@ struct CommandLine {
   std::string screenshot;
   // A registered scene to start in instead of the first screen.
   std::string scene;
+
+  // The run: a new one at this difficulty in this slot, or the slot continued.
+  std::optional<DIFFICULTIES> difficulty;
+  int slot = 0;
+  bool continue_run = false;
+  BotMode bot = BotMode::NONE;
+
+  // A tool instead of the game: "waves" prints generated plans for the wave indices
+  // tool_from to tool_from + tool_count - 1.
+  std::string tool;
+  int tool_from = 0;
+  int tool_count = 1;
 };
 
 struct CommandLineResult {

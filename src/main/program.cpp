@@ -1,5 +1,6 @@
-// The game's entry point: reads the options, sets up the engine and runs frames in
-// a window, or headless with a fixed frame time.
+// The game's entry point: reads the options, sets up the engine, the game's objects
+// and the first scene (a run, or a scene named on the command line), and runs frames
+// in a window, or headless with a fixed frame time; a run ends with its summary line.
 
 #include <SDL.h>
 
@@ -26,6 +27,8 @@
 #include "engine/ui/gui.h"
 #include "engine/ui/ui_gallery.h"
 #include "src/main/command_line.h"
+#include "src/main/game_run.h"
+#include "src/main/waves_tool.h"
 
 namespace {
 
@@ -50,17 +53,30 @@ void follow_camera(engine::MainLoop& loop, const engine::SceneTree& tree, engine
   });
 }
 
+// The game's objects and first scene, made once the display exists; false when the
+// first scene cannot start.
+bool start_game(game::GameRun& run) {
+  std::string error;
+  if (run.start(error)) return true;
+  std::fprintf(stderr, "%s\n", error.c_str());
+  return false;
+}
+
 int run_headless(engine::SceneTree& tree, engine::Input& input, const game::CommandLine& options) {
   std::unique_ptr<engine::HeadlessRenderer> renderer = engine::HeadlessRenderer::create();
   if (!renderer && !options.screenshot.empty()) return 1;
   const engine::ScreenSize screen = engine::current_screen_size();
   input.set_screen_size({float(screen.width), float(screen.height)});
+  game::GameRun run(tree, options, false);
+  if (!start_game(run)) return 1;
   engine::HeadlessLoop loop(tree, renderer.get(),
                             options.frames >= 0 ? options.frames : DEFAULT_HEADLESS_FRAMES);
   if (renderer && !options.screenshot.empty()) take_screenshot_at_end(loop, *renderer, options.screenshot);
   follow_camera(loop, tree, input);
+  loop.frame_drawn.connect([&run] { run.end_frame(); });
+  if (!renderer) tree.frame_ended.connect([&run] { run.end_frame(); });
   loop.run();
-  std::printf("{\"frames\": %lld}\n", static_cast<long long>(loop.get_frames_run()));
+  std::printf("%s\n", run.summary_line(loop.get_frames_run()).c_str());
   return 0;
 }
 
@@ -75,14 +91,17 @@ int run_window(engine::SceneTree& tree, engine::Input& input, const game::Comman
   window->size_changed.connect([follow_screen](int, int) { follow_screen(); });
   input.open_joypads();
 
+  game::GameRun run(tree, options, true);
+  if (!start_game(run)) return 1;
   engine::WindowLoop loop(tree, *window);
   loop.frame_limit = options.frames;
   loop.max_fps = MAX_WINDOW_FPS;
   loop.on_sdl_event = [&input](const SDL_Event& event) { input.handle_sdl_event(event); };
   if (!options.screenshot.empty()) take_screenshot_at_end(loop, *window, options.screenshot);
   follow_camera(loop, tree, input);
+  loop.frame_drawn.connect([&run] { run.end_frame(); });
   loop.run();
-  std::printf("{\"frames\": %lld}\n", static_cast<long long>(loop.get_frames_run()));
+  std::printf("%s\n", run.summary_line(loop.get_frames_run()).c_str());
   return 0;
 }
 
@@ -98,6 +117,11 @@ int main(int argc, char** argv) {
   const game::CommandLine& options = *parsed.options;
   if (options.help) {
     std::printf("%s", game::usage_text());
+    return 0;
+  }
+  if (options.tool == "waves") {
+    if (options.seed) engine::rng().set_seed(*options.seed);
+    std::printf("%s\n", game::waves_tool_text(options.tool_from, options.tool_count).c_str());
     return 0;
   }
   engine::set_app_name("wavebound_mage");
@@ -119,10 +143,5 @@ int main(int argc, char** argv) {
   // The window's interface: focus, pointer routing, popups and tooltips for every scene.
   engine::ui::Gui* gui = tree.get_root()->add_child(std::make_unique<engine::ui::Gui>());
   engine::ui::install_default_look(*gui->theme);
-  if (!options.scene.empty()) {
-    std::unique_ptr<engine::Node> scene = engine::instantiate_scene(options.scene);
-    if (!scene) return 1;
-    tree.set_current_scene(std::move(scene), engine::scene_factory(options.scene));
-  }
   return options.headless ? run_headless(tree, input, options) : run_window(tree, input, options);
 }

@@ -9,10 +9,10 @@ namespace {
 
 const engine::SceneRegistration kMap3("src/maps/map_3", [] {
   return std::make_unique<GameMap>("map_3", MapLayout{.tileset = "assets/tiles/map_3.json",
-                                                      .width = 48,
-                                                      .height = 32,
+                                                      .width = 40,
+                                                      .height = 28,
                                                       .seed = 31,
-                                                      .obstacle_clusters = 16,
+                                                      .obstacle_clusters = 12,
                                                       .clear_radius = 6});
 });
 

@@ -46,6 +46,18 @@ MobSystem::MobSystem() : engine::Node("mob_system") {
   waves_spawn_timer->timeout.connect(this, &MobSystem::_on_waves_spawn_timer_timeout);
 }
 
+const engine::PropertyTable& MobSystem::class_properties() {
+  static const engine::PropertyTable table{
+      &engine::Node::class_properties(),
+      {engine::field("wave_index", &MobSystem::wave_index),
+       engine::field("wave_event_index", &MobSystem::wave_event_index),
+       engine::field("spawn_interval", &MobSystem::spawn_interval),
+       engine::field("max_enemies_alive_increase", &MobSystem::max_enemies_alive_increase),
+       engine::field("next_wave_timer", &MobSystem::next_wave_timer),
+       engine::field("respawn_enemies_timer", &MobSystem::respawn_enemies_timer)}};
+  return table;
+}
+
 void MobSystem::_ready() {
   waves = WavesData::load(plan_file);
   WavePlans more = WavesData::generate(int(waves.size()), GENERATE_SIZE);

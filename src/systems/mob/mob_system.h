@@ -87,6 +87,9 @@ class MobSystem : public engine::Node {
   // Brings enemies 600 pixels or more from the player back on a ring (never the boss).
   void relocate_far_enemies();
 
+  static const engine::PropertyTable& class_properties();
+  const engine::PropertyTable& property_table() const override { return class_properties(); }
+
  protected:
   void _ready() override;
 

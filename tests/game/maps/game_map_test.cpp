@@ -27,7 +27,7 @@ TEST_F(GameMapTest, BothMapsAreWalledWithVariedFloorsAndObstaclesInside) {
     const char* scene;
     int width, height;
   };
-  for (const Case c : {Case{"src/maps/map_1", 64, 40}, Case{"src/maps/map_3", 48, 32}}) {
+  for (const Case c : {Case{"src/maps/map_1", 64, 40}, Case{"src/maps/map_3", 40, 28}}) {
     SCOPED_TRACE(c.scene);
     engine::ErrorCapture errors;
     std::unique_ptr<engine::Node> node = engine::instantiate_scene(c.scene);

@@ -1,0 +1,62 @@
+#include "src/main/game_run.h"
+
+#include <algorithm>
+
+#include "engine/core/scene_registry.h"
+#include "engine/io/json.h"
+#include "src/main/bot_player.h"
+#include "src/main/run_start.h"
+
+namespace game {
+
+GameRun::GameRun(engine::SceneTree& tree, const CommandLine& options, bool with_sound)
+    : tree_(tree), options_(options), headless_(options.headless) {
+  if (with_sound) audio_.open_device();
+  ServicesOptions services;
+  services.user_dir = options_.user_dir;
+  services.seed = options_.seed;
+  services.platform = &platform_;
+  services_ = std::make_unique<Services>(tree_, std::move(services));
+  last_frame_ = std::chrono::steady_clock::now();
+}
+
+GameRun::~GameRun() {
+  monitor_.reset();
+  // The scene and the bot use the game-wide objects: they go first.
+  engine::Node* root = tree_.get_root();
+  if (engine::Node* scene = tree_.get_current_scene()) root->remove_child(scene);
+  if (engine::Node* bot = root->find_child("bot_player")) root->remove_child(bot);
+  services_.reset();
+}
+
+bool GameRun::start(std::string& error) {
+  if (!options_.scene.empty()) {
+    std::unique_ptr<engine::Node> scene = engine::instantiate_scene(options_.scene);
+    if (!scene) {
+      error = "Scene not found: " + options_.scene;
+      return false;
+    }
+    tree_.set_current_scene(std::move(scene), engine::scene_factory(options_.scene));
+    return true;
+  }
+  if (!begin_run(tree_, options_, error)) return false;
+  monitor_ = std::make_unique<RunMonitor>(tree_);
+  if (options_.bot != BotMode::NONE) tree_.get_root()->add_child(std::make_unique<BotPlayer>(options_.bot));
+  return true;
+}
+
+void GameRun::end_frame() {
+  // The mixer follows the frames: fixed ones headless, the real clock in a window.
+  const auto now = std::chrono::steady_clock::now();
+  const double real = std::chrono::duration<double>(now - last_frame_).count();
+  last_frame_ = now;
+  audio_.update(headless_ ? engine::SceneTree::PHYSICS_DELTA : std::min(real, 0.1));
+  if (monitor_) monitor_->end_frame();
+}
+
+std::string GameRun::summary_line(int64_t frames) const {
+  if (!monitor_) return engine::to_json_text(engine::Value{{"frames", frames}}, false);
+  return engine::to_json_text(monitor_->summary(), false);
+}
+
+}  // namespace game
