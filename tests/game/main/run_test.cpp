@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include "engine/input/input.h"
+#include "engine/io/user_dir.h"
+#include "engine/render/texture_store.h"
+#include "src/core/global.h"
+#include "src/core/persistent.h"
+#include "src/enemies/target_base/target_base.h"
+#include "src/main/game_run.h"
+#include "src/main/main.h"
+#include "src/systems/mob/mob_system.h"
+#include "tests/engine/io/temp_dir.h"
+
+namespace game::test {
+namespace {
+
+// A headless run as the program plays it, frame by frame.
+class RunTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::TextureStore::instance().set_root(GAME_SOURCE_DIR);
+    input.attach(tree);
+  }
+  void TearDown() override { engine::set_user_data_dir_override(""); }
+  CommandLine options(std::vector<std::string> args) {
+    args.insert(args.end(), {"--headless", "--seed", "5", "--user-dir", dir.path().string()});
+    return *parse_command_line(args).options;
+  }
+  // Frames until `done` holds or `limit` frames have run; every enemy that spawns is
+  // struck down at once, as a mage at full power would.
+  bool play(GameRun& run, int limit, const std::function<bool()>& done, bool strike = true) {
+    for (int frame = 0; frame < limit; ++frame) {
+      tree.step(engine::SceneTree::PHYSICS_DELTA);
+      run.end_frame();
+      if (strike) {
+        for (engine::Node* enemy : tree.get_nodes_in_group("enemies")) {
+          if (auto* body = dynamic_cast<TargetBase*>(enemy); body && body->state != STATES::SPAWNING)
+            body->die();
+        }
+      }
+      if (done()) return true;
+    }
+    return false;
+  }
+  int wave_index() const {
+    auto* main = dynamic_cast<Main*>(tree.get_current_scene());
+    return main ? main->mob_system->wave_index : -1;
+  }
+
+  engine::test::TempDir dir;
+  engine::SceneTree tree;
+  engine::Input input;
+};
+
+TEST_F(RunTest, AWaveIsCompletedSavedAndContinued) {
+  {
+    GameRun run(tree, options({"--difficulty", "easy", "--slot", "2", "--bot", "kite"}), false);
+    std::string error;
+    ASSERT_TRUE(run.start(error)) << error;
+    ASSERT_TRUE(play(run, 60 * 90, [&] { return wave_index() == 1; }));
+    const engine::Value summary = engine::Value::parse(run.summary_line(0));
+    EXPECT_EQ(summary["wave_index"], 1);
+    EXPECT_GE(summary["kills"].get<int>(), 10);
+    EXPECT_EQ(summary["player_alive"], true);
+  }
+  // The slot on disk holds the completed wave.
+  {
+    engine::set_user_data_dir_override(dir.path());
+    Persistent reread;
+    ASSERT_TRUE(reread.load_data());
+    reread.set_current_slot(2);
+    EXPECT_EQ(reread.get_data("game.wave_index"), 1);
+    EXPECT_EQ(reread.get_data("game.difficulty"), int(DIFFICULTIES::EASY));
+  }
+  GameRun run(tree, options({"--continue", "--slot", "2", "--bot", "idle"}), false);
+  std::string error;
+  ASSERT_TRUE(run.start(error)) << error;
+  EXPECT_EQ(wave_index(), 1);
+  EXPECT_EQ(global().session.difficulty, DIFFICULTIES::EASY);
+  // The second wave is played from its first event.
+  EXPECT_TRUE(play(
+      run, 60 * 10, [&] { return !tree.get_nodes_in_group("enemies").empty(); }, false));
+}
+
+TEST_F(RunTest, ContinuingAnEmptySlotIsRefused) {
+  GameRun run(tree, options({"--continue", "--slot", "3"}), false);
+  std::string error;
+  EXPECT_FALSE(run.start(error));
+  EXPECT_EQ(error, "No run saved in slot 3");
+}
+
+}  // namespace
+}  // namespace game::test
