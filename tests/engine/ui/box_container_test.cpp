@@ -77,13 +77,13 @@ TEST(BoxContainer, PlacesChildrenByMinimumExpandRatioAndAlignment) {
     }
     box->alignment = c.alignment;
     std::vector<Control*> visible;
-    for (const ChildSpec& spec : c.children) {
+    for (const ChildSpec& wanted : c.children) {
       auto* child = box->add_child(std::make_unique<Control>());
-      child->custom_minimum_size = c.vertical ? Vec2{5, spec.min} : Vec2{spec.min, 5};
-      (c.vertical ? child->size_flags_vertical : child->size_flags_horizontal) = spec.flags;
-      child->size_flags_stretch_ratio = spec.ratio;
-      child->visible = spec.visible;
-      if (spec.visible) visible.push_back(child);
+      child->custom_minimum_size = c.vertical ? Vec2{5, wanted.min} : Vec2{wanted.min, 5};
+      (c.vertical ? child->size_flags_vertical : child->size_flags_horizontal) = wanted.flags;
+      child->size_flags_stretch_ratio = wanted.ratio;
+      child->visible = wanted.visible;
+      if (wanted.visible) visible.push_back(child);
     }
     box->set_size(c.vertical ? Vec2{30, 100} : Vec2{100, 30});
     box->update_layout();
