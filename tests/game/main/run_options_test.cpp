@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/value.h"
+#include "engine/io/json.h"
 #include "src/main/command_line.h"
+#include "src/main/waves_tool.h"
 
 namespace game {
 namespace {
@@ -36,6 +39,14 @@ TEST(RunOptions, ChooseTheRunAndTheBot) {
                                                         {"--continue", "--difficulty", "easy"}}) {
     EXPECT_FALSE(parse_command_line(bad).options) << bad[0] << " " << (bad.size() > 1 ? bad[1] : "");
   }
+}
+
+TEST(RunOptions, TheWavesToolPrintsThePlansByWaveNumber) {
+  const std::optional<engine::Value> plans = engine::parse_json(waves_tool_text(9, 2));
+  ASSERT_TRUE(plans);
+  ASSERT_EQ(plans->size(), 2u);
+  EXPECT_EQ((*plans)["10"]["events"].size(), 27u);
+  EXPECT_EQ((*plans)["11"]["events"].size(), 30u);
 }
 
 }  // namespace

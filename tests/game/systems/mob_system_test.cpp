@@ -269,6 +269,8 @@ TEST_F(MobSystemTest, UnplaceableNodesKeepTheirPlaceAndAreLogged) {
 
 TEST_F(MobSystemTest, FarEnemiesComeBackOnTheSixthTickWithNothingOnScreen) {
   use_plans({plan({event("jelly", 0)}, 5, 10, 10)});
+  // Relocated enemies come on a ring also where new ones come anywhere.
+  mob->spawn_mode = MobSystem::SPAWN_MODES::MAP_BOUNDS;
   auto add = [&](const char* id, engine::Vec2 at) {
     auto* e = entities->add_child(std::make_unique<FakeBody>(id, true));
     e->id = id;

@@ -164,9 +164,12 @@ void CentipedeBoss::set_draw_order() {
 }
 
 void CentipedeBoss::place_shapes(BodyPart& part) {
-  part.collision->position = part.position - get_global_position();
-  part.hurt_box->set_global_position(part.position);
-  part.hit_box->set_global_position(part.position);
+  // The boss never turns or scales, and its hurt and hit boxes sit at its origin, so one
+  // offset places all three shapes.
+  const engine::Vec2 local = part.position - get_global_position();
+  part.collision->position = local;
+  part.hurt_box->position = local;
+  part.hit_box->position = local;
 }
 
 void CentipedeBoss::_physics_process(double delta) {
