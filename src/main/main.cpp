@@ -84,6 +84,7 @@ void Main::_ready() {
 }
 
 void Main::_process(double /*delta*/) {
+  set_process(false);
   if (!new_run_pending_) return;
   new_run_pending_ = false;
   if (Player* mage = player.get()) mage->add_spell(FIRST_SPELL);
