@@ -19,9 +19,10 @@ width. The PNG is written beside the grid with the same name.
 import argparse
 import pathlib
 import re
-import struct
 import sys
-import zlib
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "pixel_art"))
+from lib import png  # noqa: E402
 
 PALETTE_LINE = re.compile(r"^(\S)\s+#([0-9a-fA-F]{6}|[0-9a-fA-F]{8})\s*$")
 TRANSPARENT = (0, 0, 0, 0)
@@ -71,16 +72,7 @@ def read_grid(path, base_palette):
 
 
 def png_bytes(pixels):
-    height, width = len(pixels), len(pixels[0])
-    raw = b"".join(b"\x00" + bytes(c for px in row for c in px) for row in pixels)
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9))
-            + chunk(b"IEND", b""))
+    return png.encode(len(pixels[0]), len(pixels), [bytes(c for px in row for c in px) for row in pixels])
 
 
 def scaled(pixels, scale):

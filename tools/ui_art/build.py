@@ -9,13 +9,13 @@ in frames.txt. Python 3 standard library only.
 
 import argparse
 import pathlib
-import struct
 import sys
-import zlib
 
 HERE = pathlib.Path(__file__).resolve().parent
 ROOT = HERE.parent.parent
 OUT = ROOT / "assets" / "ui"
+sys.path.insert(0, str(ROOT / "tools" / "pixel_art"))
+from lib import png as png_lib  # noqa: E402
 
 
 def read_palette(path):
@@ -58,13 +58,8 @@ def pixels(rows, palette, name):
 
 
 def png(width, height, rgba):
-    raw = b"".join(b"\0" + bytes(v for p in rgba[y * width:(y + 1) * width] for v in p) for y in range(height))
-
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)) +
-            chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+    return png_lib.encode(width, height, [bytes(v for p in rgba[y * width:(y + 1) * width] for v in p)
+                                          for y in range(height)])
 
 
 def preview(width, height, rgba, scale=8):
