@@ -228,6 +228,8 @@ void Node::call_deferred(std::function<void()> fn) {
 
 void Node::enter_tree(SceneTree* tree) {
   tree_ = tree;
+  if (process_enabled_) tree->list(tree->process_list_, this, process_slot_);
+  if (physics_process_enabled_) tree->list(tree->physics_list_, this, physics_slot_);
   for (const std::string& g : groups_) tree->group_add(g, this);
   _engine_enter_tree();
   _enter_tree();
@@ -253,22 +255,37 @@ void Node::exit_tree() {
   _exit_tree();
   _engine_exit_tree();
   for (const std::string& g : groups_) tree_->group_remove(g, this);
+  tree_->unlist(tree_->process_list_, process_slot_);
+  tree_->unlist(tree_->physics_list_, physics_slot_);
   tree_ = nullptr;
 }
 
-void Node::run_process(double delta, bool parent_pausable, bool paused) {
-  const bool pausable =
-      process_mode_ == ProcessMode::INHERIT ? parent_pausable : process_mode_ == ProcessMode::PAUSABLE;
-  if (process_enabled_ && !(paused && pausable) && !queued_for_deletion_) _process(delta);
-  // Index loop: children may be added during the walk; removals go through queue_free.
-  for (size_t i = 0; i < children_.size(); ++i) children_[i]->run_process(delta, pausable, paused);
+void Node::set_process(bool enabled) {
+  process_enabled_ = enabled;
+  if (!tree_) return;
+  if (enabled) {
+    tree_->list(tree_->process_list_, this, process_slot_);
+  } else {
+    tree_->unlist(tree_->process_list_, process_slot_);
+  }
 }
 
-void Node::run_physics_process(double delta, bool parent_pausable, bool paused) {
-  const bool pausable =
-      process_mode_ == ProcessMode::INHERIT ? parent_pausable : process_mode_ == ProcessMode::PAUSABLE;
-  if (physics_process_enabled_ && !(paused && pausable) && !queued_for_deletion_) _physics_process(delta);
-  for (size_t i = 0; i < children_.size(); ++i) children_[i]->run_physics_process(delta, pausable, paused);
+void Node::set_physics_process(bool enabled) {
+  physics_process_enabled_ = enabled;
+  if (!tree_) return;
+  if (enabled) {
+    tree_->list(tree_->physics_list_, this, physics_slot_);
+  } else {
+    tree_->unlist(tree_->physics_list_, physics_slot_);
+  }
+}
+
+void Node::_process(double) {
+  if (tree_) tree_->unlist(tree_->process_list_, process_slot_);
+}
+
+void Node::_physics_process(double) {
+  if (tree_) tree_->unlist(tree_->physics_list_, physics_slot_);
 }
 
 }  // namespace engine

@@ -82,8 +82,10 @@ class Node : public Object {
   ProcessMode get_process_mode() const { return process_mode_; }
   // Whether the per-frame and tick calls reach this node now (pause and modes).
   bool can_process() const;
-  void set_process(bool enabled) { process_enabled_ = enabled; }
-  void set_physics_process(bool enabled) { physics_process_enabled_ = enabled; }
+  // Switching calls off takes the node off the tree's call list; switching them on again
+  // puts it last.
+  void set_process(bool enabled);
+  void set_physics_process(bool enabled);
   bool is_processing() const { return process_enabled_; }
   bool is_physics_processing() const { return physics_process_enabled_; }
 
@@ -117,8 +119,10 @@ class Node : public Object {
   // those hooks need not call up.
   virtual void _engine_enter_tree() {}
   virtual void _engine_exit_tree() {}
-  virtual void _process(double /*delta*/) {}
-  virtual void _physics_process(double /*delta*/) {}
+  // The tree calls these only on nodes whose class overrides them: the base versions
+  // take the node off the tree's call list, so an override must never call them.
+  virtual void _process(double delta);
+  virtual void _physics_process(double delta);
 
  private:
   friend class SceneTree;
@@ -129,8 +133,6 @@ class Node : public Object {
   std::string unique_child_name(const std::string& wanted, const Node* ignore);
   void index_child(Node* child);
   void unindex_child(const Node* child);
-  void run_process(double delta, bool parent_pausable, bool paused);
-  void run_physics_process(double delta, bool parent_pausable, bool paused);
 
   // What the per-frame walks and the physics read of every node comes first, so that
   // with the object header it fills one cache line.
@@ -152,6 +154,10 @@ class Node : public Object {
   // Set while the end-of-frame frees take this node from its parent, and on that parent.
   bool leaving_parent_ = false;
   bool dropping_children_ = false;
+  // Places in the tree's lists of nodes that get per-frame and tick calls.
+  uint32_t process_slot_ = NO_SLOT;
+  uint32_t physics_slot_ = NO_SLOT;
+  static constexpr uint32_t NO_SLOT = UINT32_MAX;
 
  public:
   Signal<> tree_entered;

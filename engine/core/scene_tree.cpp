@@ -33,7 +33,7 @@ void SceneTree::step(double frame_delta) {
   frame_started.emit();
 
   process_timers(delta);
-  root_->run_process(delta, true, paused_);
+  run_calls(process_list_, &Node::process_slot_, [delta](Node* n) { n->_process(delta); });
 
   physics_accumulator_ += delta;
   int ticks = 0;
@@ -41,7 +41,7 @@ void SceneTree::step(double frame_delta) {
     physics_accumulator_ -= PHYSICS_DELTA;
     ++ticks;
     in_physics_tick_ = true;
-    root_->run_physics_process(PHYSICS_DELTA, true, paused_);
+    run_calls(physics_list_, &Node::physics_slot_, [](Node* n) { n->_physics_process(PHYSICS_DELTA); });
     physics_ticked.emit(PHYSICS_DELTA);
     in_physics_tick_ = false;
     ++physics_frame_;
@@ -52,6 +52,39 @@ void SceneTree::step(double frame_delta) {
   time_ += delta;
   ++frame_;
   frame_ended.emit();
+}
+
+void SceneTree::list(CallList& list, Node* node, uint32_t& slot) {
+  if (slot != Node::NO_SLOT) return;
+  slot = uint32_t(list.size());
+  list.push_back(node);
+}
+
+void SceneTree::unlist(CallList& list, uint32_t& slot) {
+  if (slot == Node::NO_SLOT) return;
+  list[slot] = nullptr;
+  slot = Node::NO_SLOT;
+}
+
+template <class Call>
+void SceneTree::run_calls(CallList& list, uint32_t Node::*slot, Call call) {
+  // Nodes that enter during the walk are appended and called in this walk too. Each node
+  // moves down over the gaps before its call, so that a node leaving during a call
+  // clears its own, current, place.
+  size_t kept = 0;
+  for (size_t i = 0; i < list.size(); ++i) {
+    Node* n = list[i];
+    if (!n) continue;
+    if (i != kept) {
+      list[kept] = n;
+      n->*slot = uint32_t(kept);
+    }
+    ++kept;
+    if (n->queued_for_deletion_) continue;
+    if (paused_ && !n->can_process()) continue;
+    call(n);
+  }
+  list.resize(kept);
 }
 
 void SceneTree::process_timers(double delta) {

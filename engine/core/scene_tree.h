@@ -2,6 +2,10 @@
 // The frame loop. One call to `step` is one frame: input hooks, per-frame updates,
 // the fixed 60 Hz physics ticks that are due, then the end-of-frame queue (deferred
 // calls, additions, frees, scene switches). Drawing is the caller's, after `step`.
+//
+// Per-frame and tick calls go to the nodes in the order they entered the tree (so a
+// parent before its children, an older sibling before a younger one), and only to nodes
+// whose class has such a call: a scene of mostly passive nodes costs little to step.
 
 #include <functional>
 #include <map>
@@ -91,6 +95,13 @@ class SceneTree {
     std::unique_ptr<Node> child;  // a deferred addition when set
   };
 
+  using CallList = std::vector<Node*>;
+  static void list(CallList& list, Node* node, uint32_t& slot);
+  static void unlist(CallList& list, uint32_t& slot);
+  // Calls every listed node that may run now, and closes the gaps left by nodes that left.
+  template <class Call>
+  void run_calls(CallList& list, uint32_t Node::*slot, Call call);
+
   void queue_delete(Node* node);
   void add_deferred_child(Node* parent, std::unique_ptr<Node> child);
   void group_add(const std::string& group, Node* node);
@@ -105,6 +116,8 @@ class SceneTree {
   std::function<std::unique_ptr<Node>()> current_factory_;
   std::function<std::unique_ptr<Node>()> pending_factory_;
 
+  CallList process_list_;
+  CallList physics_list_;
   std::map<std::string, std::vector<Node*>, std::less<>> groups_;
   std::vector<std::unique_ptr<SceneTreeTimer>> timers_;
   std::vector<Deferred> deferred_;

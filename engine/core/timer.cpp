@@ -3,7 +3,10 @@
 namespace engine {
 
 Timer::Timer(std::string name, double wait_time_, bool one_shot_, bool autostart_)
-    : Node(std::move(name)), wait_time(wait_time_), one_shot(one_shot_), autostart(autostart_) {}
+    : Node(std::move(name)), wait_time(wait_time_), one_shot(one_shot_), autostart(autostart_) {
+  // Only a running timer needs the per-frame call.
+  set_process(false);
+}
 
 const PropertyTable& Timer::class_properties() {
   static const PropertyTable table{
@@ -17,10 +20,12 @@ void Timer::start(double seconds) {
   if (seconds > 0.0) wait_time = seconds;
   time_left_ = wait_time;
   stopped_ = false;
+  set_process(true);
 }
 
 void Timer::stop() {
   stopped_ = true;
+  set_process(false);
 }
 
 void Timer::_ready() {
@@ -32,7 +37,7 @@ void Timer::_process(double delta) {
   time_left_ -= delta;
   if (time_left_ > 1e-9) return;
   if (one_shot) {
-    stopped_ = true;
+    stop();
     time_left_ = 0.0;
   } else {
     // A long frame fires once and keeps the remainder, as a steady clock would.

@@ -15,7 +15,14 @@ const PropertyTable& AnimatedSprite::class_properties() {
 }
 
 const SpriteFrames::Animation* AnimatedSprite::current() const {
-  return frames ? frames->find(animation_) : nullptr;
+  // Called a few times a frame by every sprite: look the name up only when things changed.
+  const SpriteFrames* in = frames.get();
+  if (in != looked_up_in_ || (in && in->animations().size() != looked_up_count_)) {
+    looked_up_in_ = in;
+    looked_up_count_ = in ? in->animations().size() : 0;
+    looked_up_ = in ? in->find(animation_) : nullptr;
+  }
+  return looked_up_;
 }
 
 int AnimatedSprite::get_frame_count() const {
@@ -30,6 +37,7 @@ void AnimatedSprite::set_animation(std::string_view name) {
     return;
   }
   animation_ = std::string(name);
+  looked_up_in_ = nullptr;
   frame_ = 0;
   elapsed_ = 0.0;
 }

@@ -52,6 +52,11 @@ class AnimatedSprite : public SpriteBase {
   const SpriteFrames::Animation* current() const;
 
   std::string animation_ = "default";
+  // The last lookup of `animation_`: good while the frames and their number of
+  // animations stay the same (a new animation may move the others).
+  mutable const SpriteFrames* looked_up_in_ = nullptr;
+  mutable size_t looked_up_count_ = 0;
+  mutable const SpriteFrames::Animation* looked_up_ = nullptr;
   int frame_ = 0;
   double elapsed_ = 0.0;
   bool playing_ = false;

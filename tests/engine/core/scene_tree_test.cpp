@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/core/timer.h"
 
 namespace engine {
@@ -31,6 +36,50 @@ TEST(SceneTree, FixedTicksFollowVariableFrames) {
   tree.step(1.0 / 60.0);
   tree.step(1.0 / 60.0);
   EXPECT_EQ(c->ticks, 4);
+}
+
+// Records the order of its calls in a shared log and runs a test's action on its first call.
+class Logger : public Node {
+ public:
+  Logger(std::string name, std::vector<std::string>& log) : Node(std::move(name)), log_(log) {}
+  std::function<void()> on_first_call;
+
+ protected:
+  void _process(double) override {
+    log_.push_back(get_name());
+    if (auto fn = std::exchange(on_first_call, nullptr)) fn();
+  }
+
+ private:
+  std::vector<std::string>& log_;
+};
+
+TEST(SceneTree, CallsGoInEnterOrderAndFollowChangesDuringTheWalk) {
+  SceneTree tree;
+  std::vector<std::string> log;
+  Node* root = tree.get_root();
+  auto* a = root->add_child(std::make_unique<Logger>("a", log));
+  root->add_child(std::make_unique<Node>("passive"));
+  auto* b = root->add_child(std::make_unique<Logger>("b", log));
+  a->add_child(std::make_unique<Logger>("a_late_child", log));  // entered after b
+  auto* doomed = root->add_child(std::make_unique<Logger>("doomed", log));
+  b->on_first_call = [&] {
+    root->add_child(std::make_unique<Logger>("born_in_walk", log));
+    std::unique_ptr<Node> gone = root->remove_child(doomed);  // leaves before its turn
+  };
+  tree.step(1.0 / 60.0);
+  EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "a_late_child", "born_in_walk"}));
+  log.clear();
+  b->set_process(false);
+  tree.step(1.0 / 60.0);
+  EXPECT_EQ(log, (std::vector<std::string>{"a", "a_late_child", "born_in_walk"}));
+  log.clear();
+  // Leaving and coming back, or calls switched on again, put a node last.
+  std::unique_ptr<Node> moved = root->remove_child(a);
+  root->add_child(std::move(moved));
+  b->set_process(true);
+  tree.step(1.0 / 60.0);
+  EXPECT_EQ(log, (std::vector<std::string>{"born_in_walk", "a", "a_late_child", "b"}));
 }
 
 TEST(SceneTree, PauseStopsAllButAlwaysNodes) {
