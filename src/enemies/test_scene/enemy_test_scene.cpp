@@ -1,11 +1,6 @@
 #include "src/enemies/test_scene/enemy_test_scene.h"
 
-#include "engine/core/random.h"
 #include "engine/core/scene_registry.h"
-#include "engine/core/scene_tree.h"
-#include "engine/physics/tile_walls.h"
-#include "engine/render/texture_store.h"
-#include "engine/render/tile_map.h"
 #include "src/components/stats/stats.h"
 #include "src/components/target_area/target_area.h"
 #include "src/core/global.h"
@@ -16,28 +11,13 @@
 #include "src/enemies/target_base/target_base.h"
 #include "src/enemies/thief/thief.h"
 #include "src/player/player.h"
+#include "src/player/test_scene/test_arena.h"
 
 namespace game {
 namespace {
 
-// Run on its own (the program's --scene), the scene brings up the game's objects; the
-// tree keeps them until every node has gone.
-const char kOwnServices = 0;
-
-const engine::SceneRegistration kScene{EnemyTestScene::SCENE, [] {
-                                         engine::SceneTree* tree = engine::SceneTree::current();
-                                         if (!Services::current() && tree) {
-                                           tree->set_service(&kOwnServices,
-                                                             std::make_shared<Services>(*tree));
-                                         }
-                                         return std::make_unique<EnemyTestScene>();
-                                       }};
-
-constexpr float CELL = 16.0f;
-// Tiles of assets/tiles/map_1.png, counted row by row.
-constexpr int FLOOR_TILES = 10;
-constexpr int WALL_TOP = 11, WALL_BOTTOM = 12, WALL_LEFT = 13, WALL_RIGHT = 14;
-constexpr int WALL_TOP_LEFT = 15, WALL_TOP_RIGHT = 16, WALL_BOTTOM_LEFT = 17, WALL_BOTTOM_RIGHT = 18;
+const engine::SceneRegistration kScene{
+    EnemyTestScene::SCENE, test_arena::with_game_objects([] { return std::make_unique<EnemyTestScene>(); })};
 
 struct Placed {
   const char* kind;
@@ -68,19 +48,17 @@ constexpr double SLIVER = 0.5;
 }  // namespace
 
 EnemyTestScene::EnemyTestScene() : engine::Node2D("main") {
-  build_arena();
-  add_child(std::make_unique<engine::Node2D>("floor_container"));
-  drop_container = add_child(std::make_unique<engine::Node2D>("drop_container"));
-  entity_container = add_child(std::make_unique<engine::Node2D>("entity_container"));
+  global().calculate_bounds({0, 0, float(test_arena::WIDTH), float(test_arena::HEIGHT)},
+                            {test_arena::CELL, test_arena::CELL}, {1, 1});
+  // The same floor on every run.
+  const test_arena::Containers containers = test_arena::build(*this, 11);
+  drop_container = containers.drop_container;
+  entity_container = containers.entity_container;
   player = entity_container->add_child(std::make_unique<Player>());
   player->position = kMageAt;
   // Enemies the mage's view holds are what its spells aim at.
   player->add_child(std::make_unique<TargetArea>());
-  engine::Camera2D* camera = player->camera_2d;
-  camera->limit_left = 0;
-  camera->limit_top = 0;
-  camera->limit_right = int(WIDTH * CELL);
-  camera->limit_bottom = int(HEIGHT * CELL);
+  test_arena::limit_camera(*player->camera_2d);
   for (size_t i = 0; i < KIND_COUNT; ++i) {
     progress_[i].kind = kPlaced[i].kind;
     std::unique_ptr<engine::Node> made = engine::instantiate_scene(kPlaced[i].scene);
@@ -89,31 +67,6 @@ EnemyTestScene::EnemyTestScene() : engine::Node2D("main") {
     body->position = kPlaced[i].position;
     bodies_[i] = body;
     entity_container->add_child(std::move(made));
-  }
-}
-
-void EnemyTestScene::build_arena() {
-  global().calculate_bounds({0, 0, float(WIDTH), float(HEIGHT)}, {CELL, CELL}, {1, 1});
-  auto tiles = engine::TileSet::from_grid(engine::TextureStore::instance().get("assets/tiles/map_1.png"),
-                                          {CELL, CELL});
-  auto* floor = add_child(std::make_unique<engine::TileMap>("floor"));
-  floor->tile_set = tiles;
-  floor->z_index = -10;
-  auto* walls = add_child(std::make_unique<engine::TileWalls>());
-  walls->set_cell_size({CELL, CELL});
-  // The same floor on every run.
-  engine::Random random(11);
-  for (int y = 0; y < HEIGHT; ++y) {
-    for (int x = 0; x < WIDTH; ++x) {
-      const bool left = x == 0, right = x == WIDTH - 1, top = y == 0, bottom = y == HEIGHT - 1;
-      int tile = int(random.randi_range(0, 5));
-      if (random.randf() < 0.08) tile = int(random.randi_range(6, FLOOR_TILES - 1));
-      if (top) tile = left ? WALL_TOP_LEFT : right ? WALL_TOP_RIGHT : WALL_TOP;
-      if (bottom) tile = left ? WALL_BOTTOM_LEFT : right ? WALL_BOTTOM_RIGHT : WALL_BOTTOM;
-      if (!top && !bottom && (left || right)) tile = left ? WALL_LEFT : WALL_RIGHT;
-      floor->set_cell(x, y, tile);
-      if (left || right || top || bottom) walls->set_cell({x, y}, true);
-    }
   }
 }
 

@@ -25,9 +25,6 @@ struct HitRecord;
 class EnemyTestScene : public engine::Node2D {
  public:
   static constexpr const char* SCENE = "enemy_test_scene";
-  // The arena in cells of 16 pixels, wall ring included: one logical screen.
-  static constexpr int WIDTH = 30;
-  static constexpr int HEIGHT = 17;
   static constexpr size_t KIND_COUNT = 12;
   // The attack phase ends when every kind has attacked, or after this long.
   static constexpr double ATTACK_PHASE_LIMIT = 14.0;
@@ -66,7 +63,6 @@ class EnemyTestScene : public engine::Node2D {
   void _process(double delta) override;
 
  private:
-  void build_arena();
   void start_kill_phase();
   void watch(size_t index);
   void _on_player_hitted(const HitRecord& hit);

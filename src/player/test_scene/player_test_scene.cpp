@@ -2,17 +2,13 @@
 
 #include <SDL_keycode.h>
 
-#include "engine/core/random.h"
 #include "engine/core/scene_registry.h"
-#include "engine/core/scene_tree.h"
 #include "engine/input/input.h"
-#include "engine/physics/tile_walls.h"
-#include "engine/render/texture_store.h"
-#include "engine/render/tile_map.h"
 #include "src/components/stats/stats.h"
 #include "src/core/global.h"
 #include "src/core/services.h"
 #include "src/player/player.h"
+#include "src/player/test_scene/test_arena.h"
 #include "src/player/test_scene/training_target.h"
 #include "src/spells/cold_bolt/cold_bolt.h"
 #include "src/spells/fire_ball/fire_ball.h"
@@ -23,24 +19,9 @@
 namespace game {
 namespace {
 
-// Run on its own (the program's --scene), the scene brings up the game's objects; the
-// tree keeps them until every node has gone.
-const char kOwnServices = 0;
-
-const engine::SceneRegistration kScene{PlayerTestScene::SCENE, [] {
-                                         engine::SceneTree* tree = engine::SceneTree::current();
-                                         if (!Services::current() && tree) {
-                                           tree->set_service(&kOwnServices,
-                                                             std::make_shared<Services>(*tree));
-                                         }
+const engine::SceneRegistration kScene{PlayerTestScene::SCENE, test_arena::with_game_objects([] {
                                          return std::make_unique<PlayerTestScene>();
-                                       }};
-
-constexpr float CELL = 16.0f;
-// Tiles of assets/tiles/map_1.png, counted row by row.
-constexpr int FLOOR_TILES = 10;
-constexpr int WALL_TOP = 11, WALL_BOTTOM = 12, WALL_LEFT = 13, WALL_RIGHT = 14;
-constexpr int WALL_TOP_LEFT = 15, WALL_TOP_RIGHT = 16, WALL_BOTTOM_LEFT = 17, WALL_BOTTOM_RIGHT = 18;
+                                       })};
 
 struct Placed {
   const char* sheet;
@@ -71,45 +52,16 @@ double walk_period() {
 }  // namespace
 
 PlayerTestScene::PlayerTestScene() : engine::Node2D("main") {
-  build_arena();
-  add_child(std::make_unique<engine::Node2D>("floor_container"));
-  add_child(std::make_unique<engine::Node2D>("drop_container"));
-  entity_container = add_child(std::make_unique<engine::Node2D>("entity_container"));
+  // The same floor on every run.
+  entity_container = test_arena::build(*this, 7).entity_container;
   for (const Placed& placed : kTargets) {
     auto* target = entity_container->add_child(std::make_unique<TrainingTarget>(placed.sheet));
     target->position = placed.position;
   }
   player = entity_container->add_child(std::make_unique<Player>());
-  player->position = {WIDTH * CELL * 0.5f, HEIGHT * CELL * 0.5f};
-  engine::Camera2D* camera = player->camera_2d;
-  camera->limit_left = 0;
-  camera->limit_top = 0;
-  camera->limit_right = int(WIDTH * CELL);
-  camera->limit_bottom = int(HEIGHT * CELL);
-}
-
-void PlayerTestScene::build_arena() {
-  auto tiles = engine::TileSet::from_grid(engine::TextureStore::instance().get("assets/tiles/map_1.png"),
-                                          {CELL, CELL});
-  auto* floor = add_child(std::make_unique<engine::TileMap>("floor"));
-  floor->tile_set = tiles;
-  floor->z_index = -10;
-  auto* walls = add_child(std::make_unique<engine::TileWalls>());
-  walls->set_cell_size({CELL, CELL});
-  // The same floor on every run.
-  engine::Random random(7);
-  for (int y = 0; y < HEIGHT; ++y) {
-    for (int x = 0; x < WIDTH; ++x) {
-      const bool left = x == 0, right = x == WIDTH - 1, top = y == 0, bottom = y == HEIGHT - 1;
-      int tile = int(random.randi_range(0, 5));
-      if (random.randf() < 0.08) tile = int(random.randi_range(6, FLOOR_TILES - 1));
-      if (top) tile = left ? WALL_TOP_LEFT : right ? WALL_TOP_RIGHT : WALL_TOP;
-      if (bottom) tile = left ? WALL_BOTTOM_LEFT : right ? WALL_BOTTOM_RIGHT : WALL_BOTTOM;
-      if (!top && !bottom && (left || right)) tile = left ? WALL_LEFT : WALL_RIGHT;
-      floor->set_cell(x, y, tile);
-      if (left || right || top || bottom) walls->set_cell({x, y}, true);
-    }
-  }
+  player->position = {test_arena::WIDTH * test_arena::CELL * 0.5f,
+                      test_arena::HEIGHT * test_arena::CELL * 0.5f};
+  test_arena::limit_camera(*player->camera_2d);
 }
 
 void PlayerTestScene::_ready() {

@@ -16,9 +16,6 @@ class Player;
 class PlayerTestScene : public engine::Node2D {
  public:
   static constexpr const char* SCENE = "player_test_scene";
-  // The arena in cells of 16 pixels, wall ring included: one logical screen.
-  static constexpr int WIDTH = 30;
-  static constexpr int HEIGHT = 17;
 
   PlayerTestScene();
 
@@ -36,7 +33,6 @@ class PlayerTestScene : public engine::Node2D {
   void _process(double delta) override;
 
  private:
-  void build_arena();
   void walk(double time);
 
   double time_ = 0.0;
