@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/render/sprite_sheet.h"
 #include "src/classes/data_record.h"
@@ -10,32 +9,19 @@
 #include "src/components/hurt_box/hurt_box.h"
 #include "src/components/soft_collision/soft_collision.h"
 #include "src/components/stats/stats.h"
-#include "src/core/database.h"
 #include "src/core/global.h"
 #include "src/core/services.h"
 #include "src/effects/spawn/spawn_effect.h"
 #include "src/enemies/behaviours/constants.h"
 #include "src/enemies/behaviours/container/behaviour_container.h"
+#include "src/enemies/target_base/enemy_body.h"
 #include "src/enemies/target_base/health_bar.h"
 
 namespace game {
 
 namespace {
 
-uint32_t layer_bit(const char* name) {
-  return 1u << global().get_layer(name);
-}
-
-engine::Property state_property() {
-  return {"state",
-          [](const engine::Object& o) { return engine::Value(int(static_cast<const TargetBase&>(o).state)); },
-          [](engine::Object& o, const engine::Value& v) {
-            if (!v.is_number_integer() || v.get<int>() < 0 || v.get<int>() > int(STATES::HITTED))
-              return false;
-            static_cast<TargetBase&>(o).state = STATES(v.get<int>());
-            return true;
-          }};
-}
+using enemy_body::layer_bit;
 
 template <engine::Vec2 BehaviourHost::*member>
 engine::Property vector_property(std::string_view name) {
@@ -131,8 +117,8 @@ const engine::PropertyTable& TargetBase::class_properties() {
        engine::field("experience", &TargetBase::experience), engine::field("level", &TargetBase::level),
        engine::field("drops", &TargetBase::drops), engine::field("data", &TargetBase::data),
        engine::field("has_idle_animation", &TargetBase::has_idle_animation),
-       engine::field("animation_speed", &TargetBase::animation_speed), state_property(),
-       vector_property<&BehaviourHost::direction>("direction"),
+       engine::field("animation_speed", &TargetBase::animation_speed),
+       enemy_body::state_property<TargetBase>(), vector_property<&BehaviourHost::direction>("direction"),
        vector_property<&BehaviourHost::velocity>("velocity")}};
   return table;
 }
@@ -166,15 +152,7 @@ void TargetBase::_ready() {
     _sync_walk_animation();
   });
 
-  Global& hub = global();
-  if (data.empty()) {
-    if (const engine::Value* record = database().get("enemy_" + id)) {
-      data = *record;
-    } else {
-      engine::log_error("Invalid enemy id: " + id);
-    }
-  }
-  hub.enemy_set_data(*this, data);
+  enemy_body::set_data(*this, id, data);
 
   has_idle_animation = frames_->has_animation("idle");
   if (sync_animation_with_move_speed) {
@@ -255,18 +233,7 @@ void TargetBase::_physics_process(double /*delta*/) {
 // ---- Hits and death ----
 
 void TargetBase::_on_stats_hitted(const HitRecord& result) {
-  const double max_health = stats->get_max_health();
-  // A living enemy always shows at least a tenth of a bar.
-  health_bar->max_value = max_health;
-  health_bar->value = std::clamp(stats->current_health, max_health * 0.1, std::max(max_health, 0.0));
-  health_bar->show();
-  health_bar->hide_timer->stop();
-  health_bar->hide_timer->start();
-  if (const engine::Object* owner = result.owner.get()) {
-    const std::optional<engine::Value> owner_id = owner->get("id");
-    if (owner_id && owner_id->is_string())
-      global().log_spell_damage(owner_id->get<std::string>(), result.damage);
-  }
+  enemy_body::show_hit(*health_bar, *stats, result);
 }
 
 void TargetBase::_on_stats_deaded() {
@@ -274,10 +241,7 @@ void TargetBase::_on_stats_deaded() {
 }
 
 void TargetBase::die(bool emit) {
-  if (state == STATES::DEAD) return;
-  // Set first: a listener of enemy_died that hits or kills again finds the body dead.
-  state = STATES::DEAD;
-  if (emit) global().enemy_died.emit(this);
+  if (!enemy_body::start_dying(*this, emit)) return;
   global().add_dead_effect(get_global_position() + animated_sprite->position, base_color);
   queue_free();
 }

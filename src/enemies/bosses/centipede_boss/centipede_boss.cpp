@@ -1,7 +1,5 @@
 #include "src/enemies/bosses/centipede_boss/centipede_boss.h"
 
-#include <algorithm>
-
 #include "engine/core/log.h"
 #include "engine/core/scene_registry.h"
 #include "engine/render/sprite_sheet.h"
@@ -10,10 +8,10 @@
 #include "src/components/hurt_box/hurt_box.h"
 #include "src/components/stats/hit_record.h"
 #include "src/components/stats/stats.h"
-#include "src/core/database.h"
 #include "src/core/global.h"
 #include "src/core/services.h"
 #include "src/enemies/behaviours/container/behaviour_container.h"
+#include "src/enemies/target_base/enemy_body.h"
 #include "src/enemies/target_base/health_bar.h"
 
 namespace game {
@@ -29,20 +27,7 @@ constexpr const char* TAIL_SHEET = "assets/sprites/enemies/centipede_tail.json";
 constexpr const char* FROZEN = "debuff_frozen";
 constexpr float HEAD_RADIUS = 9.0f;
 
-uint32_t layer_bit(const char* name) {
-  return 1u << global().get_layer(name);
-}
-
-engine::Property state_property() {
-  return {
-      "state",
-      [](const engine::Object& o) { return engine::Value(int(static_cast<const CentipedeBoss&>(o).state)); },
-      [](engine::Object& o, const engine::Value& v) {
-        if (!v.is_number_integer() || v.get<int>() < 0 || v.get<int>() > int(STATES::HITTED)) return false;
-        static_cast<CentipedeBoss&>(o).state = STATES(v.get<int>());
-        return true;
-      }};
-}
+using enemy_body::layer_bit;
 
 }  // namespace
 
@@ -93,7 +78,8 @@ const engine::PropertyTable& CentipedeBoss::class_properties() {
        engine::field("damage_knockback", &CentipedeBoss::damage_knockback),
        engine::field("experience", &CentipedeBoss::experience), engine::field("level", &CentipedeBoss::level),
        engine::field("drops", &CentipedeBoss::drops), engine::field("data", &CentipedeBoss::data),
-       engine::field("body_margin", &CentipedeBoss::body_margin), state_property()}};
+       engine::field("body_margin", &CentipedeBoss::body_margin),
+       enemy_body::state_property<CentipedeBoss>()}};
   return table;
 }
 
@@ -109,14 +95,7 @@ void CentipedeBoss::_ready() {
   for (int k = 0; k < body_max_size; ++k) add_body_part(k, get_global_position());
   set_draw_order();
 
-  if (data.empty()) {
-    if (const engine::Value* record = database().get("enemy_" + id)) {
-      data = *record;
-    } else {
-      engine::log_error("Invalid enemy id: " + id);
-    }
-  }
-  global().enemy_set_data(*this, data);
+  enemy_body::set_data(*this, id, data);
   if (level > 1) increase_body_timer->start();
 
   health_bar->max_value = stats->get_max_health();
@@ -204,17 +183,7 @@ void CentipedeBoss::_on_increase_body_timer_timeout() {
 }
 
 void CentipedeBoss::_on_stats_hitted(const HitRecord& result) {
-  const double max_health = stats->get_max_health();
-  health_bar->max_value = max_health;
-  health_bar->value = std::clamp(stats->current_health, max_health * 0.1, std::max(max_health, 0.0));
-  health_bar->show();
-  health_bar->hide_timer->stop();
-  health_bar->hide_timer->start();
-  if (const engine::Object* owner = result.owner.get()) {
-    const std::optional<engine::Value> owner_id = owner->get("id");
-    if (owner_id && owner_id->is_string())
-      global().log_spell_damage(owner_id->get<std::string>(), result.damage);
-  }
+  enemy_body::show_hit(*health_bar, *stats, result);
 }
 
 void CentipedeBoss::_on_frozen_changed(bool frozen) {
@@ -241,10 +210,8 @@ void CentipedeBoss::_on_melee_attack_disabled_changed(bool disabled) {
 }
 
 void CentipedeBoss::die() {
-  if (state == STATES::DEAD) return;
-  state = STATES::DEAD;
+  if (!enemy_body::start_dying(*this, true)) return;
   Global& hub = global();
-  hub.enemy_died.emit(this);
   hub.add_dead_effect(get_global_position(), base_color);
   for (const BodyPart& part : body_parts) {
     hub.add_dead_effect(part.position, base_color);

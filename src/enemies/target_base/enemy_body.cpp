@@ -1,0 +1,52 @@
+#include "src/enemies/target_base/enemy_body.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "src/components/stats/hit_record.h"
+#include "src/components/stats/stats.h"
+#include "src/core/database.h"
+#include "src/core/global.h"
+#include "src/core/services.h"
+#include "src/enemies/target_base/health_bar.h"
+
+namespace game::enemy_body {
+
+uint32_t layer_bit(const char* name) {
+  return 1u << global().get_layer(name);
+}
+
+void set_data(engine::Node& body, const std::string& id, engine::Value& data) {
+  if (data.empty()) {
+    if (const engine::Value* record = database().get("enemy_" + id)) {
+      data = *record;
+    } else {
+      engine::log_error("Invalid enemy id: " + id);
+    }
+  }
+  global().enemy_set_data(body, data);
+}
+
+void show_hit(HealthBar& health_bar, const Stats& stats, const HitRecord& hit) {
+  const double max_health = stats.get_max_health();
+  health_bar.max_value = max_health;
+  health_bar.value = std::clamp(stats.current_health, max_health * 0.1, std::max(max_health, 0.0));
+  health_bar.show();
+  health_bar.hide_timer->stop();
+  health_bar.hide_timer->start();
+  if (const engine::Object* owner = hit.owner.get()) {
+    const std::optional<engine::Value> owner_id = owner->get("id");
+    if (owner_id && owner_id->is_string())
+      global().log_spell_damage(owner_id->get<std::string>(), hit.damage);
+  }
+}
+
+bool start_dying(BehaviourHost& body, bool emit) {
+  if (body.state == STATES::DEAD) return false;
+  // Set first: a listener of enemy_died that hits or kills again finds the body dead.
+  body.state = STATES::DEAD;
+  if (emit) global().enemy_died.emit(&body.host_node());
+  return true;
+}
+
+}  // namespace game::enemy_body
