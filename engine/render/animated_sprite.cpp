@@ -17,10 +17,11 @@ const PropertyTable& AnimatedSprite::class_properties() {
 const SpriteFrames::Animation* AnimatedSprite::current() const {
   // Called a few times a frame by every sprite: look the name up only when things changed.
   const SpriteFrames* in = frames.get();
-  if (in != looked_up_in_ || (in && in->animations().size() != looked_up_count_)) {
-    looked_up_in_ = in;
-    looked_up_count_ = in ? in->animations().size() : 0;
-    looked_up_ = in ? in->find(animation_) : nullptr;
+  if (!in) return nullptr;
+  if (in != looked_up_in_.get() || in->animations().size() != looked_up_count_) {
+    looked_up_in_ = frames;
+    looked_up_count_ = in->animations().size();
+    looked_up_ = in->find(animation_);
   }
   return looked_up_;
 }
@@ -37,7 +38,7 @@ void AnimatedSprite::set_animation(std::string_view name) {
     return;
   }
   animation_ = std::string(name);
-  looked_up_in_ = nullptr;
+  looked_up_in_.reset();
   frame_ = 0;
   elapsed_ = 0.0;
 }

@@ -53,8 +53,9 @@ class AnimatedSprite : public SpriteBase {
 
   std::string animation_ = "default";
   // The last lookup of `animation_`: good while the frames and their number of
-  // animations stay the same (a new animation may move the others).
-  mutable const SpriteFrames* looked_up_in_ = nullptr;
+  // animations stay the same (a new animation may move the others). Holding the frames
+  // looked in keeps their address from being reused by others.
+  mutable std::shared_ptr<const SpriteFrames> looked_up_in_;
   mutable size_t looked_up_count_ = 0;
   mutable const SpriteFrames::Animation* looked_up_ = nullptr;
   int frame_ = 0;

@@ -84,5 +84,21 @@ TEST(AnimatedSprite, PlayRestartsAFinishedOneShotAndRejectsUnknownNames) {
   EXPECT_EQ(sprite->get_frame(), 0);
 }
 
+TEST(AnimatedSprite, FollowsNewFramesAndNewAnimations) {
+  AnimatedSprite sprite;
+  auto frames = frames_of(4, 10, true);
+  sprite.frames = frames;
+  sprite.set_animation("run");
+  EXPECT_EQ(sprite.get_frame_count(), 4);
+  sprite.frames = frames_of(6, 10, true);
+  EXPECT_EQ(sprite.get_frame_count(), 6);
+  // Adding an animation may move the others in memory.
+  sprite.frames = frames;
+  for (int i = 0; i < 20; ++i) frames->add_animation("extra" + std::to_string(i), {}, 1, true);
+  EXPECT_EQ(sprite.get_frame_count(), 4);
+  sprite.frames = nullptr;
+  EXPECT_EQ(sprite.get_frame_count(), 0);
+}
+
 }  // namespace
 }  // namespace engine
