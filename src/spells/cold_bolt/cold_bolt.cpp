@@ -13,7 +13,7 @@ const engine::SceneRegistration kScene{ColdBolt::SCENE, [] { return std::make_un
 
 }  // namespace
 
-ColdBolt::ColdBolt() : engine::Node2D("cold_bolt") {
+ColdBolt::ColdBolt() : engine::Node2D("cold_bolt"), Projectile(350.0, 10.0, 50.0) {
   trail_particles = add_child(std::make_unique<engine::CPUParticles2D>("trail_particles"));
   trail_particles->amount = 20;
   trail_particles->lifetime = 0.3;
@@ -35,10 +35,9 @@ ColdBolt::ColdBolt() : engine::Node2D("cold_bolt") {
 const engine::PropertyTable& ColdBolt::class_properties() {
   static const engine::PropertyTable table{
       &engine::Node2D::class_properties(),
-      {engine::field("speed", &ColdBolt::speed), engine::field("damage", &ColdBolt::damage),
-       engine::field("damage_knockback", &ColdBolt::damage_knockback),
-       engine::field("modifiers", &ColdBolt::modifiers), engine::field("velocity", &ColdBolt::velocity),
-       engine::field("target_position", &ColdBolt::target_position)}};
+      properties<ColdBolt>({engine::field("modifiers", &ColdBolt::modifiers),
+                            engine::field("velocity", &ColdBolt::velocity),
+                            engine::field("target_position", &ColdBolt::target_position)})};
   return table;
 }
 
@@ -62,14 +61,7 @@ void ColdBolt::strike() {
   if (!aim) return;
   auto* hurt_box = aim->get_node_as<HurtBox>("hurt_box");
   if (!hurt_box) return;
-  HitRecord hit;
-  hit.type = DAMAGE_TYPE::MAGIC;
-  hit.damage = damage;
-  hit.damage_knockback = damage_knockback;
-  hit.position = get_global_position();
-  hit.owner = caster.as<engine::Object>();
-  if (modifiers.is_array()) hit.modifiers.assign(modifiers.begin(), modifiers.end());
-  hurt_box->hitted(hit);
+  hit(*hurt_box, get_global_position(), caster.as<engine::Object>(), modifiers);
 }
 
 }  // namespace game

@@ -8,22 +8,21 @@
 #include "engine/core/value.h"
 #include "engine/render/animated_sprite.h"
 #include "engine/render/cpu_particles_2d.h"
+#include "src/components/projectile/projectile.h"
 
 namespace game {
 
 class BaseCaster;
 
-class ColdBolt : public engine::Node2D {
+class ColdBolt : public engine::Node2D, public Projectile {
  public:
   static constexpr const char* SCENE = "src/spells/cold_bolt/cold_bolt";
   // How near the bolt must come to strike.
   static constexpr float ARRIVAL = 10.0f;
 
+  // Speed 350, damage 10, knockback 50 until its caster sets them.
   ColdBolt();
 
-  double speed = 350.0;
-  double damage = 10.0;
-  double damage_knockback = 50.0;
   engine::Handle<engine::Node2D> target;
   engine::Vec2 target_position;
   engine::Value modifiers;

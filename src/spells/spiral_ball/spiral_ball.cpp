@@ -18,7 +18,7 @@ const engine::SceneRegistration kScene{SpiralBall::SCENE, [] { return std::make_
 
 }  // namespace
 
-SpiralBall::SpiralBall() : engine::Node2D("spiral_ball") {
+SpiralBall::SpiralBall() : engine::Node2D("spiral_ball"), Projectile(150.0, 5.0, 20.0) {
   pivot = add_child(std::make_unique<engine::Node2D>("pivot"));
   trail_particles = pivot->add_child(std::make_unique<engine::CPUParticles2D>("trail_particles"));
   trail_particles->amount = 24;
@@ -47,9 +47,8 @@ SpiralBall::SpiralBall() : engine::Node2D("spiral_ball") {
 const engine::PropertyTable& SpiralBall::class_properties() {
   static const engine::PropertyTable table{
       &engine::Node2D::class_properties(),
-      {engine::field("speed", &SpiralBall::speed), engine::field("damage", &SpiralBall::damage),
-       engine::field("damage_knockback", &SpiralBall::damage_knockback),
-       engine::field("area", &SpiralBall::area), engine::field("duration", &SpiralBall::duration)}};
+      properties<SpiralBall>(
+          {engine::field("area", &SpiralBall::area), engine::field("duration", &SpiralBall::duration)})};
   return table;
 }
 
@@ -78,13 +77,7 @@ void SpiralBall::_physics_process(double delta) {
 void SpiralBall::_on_hit_box_area_entered(engine::Area2D* area_entered) {
   auto* hurt_box = dynamic_cast<HurtBox*>(area_entered);
   if (!hurt_box) return;
-  HitRecord hit;
-  hit.type = DAMAGE_TYPE::MAGIC;
-  hit.damage = damage;
-  hit.damage_knockback = damage_knockback;
-  hit.position = pivot->get_global_position();
-  hit.owner = caster.as<engine::Object>();
-  hurt_box->hitted(hit);
+  hit(*hurt_box, pivot->get_global_position(), caster.as<engine::Object>());
 }
 
 }  // namespace game

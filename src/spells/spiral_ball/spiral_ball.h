@@ -10,23 +10,22 @@
 #include "engine/physics/area_2d.h"
 #include "engine/render/animated_sprite.h"
 #include "engine/render/cpu_particles_2d.h"
+#include "src/components/projectile/projectile.h"
 
 namespace game {
 
 class BaseCaster;
 
-class SpiralBall : public engine::Node2D {
+class SpiralBall : public engine::Node2D, public Projectile {
  public:
   static constexpr const char* SCENE = "src/spells/spiral_ball/spiral_ball";
   // The share of the orbit where the ball starts and ends.
   static constexpr float INNER = 0.2f;
 
+  // Its `speed` is degrees per second of turning and pixels per second of moving out
+  // and in: 150, with damage 5 and knockback 20, until its caster sets them.
   SpiralBall();
 
-  // Degrees per second of turning; pixels per second of moving out and in.
-  double speed = 150.0;
-  double damage = 5.0;
-  double damage_knockback = 20.0;
   // The orbit radius the ball reaches.
   double area = 35.0;
   // Seconds from launch until it retracts.

@@ -18,7 +18,7 @@ std::unique_ptr<BallProjectile> BallProjectile::make() {
   return std::make_unique<BallProjectile>();
 }
 
-BallProjectile::BallProjectile() : engine::Area2D("ball_projectile") {
+BallProjectile::BallProjectile() : engine::Area2D("ball_projectile"), Projectile(350.0, 10.0, 80.0) {
   collision_layer = 1u << global().get_layer("projectile");
   // Walls are layer 1.
   collision_mask = 1u | 1u << global().get_layer("player_hurt");
@@ -46,9 +46,7 @@ BallProjectile::BallProjectile() : engine::Area2D("ball_projectile") {
 const engine::PropertyTable& BallProjectile::class_properties() {
   static const engine::PropertyTable table{
       &engine::Area2D::class_properties(),
-      {engine::field("speed", &BallProjectile::speed), engine::field("damage", &BallProjectile::damage),
-       engine::field("damage_knockback", &BallProjectile::damage_knockback),
-       engine::field("velocity", &BallProjectile::velocity)}};
+      properties<BallProjectile>({engine::field("velocity", &BallProjectile::velocity)})};
   return table;
 }
 
@@ -63,13 +61,7 @@ void BallProjectile::_physics_process(double delta) {
 void BallProjectile::_on_area_entered(engine::Area2D* area) {
   auto* hurt_box = dynamic_cast<HurtBox*>(area);
   if (!hurt_box) return;
-  HitRecord hit;
-  hit.type = DAMAGE_TYPE::MAGIC;
-  hit.damage = damage;
-  hit.damage_knockback = damage_knockback;
-  hit.position = get_global_position();
-  hit.owner = caster;
-  hurt_box->hitted(hit);
+  hit(*hurt_box, get_global_position(), caster);
   queue_free();
 }
 

@@ -8,20 +8,19 @@
 #include "engine/physics/area_2d.h"
 #include "engine/render/animated_sprite.h"
 #include "engine/render/cpu_particles_2d.h"
+#include "src/components/projectile/projectile.h"
 
 namespace game {
 
-class BallProjectile : public engine::Area2D {
+class BallProjectile : public engine::Area2D, public Projectile {
  public:
   static constexpr const char* SCENE = "src/enemies/projectiles/ball/ball_projectile";
   // The scene: sprite, trail, shape, and the layers that meet the player's hurt box and walls.
   static std::unique_ptr<BallProjectile> make();
 
+  // Speed 350, damage 10, knockback 80 until the behaviour that fires it sets them.
   BallProjectile();
 
-  double speed = 350.0;
-  double damage = 10.0;
-  double damage_knockback = 80.0;
   engine::Vec2 velocity;
   // The ranged-attack behaviour that fired it; the hit's owner.
   engine::Handle<engine::Object> caster;

@@ -1,0 +1,22 @@
+#include "src/components/projectile/projectile.h"
+
+#include "src/components/hurt_box/hurt_box.h"
+
+namespace game {
+
+Projectile::Projectile(double speed_, double damage_, double damage_knockback_)
+    : speed(speed_), damage(damage_), damage_knockback(damage_knockback_) {}
+
+void Projectile::hit(HurtBox& hurt_box, engine::Vec2 position, engine::Handle<engine::Object> owner,
+                     const engine::Value& modifiers) const {
+  HitRecord record;
+  record.type = DAMAGE_TYPE::MAGIC;
+  record.damage = damage;
+  record.damage_knockback = damage_knockback;
+  record.position = position;
+  record.owner = owner;
+  if (modifiers.is_array()) record.modifiers.assign(modifiers.begin(), modifiers.end());
+  hurt_box.hitted(record);
+}
+
+}  // namespace game
