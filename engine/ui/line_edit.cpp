@@ -1,13 +1,11 @@
 #include "engine/ui/line_edit.h"
 
-#include <SDL.h>
+#include <SDL_keycode.h>
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/text/utf8.h"
-#include "engine/ui/clipboard.h"
-#include "engine/ui/gui.h"
 #include "engine/ui/painter.h"
 #include "engine/ui/text_cursor.h"
 
@@ -27,21 +25,9 @@ std::string printable(std::string_view text) {
   return out;
 }
 
-// Text input on: the on-screen keyboard of touch devices shows while a field has the focus.
-void text_input(bool on) {
-  if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return;
-  if (on) {
-    SDL_StartTextInput();
-  } else {
-    SDL_StopTextInput();
-  }
-}
-
 }  // namespace
 
-LineEdit::LineEdit(std::string name) : Control(std::move(name)) {
-  focus_mode = FocusMode::ALL;
-}
+LineEdit::LineEdit(std::string name) : TextInput(std::move(name)) {}
 
 const PropertyTable& LineEdit::class_properties() {
   static const PropertyTable table{
@@ -127,23 +113,22 @@ void LineEdit::insert_text_at_caret(std::string_view typed) {
   text_changed.emit(text_);
 }
 
+void LineEdit::collapse_selection(bool to_end) {
+  move_caret(to_end ? std::max(caret_, anchor_) : std::min(caret_, anchor_), false);
+}
+
+void LineEdit::step_caret(bool forward, bool word, bool extend) {
+  if (forward) {
+    move_caret(word ? tc::next_word(text_, caret_) : tc::next_char(text_, caret_), extend);
+  } else {
+    move_caret(word ? tc::prev_word(text_, caret_) : tc::prev_char(text_, caret_), extend);
+  }
+}
+
 bool LineEdit::handle_key(const UiEvent& e) {
+  if (handle_arrow_key(e)) return true;
   const bool shift = e.shift;
   switch (e.key) {
-    case SDLK_LEFT:
-      if (has_selection() && !shift) {
-        move_caret(std::min(caret_, anchor_), false);
-      } else {
-        move_caret(e.ctrl ? tc::prev_word(text_, caret_) : tc::prev_char(text_, caret_), shift);
-      }
-      return true;
-    case SDLK_RIGHT:
-      if (has_selection() && !shift) {
-        move_caret(std::max(caret_, anchor_), false);
-      } else {
-        move_caret(e.ctrl ? tc::next_word(text_, caret_) : tc::next_char(text_, caret_), shift);
-      }
-      return true;
     case SDLK_HOME:
       move_caret(0, shift);
       return true;
@@ -171,53 +156,9 @@ bool LineEdit::handle_key(const UiEvent& e) {
         break;
     }
   }
-  if (e.ctrl) {
-    switch (e.key) {
-      case SDLK_a:
-        select_all();
-        return true;
-      case SDLK_c:
-        if (has_selection()) clipboard::set(get_selected_text());
-        return true;
-      case SDLK_x:
-        if (has_selection() && editable) {
-          clipboard::set(get_selected_text());
-          delete_selection();
-        }
-        return true;
-      case SDLK_v:
-        if (editable) insert_text_at_caret(clipboard::get());
-        return true;
-      default:
-        break;
-    }
-  }
+  if (handle_clipboard_key(e)) return true;
   // Keys that type (they arrive again as text): nothing else may act on them.
   return !e.ctrl && !e.alt && e.key >= SDLK_SPACE && e.key < SDLK_DELETE;
-}
-
-void LineEdit::_gui_input(const UiEvent& event) {
-  switch (event.type) {
-    case UiEvent::Type::POINTER_BUTTON:
-      if (event.button != MOUSE_BUTTON_LEFT) return;
-      dragging_ = event.pressed;
-      if (event.pressed) move_caret(pos_at(event.position.x), event.shift);
-      accept_event();
-      return;
-    case UiEvent::Type::POINTER_MOTION:
-      if (dragging_) move_caret(pos_at(event.position.x), true);
-      accept_event();
-      return;
-    case UiEvent::Type::TEXT:
-      if (editable) insert_text_at_caret(event.text);
-      accept_event();
-      return;
-    case UiEvent::Type::KEY:
-      if (event.pressed && handle_key(event)) accept_event();
-      return;
-    default:
-      return;
-  }
 }
 
 Rect2 LineEdit::inner_rect() const {
@@ -226,10 +167,9 @@ Rect2 LineEdit::inner_rect() const {
   return style ? style->content_rect(all) : all;
 }
 
-size_t LineEdit::pos_at(float local_x) const {
+void LineEdit::move_caret_to_point(Vec2 local, bool extend) {
   const auto& font = get_theme_font();
-  if (!font) return 0;
-  return tc::pos_at_x(*font, text_, local_x - inner_rect().position.x + scroll_);
+  move_caret(font ? tc::pos_at_x(*font, text_, local.x - inner_rect().position.x + scroll_) : 0, extend);
 }
 
 void LineEdit::keep_caret_visible() {
@@ -244,19 +184,9 @@ void LineEdit::keep_caret_visible() {
   scroll_ = std::max(0.0f, std::round(scroll_));
 }
 
-void LineEdit::restart_blink() {
-  if (const Gui* gui = get_gui()) blink_start_ = gui->get_time();
-}
-
-void LineEdit::_focus_entered() {
-  restart_blink();
-  text_input(true);
-}
-
 void LineEdit::_focus_exited() {
-  dragging_ = false;
+  TextInput::_focus_exited();
   deselect();
-  text_input(false);
 }
 
 void LineEdit::_resized() {
@@ -302,10 +232,7 @@ void LineEdit::_draw(Canvas& canvas) {
     painter.glyph(*font, font->find(c), {pen, y}, color);
     pen += tc::advance(*font, c);
   }
-  // The caret blinks: half a second on, half off, on again after each move.
-  const Gui* gui = get_gui();
-  const double since = gui ? gui->get_time() - blink_start_ : 0.0;
-  if (focused && editable && std::fmod(since, 1.0) < 0.5) {
+  if (focused && editable && is_caret_blink_on()) {
     const float cx = x0 + (placeholder ? 0.0f : tc::x_of(*font, text_, caret_));
     painter.rect({cx, y, 1.0f, font->line_height()}, get_theme_color("caret_color"));
   }

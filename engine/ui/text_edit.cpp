@@ -1,13 +1,11 @@
 #include "engine/ui/text_edit.h"
 
-#include <SDL.h>
+#include <SDL_keycode.h>
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/text/utf8.h"
-#include "engine/ui/clipboard.h"
-#include "engine/ui/gui.h"
 #include "engine/ui/painter.h"
 #include "engine/ui/text_cursor.h"
 
@@ -46,9 +44,7 @@ std::vector<std::string> split_lines(std::string_view text) {
 
 }  // namespace
 
-TextEdit::TextEdit(std::string name) : Control(std::move(name)) {
-  focus_mode = FocusMode::ALL;
-}
+TextEdit::TextEdit(std::string name) : TextInput(std::move(name)) {}
 
 void TextEdit::set_text(std::string_view text) {
   lines_ = split_lines(clean(text));
@@ -177,24 +173,19 @@ TextEdit::Pos TextEdit::vertical(Pos p, int lines) const {
   return {line, font ? tc::pos_at_x(*font, lines_[size_t(line)], wanted_x_) : 0};
 }
 
+void TextEdit::collapse_selection(bool to_end) {
+  move_caret(to_end ? std::max(caret_, anchor_) : std::min(caret_, anchor_), false);
+}
+
+void TextEdit::step_caret(bool forward, bool word, bool extend) {
+  move_caret(forward ? next_pos(caret_, word) : prev_pos(caret_, word), extend);
+}
+
 bool TextEdit::handle_key(const UiEvent& e) {
+  if (handle_arrow_key(e)) return true;
   const bool shift = e.shift;
   const int page = std::max(1, get_visible_line_count() - 1);
   switch (e.key) {
-    case SDLK_LEFT:
-      if (has_selection() && !shift) {
-        move_caret(std::min(caret_, anchor_), false);
-      } else {
-        move_caret(prev_pos(caret_, e.ctrl), shift);
-      }
-      return true;
-    case SDLK_RIGHT:
-      if (has_selection() && !shift) {
-        move_caret(std::max(caret_, anchor_), false);
-      } else {
-        move_caret(next_pos(caret_, e.ctrl), shift);
-      }
-      return true;
     case SDLK_UP:
       move_caret(vertical(caret_, -1), shift, true);
       return true;
@@ -218,27 +209,7 @@ bool TextEdit::handle_key(const UiEvent& e) {
     default:
       break;
   }
-  if (e.ctrl) {
-    switch (e.key) {
-      case SDLK_a:
-        select_all();
-        return true;
-      case SDLK_c:
-        if (has_selection()) clipboard::set(get_selected_text());
-        return true;
-      case SDLK_x:
-        if (has_selection() && editable) {
-          clipboard::set(get_selected_text());
-          delete_selection();
-        }
-        return true;
-      case SDLK_v:
-        if (editable) insert_text_at_caret(clipboard::get());
-        return true;
-      default:
-        return false;
-    }
-  }
+  if (e.ctrl) return handle_clipboard_key(e);
   if (!editable) return e.key >= SDLK_SPACE && e.key < SDLK_DELETE;
   switch (e.key) {
     case SDLK_RETURN:
@@ -265,41 +236,25 @@ bool TextEdit::handle_key(const UiEvent& e) {
 }
 
 void TextEdit::_gui_input(const UiEvent& event) {
-  switch (event.type) {
-    case UiEvent::Type::POINTER_BUTTON: {
-      if (event.button != MOUSE_BUTTON_LEFT) return;
-      accept_event();
-      const Rect2 text = text_rect();
-      const bool on_marker = folding && event.position.x < text.position.x &&
-                             event.position.x >= text.position.x - fold_column_width() - 2.0f;
-      if (event.pressed && on_marker) {
-        toggle_fold(pos_at(event.position).line);
-        return;
-      }
-      dragging_ = event.pressed;
-      if (event.pressed) move_caret(pos_at(event.position), event.shift);
-      return;
-    }
-    case UiEvent::Type::POINTER_MOTION:
-      if (dragging_) move_caret(pos_at(event.position), true);
-      accept_event();
-      return;
-    case UiEvent::Type::WHEEL: {
-      const int max_first = std::max(0, row_count() - get_visible_line_count());
-      first_row_ = std::clamp(first_row_ - 3 * int(event.wheel.y), 0, max_first);
-      accept_event();
-      return;
-    }
-    case UiEvent::Type::TEXT:
-      if (editable) insert_text_at_caret(event.text);
-      accept_event();
-      return;
-    case UiEvent::Type::KEY:
-      if (event.pressed && handle_key(event)) accept_event();
-      return;
-    default:
-      return;
+  if (event.type == UiEvent::Type::WHEEL) {
+    const int max_first = std::max(0, row_count() - get_visible_line_count());
+    first_row_ = std::clamp(first_row_ - 3 * int(event.wheel.y), 0, max_first);
+    accept_event();
+    return;
   }
+  if (folding && event.is_left_press()) {
+    const float text_x = text_rect().position.x;
+    if (event.position.x < text_x && event.position.x >= text_x - fold_column_width() - 2.0f) {
+      toggle_fold(pos_at(event.position).line);
+      accept_event();
+      return;
+    }
+  }
+  TextInput::_gui_input(event);
+}
+
+void TextEdit::move_caret_to_point(Vec2 local, bool extend) {
+  move_caret(pos_at(local), extend);
 }
 
 float TextEdit::line_height() const {
@@ -427,20 +382,6 @@ void TextEdit::keep_caret_visible() {
   h_scroll_ = std::round(std::max(0.0f, h_scroll_));
 }
 
-void TextEdit::restart_blink() {
-  if (const Gui* gui = get_gui()) blink_start_ = gui->get_time();
-}
-
-void TextEdit::_focus_entered() {
-  restart_blink();
-  if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_StartTextInput();
-}
-
-void TextEdit::_focus_exited() {
-  dragging_ = false;
-  if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_StopTextInput();
-}
-
 std::string_view TextEdit::selected_word() const {
   if (!has_selection() || caret_.line != anchor_.line) return {};
   const std::string_view line = lines_[size_t(caret_.line)];
@@ -549,9 +490,7 @@ void TextEdit::_draw(Canvas& canvas) {
     }
   }
 
-  const Gui* gui = get_gui();
-  const double since = gui ? gui->get_time() - blink_start_ : 0.0;
-  if (focused && std::fmod(since, 1.0) < 0.5 && caret_y >= 0.0f) {
+  if (focused && is_caret_blink_on() && caret_y >= 0.0f) {
     const float x = x0 + tc::x_of(*font, lines_[size_t(caret_.line)], caret_.byte);
     inside.rect({x, caret_y, 1.0f, lh}, get_theme_color("caret_color"));
   }

@@ -1,9 +1,9 @@
 #pragma once
-// A multi-line text editor (the wave editor's JSON editor). The caret moves by
-// characters and words (Ctrl), lines, pages, line ends (Home/End) and the text's
-// ends (Ctrl+Home/End); Shift or a pointer drag selects. Typing, Enter (which keeps
-// the line's indentation), Tab, Backspace, Delete and the clipboard keys edit it and
-// emit `text_changed`. It draws a gutter of line numbers, the caret's line
+// A multi-line text editor (the wave editor's JSON editor). Besides what every text
+// input does, the caret moves by lines, pages, line ends (Home/End) and the text's ends
+// (Ctrl+Home/End), and Left and Right cross line breaks. Typing, Enter (which keeps the
+// line's indentation), Tab, Backspace, Delete and the clipboard keys edit it and emit
+// `text_changed`. It draws a gutter of line numbers, the caret's line
 // highlighted, every other occurrence of the selected word, colours from
 // `syntax_highlighter`, and a blinking caret; it scrolls to keep the caret in view.
 // With `folding`, a line that opens a bracket block ("{" or "[" last) gets a marker in
@@ -18,11 +18,11 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/ui/control.h"
+#include "engine/ui/text_input.h"
 
 namespace engine::ui {
 
-class TextEdit : public Control {
+class TextEdit : public TextInput {
  public:
   // A stretch [begin, end) of a line's bytes in one colour.
   struct ColorSpan {
@@ -45,15 +45,14 @@ class TextEdit : public Control {
   int get_caret_line() const { return caret_.line; }
   size_t get_caret_column() const;
   void set_caret(int line, size_t column);
-  bool has_selection() const { return !(anchor_ == caret_); }
-  std::string get_selected_text() const;
+  bool has_selection() const override { return !(anchor_ == caret_); }
+  std::string get_selected_text() const override;
   void select(int from_line, size_t from_column, int to_line, size_t to_column);
-  void select_all();
+  void select_all() override;
   void deselect() { anchor_ = caret_; }
-  // Types `text` at the caret (selection replaced, "\n" breaks lines).
-  void insert_text_at_caret(std::string_view text);
+  // "\n" breaks lines.
+  void insert_text_at_caret(std::string_view text) override;
 
-  bool editable = true;
   bool show_line_numbers = true;
   bool highlight_current_line = true;
   bool highlight_all_occurrences = true;
@@ -81,9 +80,14 @@ class TextEdit : public Control {
   Signal<> text_changed;
 
  protected:
+  // The wheel scrolls; a press on a fold marker folds or unfolds.
   void _gui_input(const UiEvent& event) override;
-  void _focus_entered() override;
-  void _focus_exited() override;
+
+  bool handle_key(const UiEvent& event) override;
+  void move_caret_to_point(Vec2 local, bool extend) override;
+  void collapse_selection(bool to_end) override;
+  void step_caret(bool forward, bool word, bool extend) override;
+  bool delete_selection() override;
 
  private:
   struct Pos {
@@ -93,10 +97,8 @@ class TextEdit : public Control {
     bool operator<(const Pos& o) const { return line != o.line ? line < o.line : byte < o.byte; }
   };
 
-  bool handle_key(const UiEvent& event);
   void move_caret(Pos to, bool extend, bool keep_x = false);
   void erase(Pos from, Pos to);
-  bool delete_selection();
   Pos prev_pos(Pos p, bool word) const;
   Pos next_pos(Pos p, bool word) const;
   Pos vertical(Pos p, int lines) const;
@@ -112,7 +114,6 @@ class TextEdit : public Control {
   float fold_column_width() const { return folding ? 7.0f : 0.0f; }
   float line_height() const;
   void keep_caret_visible();
-  void restart_blink();
   // The selected word, when the selection is one word on one line (for occurrences).
   std::string_view selected_word() const;
 
@@ -124,8 +125,6 @@ class TextEdit : public Control {
   // Folded blocks: first and last line.
   std::vector<std::pair<int, int>> folds_;
   float h_scroll_ = 0.0f;
-  bool dragging_ = false;
-  double blink_start_ = 0.0;
   std::vector<ColorSpan> spans_;  // reused for every line drawn
 };
 
