@@ -16,90 +16,53 @@ bool InputEvent::has_position() const {
 }
 
 InputEvent InputEvent::key(int keycode, bool pressed, bool echo, int scancode) {
-  InputEvent e;
-  e.type = InputEventType::KEY;
-  e.keycode = keycode;
-  e.scancode = scancode;
-  e.pressed = pressed;
-  e.echo = echo;
-  return e;
+  return {.type = InputEventType::KEY,
+          .pressed = pressed,
+          .echo = echo,
+          .keycode = keycode,
+          .scancode = scancode};
 }
 
 InputEvent InputEvent::text_input(std::string text) {
-  InputEvent e;
-  e.type = InputEventType::TEXT;
-  e.text = std::move(text);
-  return e;
+  return {.type = InputEventType::TEXT, .text = std::move(text)};
 }
 
 InputEvent InputEvent::mouse_button(int button, bool pressed, Vec2 position) {
-  InputEvent e;
-  e.type = InputEventType::MOUSE_BUTTON;
-  e.button_index = button;
-  e.pressed = pressed;
-  e.position = position;
-  return e;
+  return {
+      .type = InputEventType::MOUSE_BUTTON, .pressed = pressed, .button_index = button, .position = position};
 }
 
 InputEvent InputEvent::mouse_motion(Vec2 position, Vec2 relative) {
-  InputEvent e;
-  e.type = InputEventType::MOUSE_MOTION;
-  e.position = position;
-  e.relative = relative;
-  return e;
+  return {.type = InputEventType::MOUSE_MOTION, .position = position, .relative = relative};
 }
 
 InputEvent InputEvent::mouse_wheel(Vec2 wheel, Vec2 position) {
-  InputEvent e;
-  e.type = InputEventType::MOUSE_WHEEL;
-  e.wheel = wheel;
-  e.position = position;
-  return e;
+  return {.type = InputEventType::MOUSE_WHEEL, .position = position, .wheel = wheel};
 }
 
 InputEvent InputEvent::joypad_button(int device, int button, bool pressed) {
-  InputEvent e;
-  e.type = InputEventType::JOYPAD_BUTTON;
-  e.device = device;
-  e.button_index = button;
-  e.pressed = pressed;
-  return e;
+  return {
+      .type = InputEventType::JOYPAD_BUTTON, .pressed = pressed, .button_index = button, .device = device};
 }
 
 InputEvent InputEvent::joypad_motion(int device, int axis, float value) {
-  InputEvent e;
-  e.type = InputEventType::JOYPAD_MOTION;
-  e.device = device;
-  e.axis = axis;
-  e.axis_value = value;
-  return e;
+  return {.type = InputEventType::JOYPAD_MOTION, .device = device, .axis = axis, .axis_value = value};
 }
 
 InputEvent InputEvent::joypad_connection(JoypadInfo joypad, bool connected) {
-  InputEvent e;
-  e.type = InputEventType::JOYPAD_CONNECTION;
-  e.device = joypad.device;
-  e.joypad = std::move(joypad);
-  e.connected = connected;
-  return e;
+  // The device id is read before the record moves: the fields initialise in order.
+  return {.type = InputEventType::JOYPAD_CONNECTION,
+          .device = joypad.device,
+          .joypad = std::move(joypad),
+          .connected = connected};
 }
 
 InputEvent InputEvent::screen_touch(int index, bool pressed, Vec2 position) {
-  InputEvent e;
-  e.type = InputEventType::SCREEN_TOUCH;
-  e.index = index;
-  e.pressed = pressed;
-  e.position = position;
-  return e;
+  return {.type = InputEventType::SCREEN_TOUCH, .pressed = pressed, .index = index, .position = position};
 }
 
 InputEvent InputEvent::screen_drag(int index, Vec2 position, Vec2 relative) {
-  InputEvent e;
-  e.type = InputEventType::SCREEN_DRAG;
-  e.index = index;
-  e.position = position;
-  e.relative = relative;
-  return e;
+  return {.type = InputEventType::SCREEN_DRAG, .index = index, .position = position, .relative = relative};
 }
 
 }  // namespace engine

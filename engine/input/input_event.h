@@ -78,10 +78,10 @@ struct InputEvent {
   bool pressed = false;
   // KEY: a repeat of a held key; never presses an action.
   bool echo = false;
-  int keycode = 0;    // KEY: the key as the layout names it (SDL_Keycode; 32 is the space bar)
-  int scancode = 0;   // KEY: the physical key (SDL_Scancode)
-  int modifiers = 0;  // KEY: SDL_Keymod bits (shift, ctrl, alt)
-  std::string text;   // TEXT
+  int keycode = 0;     // KEY: the key as the layout names it (SDL_Keycode; 32 is the space bar)
+  int scancode = 0;    // KEY: the physical key (SDL_Scancode)
+  int modifiers = 0;   // KEY: SDL_Keymod bits (shift, ctrl, alt)
+  std::string text{};  // TEXT
 
   int button_index = 0;  // MOUSE_BUTTON (MouseButton), JOYPAD_BUTTON (JoyButton)
   // MOUSE_*: made by the platform from a touch (touch-first devices drive the UI this way).
@@ -90,21 +90,23 @@ struct InputEvent {
   int device = -1;          // JOYPAD_*: the joypad's device id
   int axis = 0;             // JOYPAD_MOTION (JoyAxis)
   float axis_value = 0.0f;  // JOYPAD_MOTION: -1 .. 1 (triggers 0 .. 1)
-  JoypadInfo joypad;        // JOYPAD_CONNECTION
+  JoypadInfo joypad{};      // JOYPAD_CONNECTION
   bool connected = false;   // JOYPAD_CONNECTION
 
   int index = 0;  // SCREEN_*: the finger, 0 for the first one down
 
   // MOUSE_*, SCREEN_*: in logical screen pixels.
-  Vec2 position;
+  Vec2 position{};
   // MOUSE_*, SCREEN_*: the same point in the world, from the transform the camera gives
   // `Input::set_screen_to_world`; filled when the event is dispatched.
-  Vec2 world_position;
-  Vec2 relative;  // MOUSE_MOTION, SCREEN_DRAG: movement since the last event
-  Vec2 wheel;     // MOUSE_WHEEL: +y away from the user, +x to the right
+  Vec2 world_position{};
+  Vec2 relative{};  // MOUSE_MOTION, SCREEN_DRAG: movement since the last event
+  Vec2 wheel{};     // MOUSE_WHEEL: +y away from the user, +x to the right
 
-  // A listener that consumes the event marks it; later dispatch stages then skip it
-  // (see Input). Mutable so listeners can mark the event they were handed.
+  // A listener that consumes the event marks it (mutable: listeners are handed events
+  // by const reference); later dispatch stages then skip it (see Input, which clears
+  // the mark of an event pushed again).
+  mutable bool handled = false;
   void mark_handled() const { handled = true; }
   bool is_handled() const { return handled; }
 
@@ -126,10 +128,6 @@ struct InputEvent {
   static InputEvent joypad_connection(JoypadInfo joypad, bool connected);
   static InputEvent screen_touch(int index, bool pressed, Vec2 position);
   static InputEvent screen_drag(int index, Vec2 position, Vec2 relative);
-
- private:
-  friend class Input;  // clears the mark of an event pushed again
-  mutable bool handled = false;
 };
 
 }  // namespace engine

@@ -5,53 +5,31 @@
 namespace engine::ui {
 
 UiEvent UiEvent::mouse_button(Vec2 at, bool pressed, int button) {
-  UiEvent e;
-  e.type = Type::POINTER_BUTTON;
-  e.position = e.global_position = at;
-  e.pressed = pressed;
-  e.button = button;
-  return e;
+  return {.type = Type::POINTER_BUTTON,
+          .position = at,
+          .global_position = at,
+          .button = button,
+          .pressed = pressed};
 }
 
 UiEvent UiEvent::mouse_motion(Vec2 at, Vec2 relative) {
-  UiEvent e;
-  e.type = Type::POINTER_MOTION;
-  e.position = e.global_position = at;
-  e.relative = relative;
-  return e;
+  return {.type = Type::POINTER_MOTION, .position = at, .global_position = at, .relative = relative};
 }
 
 UiEvent UiEvent::mouse_wheel(Vec2 at, Vec2 steps) {
-  UiEvent e;
-  e.type = Type::WHEEL;
-  e.position = e.global_position = at;
-  e.wheel = steps;
-  return e;
+  return {.type = Type::WHEEL, .position = at, .global_position = at, .wheel = steps};
 }
 
 UiEvent UiEvent::key_event(int key, bool pressed, uint32_t actions) {
-  UiEvent e;
-  e.type = Type::KEY;
-  e.key = key;
-  e.pressed = pressed;
-  e.actions = actions;
-  return e;
+  return {.type = Type::KEY, .pressed = pressed, .key = key, .actions = actions};
 }
 
 UiEvent UiEvent::text_input(std::string text) {
-  UiEvent e;
-  e.type = Type::TEXT;
-  e.text = std::move(text);
-  e.pressed = true;
-  return e;
+  return {.type = Type::TEXT, .pressed = true, .text = std::move(text)};
 }
 
 UiEvent UiEvent::action(UiAction a, bool pressed) {
-  UiEvent e;
-  e.type = Type::ACTION;
-  e.actions = uint32_t(a);
-  e.pressed = pressed;
-  return e;
+  return {.type = Type::ACTION, .pressed = pressed, .actions = uint32_t(a)};
 }
 
 namespace {

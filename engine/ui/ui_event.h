@@ -40,10 +40,10 @@ struct UiEvent {
 
   Type type = Type::KEY;
   // Pointer: in the receiving control's space; `global_position` in screen space.
-  Vec2 position;
-  Vec2 global_position;
-  Vec2 relative;
-  Vec2 wheel;
+  Vec2 position{};
+  Vec2 global_position{};
+  Vec2 relative{};
+  Vec2 wheel{};
   int button = 0;
   bool pressed = false;
   bool echo = false;
@@ -53,7 +53,7 @@ struct UiEvent {
   bool shift = false;
   bool ctrl = false;
   bool alt = false;
-  std::string text;
+  std::string text{};
   uint32_t actions = 0;
   // Joypad events: the actions this event lets go (a stick swung from up to down
   // presses ui_down and releases ui_up at once).
