@@ -63,9 +63,9 @@ def sweep(start, end, share):
     return start * (end / start) ** share
 
 
-def render_layer(layer, rng):
+def render_layer(layer, rng, rate=RATE):
     length = float(layer["length"])
-    count = int(length * RATE)
+    count = int(length * rate)
     kind = layer.get("wave", "sine")
     freq, freq_end = float(layer.get("freq", 440)), layer.get("freq_end")
     arpeggio = layer.get("arpeggio")  # frequency multipliers, one per equal step
@@ -77,17 +77,17 @@ def render_layer(layer, rng):
     volume = float(layer.get("volume", 1.0))
     out, phase, filtered, noise_hold, noise_value = [], 0.0, 0.0, 0.0, 0.0
     for i in range(count):
-        t = i / RATE
+        t = i / rate
         share = i / max(count - 1, 1)
         f = sweep(freq, freq_end, share)
         if arpeggio:
             f *= arpeggio[min(int(share * len(arpeggio)), len(arpeggio) - 1)]
         if vib_depth:
             f *= 1 + vib_depth * math.sin(2 * math.pi * vib_rate * t)
-        phase += f / RATE
+        phase += f / rate
         if kind == "noise":
             # Noise is sample-and-hold at the layer's frequency: lower sounds rougher.
-            noise_hold += f / RATE
+            noise_hold += f / rate
             if noise_hold >= 1.0 or i == 0:
                 noise_hold %= 1.0
                 noise_value = rng.uniform(-1.0, 1.0)
@@ -96,19 +96,19 @@ def render_layer(layer, rng):
             sample = oscillator(kind, phase, duty, rng)
         if cutoff:
             c = sweep(float(cutoff), cutoff_end, share)
-            alpha = 1 - math.exp(-2 * math.pi * c / RATE)
+            alpha = 1 - math.exp(-2 * math.pi * c / rate)
             filtered += alpha * (sample - filtered)
             sample = filtered
         out.append(sample * envelope(t, length, attack, hold, decay) * volume)
     return out
 
 
-def render(sound, seed):
+def render(sound, seed, rate=RATE):
     rng = random.Random(seed)
     mix = []
     for layer in sound["layers"]:
-        start = int(float(layer.get("start", 0)) * RATE)
-        samples = render_layer(layer, rng)
+        start = int(float(layer.get("start", 0)) * rate)
+        samples = render_layer(layer, rng, rate)
         if len(mix) < start + len(samples):
             mix.extend([0.0] * (start + len(samples) - len(mix)))
         for i, s in enumerate(samples):
