@@ -329,6 +329,15 @@ void Global::set_paused(bool value) {
   game_paused_changed.emit(value);
 }
 
+void Global::change_scene(std::string_view path) {
+  engine::SceneFactory factory = engine::scene_factory(path);
+  if (!factory) {
+    engine::log_error("Scene not found: " + std::string(path));
+    return;
+  }
+  tree_.change_scene(std::move(factory));
+}
+
 void Global::quit() {
   engine::Handle<engine::SceneTreeTimer> timer = tree_.create_timer(0.15, true);
   timer->timeout.connect(this, [this] { platform_.quit(); });

@@ -117,6 +117,13 @@ class Global : public engine::Object {
   // Fills the registry from the fixed paths under the root node "main".
   void set_nodes_refs();
 
+  // ---- The two scenes the game switches between ----
+  static constexpr const char* main_scene = "src/main";
+  static constexpr const char* menu_screen_scene = "src/screens/menu/menu_screen";
+  // Switches to the registered scene at the end of the frame; an unknown path is
+  // logged and the current scene stays.
+  void change_scene(std::string_view path);
+
   // ---- Factories ----
   // Placed at the end of the frame; the handle is null when the container is gone.
   engine::Handle<engine::Node> add_entity(std::unique_ptr<engine::Node> node);

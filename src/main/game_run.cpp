@@ -4,6 +4,7 @@
 
 #include "engine/core/scene_registry.h"
 #include "engine/io/json.h"
+#include "src/core/global.h"
 #include "src/main/bot_player.h"
 #include "src/main/run_start.h"
 
@@ -30,13 +31,19 @@ GameRun::~GameRun() {
 }
 
 bool GameRun::start(std::string& error) {
-  if (!options_.scene.empty()) {
-    std::unique_ptr<engine::Node> scene = engine::instantiate_scene(options_.scene);
+  // With no run asked for, the program opens on the menu.
+  const bool run_asked =
+      options_.difficulty || options_.continue_run || options_.slot != 0 || options_.bot != BotMode::NONE;
+  const std::string first_scene = !options_.scene.empty() ? options_.scene
+                                  : run_asked             ? std::string()
+                                                          : std::string(Global::menu_screen_scene);
+  if (!first_scene.empty()) {
+    std::unique_ptr<engine::Node> scene = engine::instantiate_scene(first_scene);
     if (!scene) {
-      error = "Scene not found: " + options_.scene;
+      error = "Scene not found: " + first_scene;
       return false;
     }
-    tree_.set_current_scene(std::move(scene), engine::scene_factory(options_.scene));
+    tree_.set_current_scene(std::move(scene), engine::scene_factory(first_scene));
     return true;
   }
   if (!begin_run(tree_, options_, error)) return false;

@@ -1,0 +1,72 @@
+#include "src/screens/menu/slot_line.h"
+
+#include <cmath>
+
+#include "engine/i18n/translation.h"
+#include "engine/ui/box_container.h"
+#include "engine/ui/label.h"
+#include "src/classes/formatter.h"
+#include "src/classes/fp.h"
+#include "src/core/global_enums.h"
+
+namespace game {
+
+namespace {
+
+using namespace engine::ui;
+
+const char* const DIFFICULTY_LABELS[] = {"EASY", "NORMAL", "HARD"};
+
+std::string whole(const engine::Value& value) {
+  if (!value.is_number()) return value.is_string() ? value.get<std::string>() : std::string();
+  return std::to_string(static_cast<long long>(std::llround(engine::value_number(value))));
+}
+
+}  // namespace
+
+SlotLine::SlotLine(const engine::Value& slot, engine::Color color) : MarginContainer("slot_line") {
+  const std::array<std::string, 4> line = texts(slot);
+  auto* row = add_child(std::make_unique<HBoxContainer>("row"));
+  row->mouse_filter = MouseFilter::IGNORE;
+  mouse_filter = MouseFilter::IGNORE;
+  set_margins(MARGIN, 0, MARGIN, 0);
+  const engine::TextAlign aligns[] = {engine::TextAlign::LEFT, engine::TextAlign::CENTER,
+                                      engine::TextAlign::CENTER, engine::TextAlign::RIGHT};
+  for (size_t i = 0; i < line.size(); ++i) {
+    auto* label = row->add_child(std::make_unique<Label>("text_" + std::to_string(i), line[i]));
+    label->horizontal_alignment = aligns[i];
+    label->vertical_alignment = VerticalAlign::CENTER;
+    label->size_flags_horizontal = SIZE_EXPAND_FILL;
+    label->mouse_filter = MouseFilter::IGNORE;
+    label->add_color_override("font_color", color);
+  }
+}
+
+SlotLine::SlotLine(int index, engine::Color color) : MarginContainer("slot_line") {
+  mouse_filter = MouseFilter::IGNORE;
+  set_margins(MARGIN, 0, MARGIN, 0);
+  auto* label = add_child(std::make_unique<Label>("text_0", empty_text(index)));
+  label->vertical_alignment = VerticalAlign::CENTER;
+  label->mouse_filter = MouseFilter::IGNORE;
+  label->add_color_override("font_color", color);
+}
+
+std::array<std::string, 4> SlotLine::texts(const engine::Value& slot) {
+  const engine::Value difficulty = FP::safe_get(slot, "game.difficulty", int(DIFFICULTIES::NORMAL));
+  std::string difficulty_text;
+  const double id = engine::value_number(difficulty, -1.0);
+  if (difficulty.is_number() && id == std::floor(id) && id >= 0 &&
+      id < double(std::size(DIFFICULTY_LABELS))) {
+    difficulty_text = engine::tr(DIFFICULTY_LABELS[size_t(id)]);
+  }
+  const double wave_index = engine::value_number(FP::safe_get(slot, "game.wave_index", 0));
+  return {difficulty_text, engine::tr("LEVEL") + " " + whole(FP::safe_get(slot, "player.level", "")),
+          engine::tr("WAVE") + " " + std::to_string(static_cast<long long>(wave_index) + 1),
+          Formatter::format_ellapsed(engine::value_number(FP::safe_get(slot, "game.time_ellapsed", 0)))};
+}
+
+std::string SlotLine::empty_text(int index) {
+  return "Empty slot " + std::to_string(index + 1);
+}
+
+}  // namespace game

@@ -1,0 +1,112 @@
+#include "src/screens/menu/slot_popup.h"
+
+#include "engine/i18n/translation.h"
+#include "engine/ui/center_container.h"
+#include "engine/ui/color_rect.h"
+#include "engine/ui/margin_container.h"
+#include "engine/ui/panel_container.h"
+#include "src/core/global.h"
+#include "src/core/services.h"
+#include "src/core/settings.h"
+#include "src/hud/ui_fonts.h"
+#include "src/screens/menu/slot_line.h"
+
+namespace game {
+
+namespace {
+
+using namespace engine::ui;
+
+constexpr engine::Color BACKDROP = engine::Color::rgba8(0x08, 0x04, 0x10, 0x90);
+constexpr engine::Color TITLE_COLOR = engine::Color::rgba8(0xe6, 0xe2, 0xe8);
+constexpr int SEPARATION = 5;
+
+std::string slot_name(int index) {
+  return "slot_" + std::to_string(index);
+}
+
+}  // namespace
+
+const std::vector<SlotPopup::Difficulty>& SlotPopup::difficulties() {
+  static const std::vector<Difficulty> list = {
+      {DIFFICULTIES::EASY, "EASY"}, {DIFFICULTIES::NORMAL, "NORMAL"}, {DIFFICULTIES::HARD, "HARD"}};
+  return list;
+}
+
+SlotPopup::SlotPopup(std::string name, std::string title_key)
+    : Popup(std::move(name)), title_key_(std::move(title_key)) {
+  set_anchors_preset(LayoutPreset::FULL_RECT);
+  auto* backdrop = add_child(std::make_unique<ColorRect>("backdrop", BACKDROP));
+  backdrop->set_anchors_preset(LayoutPreset::FULL_RECT);
+  auto* center = add_child(std::make_unique<CenterContainer>("center"));
+  center->set_anchors_preset(LayoutPreset::FULL_RECT);
+  center->mouse_filter = MouseFilter::IGNORE;
+  auto* panel = center->add_child(std::make_unique<PanelContainer>("panel"));
+  auto* margin = panel->add_child(std::make_unique<MarginContainer>("margin"));
+  margin->set_margins(6, 4, 6, 6);
+  auto* box = margin->add_child(std::make_unique<VBoxContainer>("box"));
+  box->add_constant_override("separation", SEPARATION);
+
+  title_ = box->add_child(std::make_unique<Label>("title"));
+  title_->horizontal_alignment = engine::TextAlign::CENTER;
+  title_->add_color_override("font_color", TITLE_COLOR);
+  container_ = box->add_child(std::make_unique<VBoxContainer>("container"));
+  container_->add_constant_override("separation", SEPARATION);
+  slots_controls_ = container_->add_child(std::make_unique<BookButtonContainer>("slots_controls"));
+  slots_controls_->add_constant_override("separation", 3);
+  actions_ = container_->add_child(std::make_unique<HBoxContainer>("actions"));
+  actions_->alignment = BoxContainer::Alignment::CENTER;
+  actions_->add_constant_override("separation", 8);
+  back_button_ = actions_->add_child(std::make_unique<BookButton>("back_button"));
+  back_button_->set_text_label("BACK");
+  back_button_->custom_minimum_size = {72.0f, BUTTON_HEIGHT};
+  back_button_->focus_mode = FocusMode::ALL;
+  back_button_->pressed.connect(this, &SlotPopup::_on_back_button_pressed);
+}
+
+void SlotPopup::_ready() {
+  apply_title_font();
+  global().settings_changed.connect(this, &SlotPopup::_on_settings_changed);
+}
+
+void SlotPopup::_on_settings_changed(std::string category, std::string key) {
+  if (category == "general" && key == "language") apply_title_font();
+}
+
+void SlotPopup::apply_title_font() {
+  title_->set_text(engine::tr(title_key_));
+  title_->add_font_override(ui_font(UiFontSize::TITLE, settings().get_language()));
+}
+
+void SlotPopup::_on_back_button_pressed() {
+  hide();
+}
+
+SolidButton* SlotPopup::get_slot_button(int index) const {
+  return slots_controls_->get_node_as<SolidButton>(slot_name(index));
+}
+
+void SlotPopup::clear_slot_buttons() {
+  Global::node_remove_children(*slots_controls_);
+}
+
+SolidButton* SlotPopup::make_solid_button(engine::Node& parent, std::string name, std::string label_key) {
+  auto* button = parent.add_child(std::make_unique<SolidButton>(std::move(name)));
+  button->focus_mode = FocusMode::ALL;
+  button->set_bg_color(control_bg_color);
+  button->set_label_color(text_color);
+  if (!label_key.empty()) button->set_text_label(std::move(label_key));
+  return button;
+}
+
+SolidButton* SlotPopup::add_slot_button(int index, const engine::Value& slot) {
+  SolidButton* button = make_solid_button(*slots_controls_, slot_name(index), {});
+  button->custom_minimum_size = {SLOT_WIDTH, BUTTON_HEIGHT};
+  std::unique_ptr<SlotLine> line = slot.is_null() ? std::make_unique<SlotLine>(index, text_color)
+                                                  : std::make_unique<SlotLine>(slot, text_color);
+  line->set_anchors_preset(LayoutPreset::FULL_RECT);
+  button->add_child_node(std::move(line));
+  return button;
+}
+
+}  // namespace game
