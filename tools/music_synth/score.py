@@ -68,7 +68,7 @@ def chord_tone(degree, intervals):
     if named is not None and named < len(intervals):
         semitones = intervals[named]
     else:
-        semitones = SCALE_STEPS.get(step, 10)
+        semitones = SCALE_STEPS[step]
     return 12 * octave + semitones
 
 
