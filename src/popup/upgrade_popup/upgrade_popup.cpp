@@ -217,6 +217,8 @@ void UpgradePopup::_update_buttons_grid() {
   if (l.grid_container->get_child_count() == 0) return;
   // The panel shows the first entry even when it cannot take the focus (top level).
   show_offer(offer_at(0), 0);
+  // Entries placed before they take the focus: the focus frame rests on the whole button.
+  if (Gui* gui = get_gui()) gui->update_layout();
   for (const auto& child : l.grid_container->get_children()) {
     if (BookButton* button = entry_button(child->get_name()); button && button->can_take_focus()) {
       button->grab_focus();
