@@ -107,7 +107,13 @@ TEST_F(UpgradePopupTest, FullAutocastSlotsRefuseANewSpellButNotAFreeUltimateSlot
                                                                   {"description", "TEST"},
                                                                   {"icon", "assets/icons/items/magnet.png"},
                                                                   {"upgrades", {{{"cost", 20}}}}});
-  EXPECT_TRUE(UpgradeOffer::spell(*player, ultimate).enabled);
+  // On the screen, the hint names the ultimate's input by its picture, between its two parts.
+  screen->spells.push_back(ultimate);
+  EXPECT_TRUE(focus(UpgradePopup::SPELLS, "spell_test_ultimate").enabled);
+  const UpgradeLayout& layout = screen->get_layout();
+  EXPECT_EQ(layout.spell_type_label->get_text(), "Ultimate: press");
+  EXPECT_EQ(layout.spell_type_tail->get_text(), "to cast");
+  EXPECT_TRUE(layout.input_icon->visible);
   static_cast<SpellSlots*>(global().hud_spell_slots.get())->add_spell(*ultimate);
   EXPECT_FALSE(UpgradeOffer::spell(*player, ultimate).enabled);
 }
