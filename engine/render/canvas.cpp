@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/render/font_texture.h"
 #include "engine/render/renderer.h"
+#include "engine/render/software_blit.h"
 #include "engine/render/texture.h"
 #include "engine/render/texture_region.h"
 
@@ -117,8 +118,9 @@ void Canvas::draw_texture_rect(const Texture& texture, Rect2 dest, Color color) 
 }
 
 void Canvas::draw_texture_rect_region(const Texture& texture, Rect2 dest, Rect2 source, Color color) {
+  if (copy_exactly(texture, dest, source, color)) return;
   SDL_Texture* sdl = texture.sdl_texture(renderer_);
-  if (!sdl || copy_exactly(sdl, dest, source, color)) return;
+  if (!sdl) return;
   use(sdl);
   const float iw = 1.0f / float(texture.get_width()), ih = 1.0f / float(texture.get_height());
   quad(current_.xform(dest.position), current_.x * dest.size.x, current_.y * dest.size.y,
@@ -126,7 +128,7 @@ void Canvas::draw_texture_rect_region(const Texture& texture, Rect2 dest, Rect2 
        to_sdl(color));
 }
 
-bool Canvas::copy_exactly(SDL_Texture* texture, Rect2 dest, Rect2 source, Color color) {
+bool Canvas::copy_exactly(const Texture& texture, Rect2 dest, Rect2 source, Color color) {
   // SDL 2.26's software renderer draws an axis-aligned textured quad as a blit whose
   // texels it recovers from the float texture coordinates by truncation, losing a
   // texel now and then (and, mirrored, the mirroring). Blitting it here from the
@@ -144,17 +146,41 @@ bool Canvas::copy_exactly(SDL_Texture* texture, Rect2 dest, Rect2 source, Color 
   const int flip = (b.x < a.x ? SDL_FLIP_HORIZONTAL : 0) | (b.y < a.y ? SDL_FLIP_VERTICAL : 0);
   flush();
   const SDL_Color c = to_sdl(color);
-  SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-  SDL_SetTextureAlphaMod(texture, c.a);
-  SDL_SetTextureBlendMode(texture, to_sdl_blend(blend_));
+  if (flip == 0 && blit_to_memory(texture, from, to, c)) return true;
+  SDL_Texture* sdl = texture.sdl_texture(renderer_);
+  if (!sdl) return true;
+  SDL_SetTextureColorMod(sdl, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(sdl, c.a);
+  SDL_SetTextureBlendMode(sdl, to_sdl_blend(blend_));
   // The plain copy skips the temporary picture a software mirror needs.
   if (flip == 0) {
-    SDL_RenderCopyF(renderer_.sdl(), texture, &from, &to);
+    SDL_RenderCopyF(renderer_.sdl(), sdl, &from, &to);
   } else {
-    SDL_RenderCopyExF(renderer_.sdl(), texture, &from, &to, 0.0, nullptr, SDL_RendererFlip(flip));
+    SDL_RenderCopyExF(renderer_.sdl(), sdl, &from, &to, 0.0, nullptr, SDL_RendererFlip(flip));
   }
-  SDL_SetTextureColorMod(texture, 255, 255, 255);
-  SDL_SetTextureAlphaMod(texture, 255);
+  SDL_SetTextureColorMod(sdl, 255, 255, 255);
+  SDL_SetTextureAlphaMod(sdl, 255);
+  return true;
+}
+
+bool Canvas::blit_to_memory(const Texture& texture, const SDL_Rect& from, const SDL_FRect& to,
+                            SDL_Color color) {
+  SDL_Surface* output = renderer_.memory_output();
+  if (!output) return false;
+  // SDL truncates the corner and size to whole pixels and blits unscaled when the
+  // size is the source's; anything else (scaled, or a source reaching past the
+  // picture) it scales, and stays with SDL.
+  constexpr float FAR = 1e9f;
+  if (std::abs(to.x) > FAR || std::abs(to.y) > FAR || int(to.w) != from.w || int(to.h) != from.h)
+    return false;
+  if (from.x < 0 || from.y < 0 || from.x + from.w > texture.get_width() ||
+      from.y + from.h > texture.get_height()) {
+    return false;
+  }
+  SDL_RenderFlush(renderer_.sdl());
+  const uint8_t tint[4] = {color.r, color.g, color.b, color.a};
+  software_blit(texture, {from.x, from.y, from.w, from.h}, int(to.x), int(to.y), tint, blend_,
+                {static_cast<uint8_t*>(output->pixels), output->w, output->h, output->pitch});
   return true;
 }
 

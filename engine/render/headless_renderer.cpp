@@ -27,6 +27,7 @@ std::unique_ptr<HeadlessRenderer> HeadlessRenderer::create(ScreenSize screen) {
   }
   r->attach(sdl);
   r->set_output(screen, screen);
+  r->set_memory_output(r->surface_);
   return r;
 }
 

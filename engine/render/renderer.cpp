@@ -56,6 +56,7 @@ void Renderer::detach() {
   SDL_DestroyRenderer(sdl_);
   sdl_ = nullptr;
   device_id_ = 0;
+  memory_output_ = nullptr;
 }
 
 void Renderer::set_output(ScreenSize screen, ScreenSize output) {

@@ -14,6 +14,7 @@
 #include "engine/render/screen.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace engine {
 
@@ -36,6 +37,10 @@ class Renderer {
 
   // SDL's software renderer (headless, or a window without GPU drawing).
   bool is_software() const { return software_; }
+  // The output when it is an RGBA32 picture in memory that SDL draws into at once
+  // (it does not batch a software renderer's commands), so the canvas may also
+  // write it directly; null otherwise.
+  SDL_Surface* memory_output() const { return memory_output_; }
 
   ScreenSize screen_size() const { return screen_; }
   // Output pixels per logical pixel on each axis.
@@ -62,11 +67,13 @@ class Renderer {
   // Drops the SDL renderer and every texture made on it.
   void detach();
   void set_output(ScreenSize screen, ScreenSize output);
+  void set_memory_output(SDL_Surface* surface) { memory_output_ = surface; }
 
  private:
   SDL_Renderer* sdl_ = nullptr;
   uint64_t device_id_ = 0;
   bool software_ = false;
+  SDL_Surface* memory_output_ = nullptr;
   ScreenSize screen_ = LANDSCAPE_SCREEN;
   ScreenSize output_ = LANDSCAPE_SCREEN;
   Vec2 scale_{1.0f, 1.0f};

@@ -27,6 +27,7 @@ void Texture::set_image(Image image) {
   dirty_ = true;
   failed_ = false;
   silhouette_.reset();
+  alpha_spans_.reset();
 }
 
 const Texture& Texture::silhouette() const {
@@ -38,6 +39,11 @@ const Texture& Texture::silhouette() const {
     silhouette_ = std::make_unique<Texture>(std::move(white), path_ + "#silhouette");
   }
   return *silhouette_;
+}
+
+const AlphaSpans& Texture::alpha_spans() const {
+  if (!alpha_spans_) alpha_spans_ = std::make_unique<AlphaSpans>(image_);
+  return *alpha_spans_;
 }
 
 SDL_Texture* Texture::sdl_texture(const Renderer& renderer) const {

@@ -7,6 +7,7 @@
 
 #include "engine/io/png.h"
 #include "engine/math/vec2.h"
+#include "engine/render/alpha_spans.h"
 
 struct SDL_Texture;
 
@@ -35,6 +36,9 @@ class Texture {
   // Made on first use.
   const Texture& silhouette() const;
 
+  // Its clear, opaque and translucent runs, for blits in software. Made on first use.
+  const AlphaSpans& alpha_spans() const;
+
   // The device copy on this renderer, made or refreshed as needed; null (logged once)
   // when the device refuses it.
   SDL_Texture* sdl_texture(const Renderer& renderer) const;
@@ -49,6 +53,7 @@ class Texture {
   mutable bool dirty_ = true;
   mutable bool failed_ = false;
   mutable std::unique_ptr<Texture> silhouette_;
+  mutable std::unique_ptr<AlphaSpans> alpha_spans_;
 };
 
 }  // namespace engine

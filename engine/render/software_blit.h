@@ -1,0 +1,37 @@
+#pragma once
+// Blits a picture straight into RGBA pixels in memory (the headless output), with
+// SDL 2.26's own software arithmetic, so a frame is the same pixel for pixel as
+// through SDL_RenderCopy, without its per-call set-up or its slow general path for
+// tinted pictures. Clear runs of the picture are skipped, opaque ones copied whole.
+
+#include <cstdint>
+
+#include "engine/render/canvas.h"
+
+namespace engine {
+
+class Texture;
+
+// RGBA32 pixels (R, G, B, A bytes), rows `pitch` bytes apart.
+struct PixelTarget {
+  uint8_t* pixels = nullptr;
+  int width = 0;
+  int height = 0;
+  int pitch = 0;
+};
+
+// A source rectangle in whole texels.
+struct PixelRect {
+  int x = 0;
+  int y = 0;
+  int w = 0;
+  int h = 0;
+};
+
+// Copies `source` of `texture` unscaled with its top-left texel at (x, y), clipped to
+// the target, tinted by `tint` (R, G, B, A from 0 to 255) and blended by `mode`.
+// `source` must lie inside the picture.
+void software_blit(const Texture& texture, PixelRect source, int x, int y, const uint8_t tint[4],
+                   BlendMode mode, PixelTarget target);
+
+}  // namespace engine
