@@ -36,6 +36,7 @@ class UpgradeLayout {
   static constexpr int ATTRIBUTE_COUNT = 6;
   // A grid entry's button; level buttons add their pips below it.
   static constexpr float ENTRY_SIZE = 30.0f;
+  static constexpr float LEVEL_ENTRY_HEIGHT = 39.0f;
   // The screen's buttons sit on dark backgrounds: their focus frame is a lighter
   // shade of the background, not a darker one.
   static constexpr float FOCUS_SHIFT = -0.5f;

@@ -236,6 +236,7 @@ void UpgradePopup::add_entry(int index, const DataRecord& record) {
   } else {
     auto* entry = layout_.grid_container->add_child(
         std::make_unique<LevelButton>(record.id(), UpgradeOffer::top_level(record)));
+    entry->custom_minimum_size = {UpgradeLayout::ENTRY_SIZE, UpgradeLayout::LEVEL_ENTRY_HEIGHT};
     button = entry->get_book_button();
     set_pips(entry, record);
   }
