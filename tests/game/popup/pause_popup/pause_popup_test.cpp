@@ -1,0 +1,149 @@
+#include "src/popup/pause_popup/pause_popup.h"
+
+#include <SDL2/SDL_keycode.h>
+#include <gtest/gtest.h>
+
+#include "engine/ui/gui.h"
+#include "src/core/settings.h"
+#include "src/popup/help_popup/help_popup.h"
+#include "tests/game/popup/pause_popup/popup_fixture.h"
+
+namespace game::test {
+namespace {
+
+// A settings screen that shows when opened, standing in for the real one.
+class ShownSettings : public engine::ui::Popup, public HudScreen {
+ public:
+  void open() override { show(); }
+};
+
+class PausePopupTest : public PopupFixture {
+ protected:
+  PausePopup* open_pause() {
+    hud()->_on_pause_button_pressed();
+    step();  // it shows one frame later
+    return screen<PausePopup>("pause_popup");
+  }
+  bool music_muted() { return platform.bus_mute["Music"]; }
+};
+
+TEST_F(PausePopupTest, ClosingGivesTheMusicItsMuteFromTheSettings) {
+  struct Case {
+    double music_volume;
+    bool muted_after;
+  };
+  SceneSwap menu(Global::menu_screen_scene, [] { return std::make_unique<engine::Node>("menu_screen"); });
+  for (const Case& c : {Case{0.0, false}, Case{-40.0, true}, Case{-39.9, false}}) {
+    settings().set_music_volume(c.music_volume);
+    start_run();
+    for (bool by_menu : {false, true}) {
+      PausePopup* pause = open_pause();
+      ASSERT_TRUE(pause->is_visible_in_tree());
+      EXPECT_TRUE(tree.is_paused());
+      EXPECT_TRUE(music_muted()) << c.music_volume;
+      if (by_menu) {
+        pause->_on_menu_button_pressed();
+      } else {
+        pause->_on_resume_button_pressed();
+        EXPECT_FALSE(pause->is_visible_in_tree());
+      }
+      EXPECT_FALSE(tree.is_paused()) << c.music_volume << " " << by_menu;
+      EXPECT_EQ(music_muted(), c.muted_after) << c.music_volume << " " << by_menu;
+      step();
+    }
+  }
+}
+
+TEST_F(PausePopupTest, TheSettingsOverThePauseKeepTheGamePausedAndTheMusicMuted) {
+  SceneSwap settings_scene(PausePopup::SETTINGS_POPUP_SCENE,
+                           [] { return std::make_unique<ShownSettings>(); });
+  start_run();
+  PausePopup* pause = open_pause();
+  pause->_on_settings_button_pressed();
+  auto* shown = pause->get_settings_popup();
+  ASSERT_TRUE(shown->is_visible_in_tree());
+  EXPECT_FALSE(pause->allow_close);
+  // A louder music while paused stays muted.
+  settings().set_music_volume(-10.0);
+  EXPECT_TRUE(music_muted());
+  // Hiding the pause screen now would not end the pause.
+  pause->hide();
+  EXPECT_TRUE(tree.is_paused());
+  pause->show();
+
+  shown->hide();
+  EXPECT_TRUE(pause->allow_close);
+  EXPECT_TRUE(tree.is_paused());
+  EXPECT_TRUE(music_muted());
+  pause->_on_resume_button_pressed();
+  EXPECT_FALSE(tree.is_paused());
+  EXPECT_FALSE(music_muted());
+}
+
+TEST_F(PausePopupTest, WithoutASettingsScreenThePauseStillEnds) {
+  SceneSwap missing(PausePopup::SETTINGS_POPUP_SCENE, {});
+  start_run();
+  PausePopup* pause = open_pause();
+  pause->_on_settings_button_pressed();
+  EXPECT_TRUE(pause->allow_close);
+  pause->_on_resume_button_pressed();
+  EXPECT_FALSE(tree.is_paused());
+}
+
+TEST_F(PausePopupTest, CancelOrThePauseButtonAgainResumeWithoutOpeningAnew) {
+  start_run();
+  const std::function<void()> presses[] = {[&] { press_key(SDLK_ESCAPE); },
+                                           [&] { press_joypad(engine::JOY_BUTTON_START); }};
+  for (const auto& press : presses) {
+    PausePopup* pause = open_pause();
+    press();
+    step(2);
+    EXPECT_FALSE(pause->is_visible_in_tree());
+    EXPECT_FALSE(tree.is_paused());
+  }
+  // With the help page on top, cancel closes the page alone.
+  PausePopup* pause = open_pause();
+  pause->_on_help_button_pressed();
+  press_key(SDLK_ESCAPE);
+  EXPECT_FALSE(pause->get_help_popup()->is_visible_in_tree());
+  EXPECT_TRUE(pause->is_visible_in_tree());
+  EXPECT_TRUE(tree.is_paused());
+}
+
+TEST_F(PausePopupTest, TheFocusStartsOnResumeAndWrapsThroughTheButtons) {
+  start_run();
+  PausePopup* pause = open_pause();
+  const auto focused = [&] { return gui->get_focus_owner(); };
+  EXPECT_EQ(focused(), pause->get_button(0));
+  press_key(SDLK_DOWN);
+  EXPECT_EQ(focused(), pause->get_button(1));
+  press_key(SDLK_UP);
+  press_key(SDLK_UP);
+  EXPECT_EQ(focused(), pause->get_button(3));
+  // Help takes the focus onto its back button and gives it back when it closes.
+  pause->get_button(2)->grab_focus();
+  pause->_on_help_button_pressed();
+  EXPECT_EQ(focused(), pause->get_help_popup()->get_button(0));
+  pause->get_help_popup()->_on_back_button_pressed();
+  EXPECT_EQ(focused(), pause->get_button(2));
+}
+
+TEST_F(PausePopupTest, MenuGoesToTheMenuScreenOrPlaysAgainWithoutOne) {
+  {
+    SceneSwap missing(Global::menu_screen_scene, {});
+    start_run();
+    const int before = runs_made;
+    open_pause()->_on_menu_button_pressed();
+    step();
+    EXPECT_EQ(runs_made, before + 1);
+    EXPECT_EQ(tree.get_current_scene()->get_name(), "main");
+  }
+  SceneSwap menu(Global::menu_screen_scene, [] { return std::make_unique<engine::Node>("menu_screen"); });
+  start_run();
+  open_pause()->_on_menu_button_pressed();
+  step();
+  EXPECT_EQ(tree.get_current_scene()->get_name(), "menu_screen");
+}
+
+}  // namespace
+}  // namespace game::test
