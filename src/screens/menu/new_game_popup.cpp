@@ -9,6 +9,7 @@ namespace game {
 namespace {
 
 constexpr float DIFFICULTY_WIDTH = 74.0f;
+constexpr engine::Color START_COLOR = engine::Color::rgba8(0x6b, 0x3e, 0x75);
 
 std::string difficulty_name(int index) {
   return "difficulty_" + std::to_string(index);
@@ -24,6 +25,8 @@ NewGamePopup::NewGamePopup() : SlotPopup("new_game_popup", "NEW_GAME") {
   // Slots, then difficulties, then the actions.
   container_->move_child(difficulty_controls_, 1);
   new_game_button_ = make_solid_button(*actions_, "new_game_button", "START");
+  // The way forward stands out from the choices above it.
+  new_game_button_->set_bg_color(START_COLOR);
   new_game_button_->custom_minimum_size = {72.0f, BUTTON_HEIGHT};
   new_game_button_->pressed.connect(this, &NewGamePopup::_on_new_game_button_pressed);
 }

@@ -8,6 +8,9 @@
 #include "src/classes/formatter.h"
 #include "src/classes/fp.h"
 #include "src/core/global_enums.h"
+#include "src/core/services.h"
+#include "src/core/settings.h"
+#include "src/hud/ui_fonts.h"
 
 namespace game {
 
@@ -39,6 +42,8 @@ SlotLine::SlotLine(const engine::Value& slot, engine::Color color) : MarginConta
     label->size_flags_horizontal = SIZE_EXPAND_FILL;
     label->mouse_filter = MouseFilter::IGNORE;
     label->add_color_override("font_color", color);
+    // Four texts side by side fit a portrait screen only in the small font.
+    label->add_font_override(ui_font(UiFontSize::SMALL, settings().get_language()));
   }
 }
 

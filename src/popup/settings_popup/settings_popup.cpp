@@ -1,0 +1,347 @@
+#include "src/popup/settings_popup/settings_popup.h"
+
+#include <utility>
+
+#include "engine/core/scene_registry.h"
+#include "engine/i18n/translation.h"
+#include "engine/input/input.h"
+#include "engine/text/unicode_case.h"
+#include "engine/ui/center_container.h"
+#include "engine/ui/color_rect.h"
+#include "engine/ui/gui.h"
+#include "engine/ui/margin_container.h"
+#include "engine/ui/panel_container.h"
+#include "src/components/buttons/book_button_container.h"
+#include "src/core/global.h"
+#include "src/core/services.h"
+#include "src/core/settings.h"
+#include "src/core/sfx.h"
+#include "src/hud/ui_fonts.h"
+
+namespace game {
+
+namespace {
+
+using namespace engine::ui;
+
+const engine::SceneRegistration kScene{SettingsPopup::SCENE,
+                                       [] { return std::make_unique<SettingsPopup>(); }};
+
+constexpr engine::Color BACKDROP = engine::Color::rgba8(0x08, 0x04, 0x10, 0x90);
+constexpr engine::Color TITLE_COLOR = engine::Color::rgba8(0xe6, 0xe2, 0xe8);
+constexpr engine::Color CAPTION_COLOR = engine::Color::rgba8(0xc8, 0xc2, 0xcc);
+constexpr float ROW_WIDTH = 236.0f;
+constexpr float ROW_HEIGHT = 18.0f;
+constexpr float LIST_WIDTH = 96.0f;
+constexpr float BUTTON_HEIGHT = 20.0f;
+
+// Each language by its own name, as a system shows it in its language list.
+std::string language_name(const std::string& code) {
+  static const std::pair<const char*, const char*> names[] = {
+      {"de", "Deutsch"}, {"en", "English"},   {"es", "Español"}, {"fr", "Français"}, {"it", "Italiano"},
+      {"ja", "日本語"},  {"pt", "Português"}, {"ru", "Русский"}, {"zh", "中文"},
+  };
+  const std::string language = code.substr(0, code.find('_'));
+  for (const auto& [key, name] : names) {
+    if (language == key) return name;
+  }
+  return code;
+}
+
+// A row of a tab: its caption, then its control (index 1), as the screen reaches them;
+// `stacked` puts the control under the caption, for a wide one.
+template <class T>
+T* add_row(VBoxContainer& controls, const std::string& name,
+           std::vector<std::pair<Label*, std::string>>& captions, bool stacked = false) {
+  auto* row = controls.add_child(std::make_unique<BoxContainer>(stacked, name));
+  row->custom_minimum_size = {ROW_WIDTH, ROW_HEIGHT};
+  row->add_constant_override("separation", stacked ? 2 : 4);
+  auto* caption = row->add_child(std::make_unique<Label>("caption"));
+  caption->size_flags_horizontal = SIZE_EXPAND_FILL;
+  caption->vertical_alignment = VerticalAlign::CENTER;
+  caption->add_color_override("font_color", CAPTION_COLOR);
+  captions.emplace_back(caption, engine::to_upper(name));
+  auto* control = row->add_child(std::make_unique<T>(name + "_control"));
+  control->focus_mode = FocusMode::ALL;
+  control->size_flags_vertical = SIZE_SHRINK_CENTER;
+  return control;
+}
+
+VBoxContainer* add_tab(VBoxContainer& parent, const char* name) {
+  auto* tab = parent.add_child(std::make_unique<VBoxContainer>(name));
+  auto* controls = tab->add_child(std::make_unique<VBoxContainer>("controls"));
+  controls->add_constant_override("separation", 3);
+  tab->hide();
+  return controls;
+}
+
+HSlider* volume_slider(HSlider* slider) {
+  slider->set_min(SettingsPopup::VOLUME_MIN);
+  slider->set_max(SettingsPopup::VOLUME_MAX);
+  slider->set_step(SettingsPopup::VOLUME_STEP);
+  slider->custom_minimum_size = {LIST_WIDTH, 0.0f};
+  return slider;
+}
+
+}  // namespace
+
+SettingsPopup::SettingsPopup() : Popup("settings_popup") {
+  // Opened over the paused game from the pause screen.
+  set_process_mode(engine::ProcessMode::ALWAYS);
+  set_anchors_preset(LayoutPreset::FULL_RECT);
+  build_layout();
+}
+
+void SettingsPopup::build_layout() {
+  auto* backdrop = add_child(std::make_unique<ColorRect>("backdrop", BACKDROP));
+  backdrop->set_anchors_preset(LayoutPreset::FULL_RECT);
+  auto* center = add_child(std::make_unique<CenterContainer>("center"));
+  center->set_anchors_preset(LayoutPreset::FULL_RECT);
+  center->mouse_filter = MouseFilter::IGNORE;
+  auto* panel = center->add_child(std::make_unique<PanelContainer>("panel"));
+  auto* margin = panel->add_child(std::make_unique<MarginContainer>("margin"));
+  margin->set_margins(6, 4, 6, 6);
+  auto* box = margin->add_child(std::make_unique<VBoxContainer>("box"));
+  box->add_constant_override("separation", 5);
+  title_ = box->add_child(std::make_unique<Label>("title"));
+  title_->horizontal_alignment = engine::TextAlign::CENTER;
+  title_->add_color_override("font_color", TITLE_COLOR);
+
+  auto* container = box->add_child(std::make_unique<VBoxContainer>("container"));
+  container->add_constant_override("separation", 6);
+  auto* tabs = container->add_child(std::make_unique<BookButtonContainer>("tabs_container", false));
+  tabs->alignment = BoxContainer::Alignment::CENTER;
+  tabs->add_constant_override("separation", 4);
+  const struct {
+    const char* name;
+    const char* key;
+    void (SettingsPopup::*handler)();
+  } tab_buttons[] = {{"general_button", "GENERAL", &SettingsPopup::_on_general_button_pressed},
+                     {"audio_button", "AUDIO", &SettingsPopup::_on_audio_button_pressed},
+                     {"controller_button", "CONTROLLER", &SettingsPopup::_on_controller_button_pressed}};
+  for (int i = 0; i < TAB_COUNT; ++i) {
+    const auto& [name, key, handler] = tab_buttons[i];
+    auto* button = tabs->add_child(std::make_unique<BookButton>(name));
+    button->custom_minimum_size = {72.0f, BUTTON_HEIGHT};
+    button->focus_mode = FocusMode::ALL;
+    button->set_text_label(key);
+    button->pressed.connect(this, handler);
+    tab_buttons_[size_t(i)] = button;
+  }
+
+  VBoxContainer* general = add_tab(*container, "general_container");
+  particle_effect_ = add_row<CheckButton>(*general, "particle_effect", captions_);
+  floating_text_ = add_row<CheckButton>(*general, "floating_text", captions_);
+  fullscreen_ = add_row<CheckButton>(*general, "fullscreen", captions_);
+  auto_open_upgrade_popup_ = add_row<CheckButton>(*general, "auto_open_upgrade_popup", captions_);
+  language_ = add_row<OptionButton>(*general, "language", captions_);
+  language_->custom_minimum_size = {LIST_WIDTH, 0.0f};
+  VBoxContainer* audio = add_tab(*container, "audio_container");
+  music_volume_ = volume_slider(add_row<HSlider>(*audio, "music_volume", captions_));
+  sfx_volume_ = volume_slider(add_row<HSlider>(*audio, "sfx_volume", captions_));
+  VBoxContainer* controller = add_tab(*container, "controller_container");
+  controller_devices_ = add_row<OptionButton>(*controller, "controller_devices", captions_, true);
+  controller_devices_->size_flags_horizontal = SIZE_SHRINK_CENTER;
+  controller_devices_->custom_minimum_size = {LIST_WIDTH, 0.0f};
+  captions_.back().second = "CONTROLLER_DEVICE";
+  empty_label_ = controller_devices_->get_parent()->add_child(std::make_unique<Label>("empty_label"));
+  empty_label_->horizontal_alignment = engine::TextAlign::CENTER;
+  empty_label_->add_color_override("font_color", CAPTION_COLOR);
+  empty_label_->hide();
+  captions_.emplace_back(empty_label_, "NO_CONTROLLER");
+  tab_containers_ = {static_cast<VBoxContainer*>(general->get_parent()),
+                     static_cast<VBoxContainer*>(audio->get_parent()),
+                     static_cast<VBoxContainer*>(controller->get_parent())};
+
+  auto* actions = box->add_child(std::make_unique<HBoxContainer>("actions"));
+  actions->alignment = BoxContainer::Alignment::CENTER;
+  back_button_ = actions->add_child(std::make_unique<BookButton>("back_button"));
+  back_button_->custom_minimum_size = {72.0f, BUTTON_HEIGHT};
+  back_button_->focus_mode = FocusMode::ALL;
+  back_button_->set_text_label("BACK");
+  back_button_->pressed.connect(this, &SettingsPopup::_on_back_button_pressed);
+
+  music_volume_->value_changed.connect(this, &SettingsPopup::_on_music_control_value_changed);
+  sfx_volume_->value_changed.connect(this, &SettingsPopup::_on_sound_control_value_changed);
+  particle_effect_->toggled.connect(this, &SettingsPopup::_on_particle_effect_control_toggled);
+  floating_text_->toggled.connect(this, &SettingsPopup::_on_floating_text_control_toggled);
+  fullscreen_->toggled.connect(this, &SettingsPopup::_on_fullscreen_control_toggled);
+  auto_open_upgrade_popup_->toggled.connect(this,
+                                            &SettingsPopup::_on_auto_open_upgrade_popup_control_toggled);
+  language_->item_selected.connect(this, &SettingsPopup::_on_language_control_item_selected);
+  controller_devices_->item_selected.connect(this,
+                                             &SettingsPopup::_on_controller_devices_control_item_selected);
+}
+
+void SettingsPopup::_ready() {
+  const Settings& s = settings();
+  particle_effect_->set_pressed_no_signal(s.get_particle_effect());
+  floating_text_->set_pressed_no_signal(s.get_floating_text());
+  fullscreen_->set_pressed_no_signal(s.get_fullscreen());
+  auto_open_upgrade_popup_->set_pressed_no_signal(s.get_auto_open_upgrade_popup());
+  music_volume_->set_value_no_signal(s.get_music_volume());
+  sfx_volume_->set_value_no_signal(s.get_sfx_volume());
+  if (!Global::has_full_screen()) as_control(fullscreen_->get_parent())->hide();
+
+  locales = engine::translations().loaded_locales();
+  const std::string language = s.get_language();
+  int chosen = -1;
+  for (size_t i = 0; i < locales.size(); ++i) {
+    language_->add_item(engine::to_upper(language_name(locales[i])));
+    if (locales[i] == language) chosen = int(i);
+  }
+  language_->select(chosen);
+  if (engine::Input* input = engine::Input::current()) {
+    joypad_connection_ =
+        input->joy_connection_changed.connect(this, &SettingsPopup::_on_joy_connection_changed);
+    input_connection_ = input->unhandled_input.connect(this, &SettingsPopup::_on_unhandled_input);
+  }
+  apply_language();
+  global().settings_changed.connect(this, [this](const std::string& category, const std::string& key) {
+    if (category == "general" && key == "language") apply_language();
+  });
+}
+
+void SettingsPopup::_exit_tree() {
+  joypad_connection_.disconnect();
+  input_connection_.disconnect();
+}
+
+void SettingsPopup::apply_language() {
+  title_->set_text(engine::tr("SETTINGS"));
+  title_->add_font_override(ui_font(UiFontSize::TITLE, settings().get_language()));
+  for (const auto& [label, key] : captions_) label->set_text(engine::tr(key));
+}
+
+void SettingsPopup::open() {
+  show();
+  _set_active_tab(GENERAL);
+  back_button_->grab_focus();
+}
+
+void SettingsPopup::_set_active_tab(TABS tab) {
+  if (current_tab == tab) return;
+  current_tab = tab;
+  for (Control* container : tab_containers_) container->hide();
+  if (tab == CONTROLLER) build_joypad_list();
+  for (int i = 0; i < TAB_COUNT; ++i)
+    tab_buttons_[size_t(i)]->set_bg_color(i == tab ? tab_active_color : tab_color);
+  tab_containers_[tab]->show();
+  focus_tab(tab);
+}
+
+void SettingsPopup::focus_tab(TABS tab) {
+  // The rows whose control the keys can reach (a hidden row, or a joypad list
+  // replaced by its empty text, is skipped).
+  std::vector<Control*> reachable;
+  for (const auto& row : tab_containers_[tab]->get_node("controls")->get_children()) {
+    auto* line = as_control(row.get());
+    auto* control = line && line->get_child_count() > 1 ? as_control(line->get_child(1)) : nullptr;
+    if (line && line->visible && control && control->visible) reachable.push_back(control);
+  }
+  if (reachable.empty()) {
+    back_button_->set_focus_neighbour(SIDE_TOP, nullptr);
+    return;
+  }
+  reachable.front()->grab_focus();
+  reachable.back()->set_focus_neighbour(SIDE_BOTTOM, back_button_);
+  back_button_->set_focus_neighbour(SIDE_TOP, reachable.back());
+}
+
+void SettingsPopup::build_joypad_list() {
+  controller_devices_->clear();
+  joypads.clear();
+  int chosen = -1;
+  if (const engine::Input* input = engine::Input::current()) {
+    const std::string stored = settings().get_controller_device();
+    for (const engine::JoypadInfo& joypad : input->get_connected_joypads()) {
+      if (!joypad.has_mapping) continue;
+      if (joypad.guid == stored) chosen = int(joypads.size());
+      joypads.push_back(joypad.guid);
+      controller_devices_->add_item(joypad.name);
+    }
+  }
+  controller_devices_->select(chosen);
+  controller_devices_->set_visible(!joypads.empty());
+  empty_label_->set_visible(joypads.empty());
+}
+
+void SettingsPopup::_on_joy_connection_changed(const engine::JoypadInfo& /*joypad*/, bool /*connected*/) {
+  if (!is_visible_in_tree() || current_tab != CONTROLLER) return;
+  build_joypad_list();
+  focus_tab(CONTROLLER);
+}
+
+void SettingsPopup::_on_unhandled_input(const engine::InputEvent& event) {
+  if (!is_visible_in_tree() || !current_tab) return;
+  const engine::InputMap& map = engine::Input::current()->get_input_map();
+  const int step = map.event_is_action_pressed(event, "ui_select_next")   ? 1
+                   : map.event_is_action_pressed(event, "ui_select_prev") ? -1
+                                                                          : 0;
+  if (step == 0) return;
+  event.mark_handled();
+  const int tab = *current_tab + step;
+  if (tab < GENERAL || tab > CONTROLLER) return;
+  sfx().add_button_pressed();
+  _set_active_tab(TABS(tab));
+}
+
+void SettingsPopup::_on_general_button_pressed() {
+  _set_active_tab(GENERAL);
+}
+
+void SettingsPopup::_on_audio_button_pressed() {
+  _set_active_tab(AUDIO);
+}
+
+void SettingsPopup::_on_controller_button_pressed() {
+  _set_active_tab(CONTROLLER);
+}
+
+void SettingsPopup::_on_back_button_pressed() {
+  hide();
+}
+
+void SettingsPopup::_on_music_control_value_changed(double value) {
+  settings().set_music_volume(value);
+  settings().save_settings();
+}
+
+void SettingsPopup::_on_sound_control_value_changed(double value) {
+  settings().set_sfx_volume(value);
+  settings().save_settings();
+}
+
+void SettingsPopup::_on_particle_effect_control_toggled(bool on) {
+  settings().set_particle_effect(on);
+  settings().save_settings();
+}
+
+void SettingsPopup::_on_floating_text_control_toggled(bool on) {
+  settings().set_floating_text(on);
+  settings().save_settings();
+}
+
+void SettingsPopup::_on_fullscreen_control_toggled(bool on) {
+  settings().set_fullscreen(on);
+  settings().save_settings();
+}
+
+void SettingsPopup::_on_auto_open_upgrade_popup_control_toggled(bool on) {
+  settings().set_auto_open_upgrade_popup(on);
+  settings().save_settings();
+}
+
+void SettingsPopup::_on_language_control_item_selected(int index) {
+  if (index < 0 || index >= int(locales.size())) return;
+  settings().set_language(locales[size_t(index)]);
+  settings().save_settings();
+}
+
+void SettingsPopup::_on_controller_devices_control_item_selected(int index) {
+  if (index < 0 || index >= int(joypads.size())) return;
+  settings().set_controller_device(joypads[size_t(index)]);
+  settings().save_settings();
+}
+
+}  // namespace game

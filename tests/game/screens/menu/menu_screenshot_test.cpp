@@ -1,0 +1,81 @@
+// The menu and its screens drawn headless in both orientations and both languages;
+// every screen's panel lies on the screen. With MENU_SCREENSHOT_DIR set, the frames
+// are saved there as menu_<screen>_<orientation>_<language>.png.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+
+#include "engine/render/canvas_renderer.h"
+#include "engine/render/headless_renderer.h"
+#include "src/core/settings.h"
+#include "src/popup/settings_popup/settings_popup.h"
+#include "src/screens/menu/continue_popup.h"
+#include "src/screens/menu/new_game_popup.h"
+#include "tests/game/screens/menu/menu_fixture.h"
+
+namespace game::test {
+namespace {
+
+class MenuScreenshotTest : public MenuFixture {};
+
+TEST_F(MenuScreenshotTest, EveryScreenFitsBothOrientations) {
+  save_slot(0, {{"game", {{"difficulty", 0}, {"wave_index", 4}, {"time_ellapsed", 754}}},
+                {"player", {{"level", 12}}}});
+  save_slot(2, {{"game", {{"difficulty", 2}, {"wave_index", 19}, {"time_ellapsed", 4321}}},
+                {"player", {{"level", 38}}}});
+  const char* dir = std::getenv("MENU_SCREENSHOT_DIR");
+  const struct {
+    const char* name;
+    const char* panel;  // empty: the menu alone
+    std::function<void(MenuScreen&)> open;
+  } screens[] = {
+      {"title", "", [](MenuScreen&) {}},
+      {"new_game", "new_game_popup", [](MenuScreen& m) { m.get_new_game_popup()->open(); }},
+      {"continue", "continue_popup", [](MenuScreen& m) { m.get_continue_popup()->open(); }},
+      {"settings", "settings_popup", [](MenuScreen& m) { m.get_button("settings_button")->press(); }},
+      {"settings_audio", "settings_popup",
+       [](MenuScreen& m) {
+         m.get_button("settings_button")->press();
+         static_cast<SettingsPopup*>(m.get_popup("settings_popup"))->_set_active_tab(SettingsPopup::AUDIO);
+       }},
+      {"settings_controller", "settings_popup",
+       [](MenuScreen& m) {
+         m.get_button("settings_button")->press();
+         static_cast<SettingsPopup*>(m.get_popup("settings_popup"))
+             ->_set_active_tab(SettingsPopup::CONTROLLER);
+       }},
+  };
+  const std::pair<const char*, engine::ScreenSize> orientations[] = {{"landscape", engine::LANDSCAPE_SCREEN},
+                                                                     {"portrait", engine::PORTRAIT_SCREEN}};
+  for (const char* language : {"en", "es"}) {
+    settings().set_language(language);
+    for (const auto& [orientation, screen] : orientations) {
+      gui->screen_size = {float(screen.width), float(screen.height)};
+      for (const auto& s : screens) {
+        const std::string name = std::string(s.name) + "_" + orientation + "_" + language;
+        MenuScreen* menu = open_menu();
+        ASSERT_NE(menu, nullptr);
+        s.open(*menu);
+        step(30);
+        auto renderer = engine::HeadlessRenderer::create(screen);
+        ASSERT_NE(renderer, nullptr);
+        engine::CanvasRenderer drawer;
+        renderer->begin_frame();
+        drawer.draw(tree, *renderer);
+        const engine::Rect2 on_screen{{0.0f, 0.0f}, {float(screen.width), float(screen.height)}};
+        const auto* panel = s.panel[0]
+                                ? menu->get_popup(s.panel)->get_node_as<engine::ui::Control>("center/panel")
+                                : menu->get_node_as<engine::ui::Control>("hud/control/container");
+        ASSERT_NE(panel, nullptr) << name;
+        EXPECT_EQ(on_screen.merge(panel->get_global_rect()), on_screen) << name;
+        if (dir) renderer->save_screenshot(std::filesystem::path(dir) / ("menu_" + name + ".png"));
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace game::test
