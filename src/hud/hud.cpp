@@ -195,6 +195,7 @@ void Hud::place_screens() {
       {front, "quit_popup", QUIT_POPUP_SCENE},
       {this, "wave_completed_popup", WAVE_COMPLETED_POPUP_SCENE},
       {this, "dead_popup", DEAD_POPUP_SCENE},
+      {this, "chest_popup", CHEST_POPUP_SCENE},
   };
   for (const auto& place : places) {
     std::unique_ptr<engine::Node> made;

@@ -2,9 +2,10 @@
 // The interface layer of a run, drawn over the game world: health and experience
 // as text and bars, level and wave, the clock, unspent upgrade points, kills and
 // coins, the three slot bars, the toasts, and the run's screens, which it opens
-// (upgrade, pause, quit, wave completed, death summary). It counts the run's kills
-// and seconds, hides while the player is dead, answers the window's close request,
-// and turns the actions "pause" and "ui_open_upgrade" into its two buttons.
+// (upgrade, pause, quit, wave completed, death summary), and the chest screen, which
+// opens by itself. It counts the run's kills and seconds, hides while the player is
+// dead, answers the window's close request, and turns the actions "pause" and
+// "ui_open_upgrade" into its two buttons.
 //
 // The game scene adds it as `main/hud`; the hub then registers its slot bars and
 // toast container (`Global::set_nodes_refs`). Its main container's theme carries the
@@ -37,6 +38,8 @@ class Hud : public engine::CanvasLayer {
   static constexpr const char* WAVE_COMPLETED_POPUP_SCENE =
       "src/popup/wave_completed_popup/wave_completed_popup";
   static constexpr const char* DEAD_POPUP_SCENE = "src/popup/dead_popup/dead_popup";
+  // Opens by itself on the hub's `chest_collected`; the HUD only gives it its place.
+  static constexpr const char* CHEST_POPUP_SCENE = "src/popup/chest_popup/chest_popup";
   static constexpr double DEAD_POPUP_DELAY = 1.3;
   static constexpr int LAYER = 10;
 
