@@ -1,5 +1,6 @@
 #include "src/main/main.h"
 
+#include "engine/audio/audio_server.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_registry.h"
 #include "engine/platform/window.h"
@@ -102,6 +103,7 @@ void Main::start_run() {
     return;
   }
   map_container->add_child(std::move(made));
+  start_music();
   Global& hub = global();
   hub.calculate_bounds(*map->tile_bounds());
   if (Player* mage = player.get()) {
@@ -133,6 +135,17 @@ void Main::apply_difficulty(DIFFICULTIES difficulty) {
   stats._apply_modifiers();
   stats.set_current_health(stats.get_max_health());
   global().player_health_changed.emit();
+}
+
+void Main::start_music() {
+  // Without a sound device there is nothing to decode the music for.
+  engine::AudioServer* audio = engine::AudioServer::current();
+  const Services* services = Services::current();
+  if (!audio || !services) return;
+  // The server keeps what it decoded, so a reloaded scene starts at once.
+  music_player->set_stream(audio->load_stream((services->content_root() / MUSIC).string()));
+  music_player->set_loop(true);
+  music_player->play();
 }
 
 void Main::_on_start_effect_finished() {

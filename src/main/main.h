@@ -28,6 +28,8 @@ class Main : public engine::Node2D {
   static constexpr const char* MAP_3 = "src/maps/map_3";
   static constexpr const char* HUD = "src/hud/hud";
   static constexpr const char* FIRST_SPELL = "light_ball";
+  // Under the content root; loops for as long as the mage lives.
+  static constexpr const char* MUSIC = "assets/music/battle_theme.ogg";
   static constexpr float CAMERA_MARGIN = 30.0f;
 
   Main();
@@ -64,6 +66,7 @@ class Main : public engine::Node2D {
   // Difficulty, map, bounds, camera and spawner: at once for a continued run, a frame
   // after the first spell for a new one.
   void start_run();
+  void start_music();
 
   bool new_run_pending_ = false;
 };

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/audio_player.h"
+#include "engine/audio/audio_server.h"
 #include "engine/core/scene_registry.h"
 #include "engine/render/texture_store.h"
 #include "engine/render/tile_map.h"
@@ -125,6 +127,19 @@ TEST_F(MainTest, TheRunIsSavedAtEveryWaveAndPartlyAtDeath) {
   Persistent reread;
   ASSERT_TRUE(reread.load_data());
   EXPECT_EQ(reread.get_data("game.kills"), 12);
+}
+
+TEST_F(MainTest, TheMusicLoopsWhileTheMageLives) {
+  engine::AudioServer audio;  // no device: the mixer runs only when asked
+  Main* main = enter(DIFFICULTIES::NORMAL);
+  step(2);
+  engine::AudioPlayer& music = *main->music_player;
+  ASSERT_TRUE(music.get_stream());
+  EXPECT_GT(music.get_stream()->get_length(), 30.0);
+  EXPECT_TRUE(music.is_playing());
+  EXPECT_TRUE(music.get_loop());
+  mage(main).die();
+  EXPECT_FALSE(music.is_playing());
 }
 
 }  // namespace
