@@ -1,5 +1,6 @@
 #include "src/screens/menu/menu_screen.h"
 
+#include <SDL_keycode.h>
 #include <gtest/gtest.h>
 
 #include "engine/io/user_dir.h"
@@ -35,9 +36,18 @@ TEST_F(MenuScreenTest, OpensWithThePlayButtonFocusedAndContinueOnlyWithASave) {
   EXPECT_EQ(menu->get_button_container()->get_node("editor_button")->get_index(),
             menu->get_button("settings_button")->get_index() + 1);
 
+  // Down skips the hidden continue button.
+  input.push_event(engine::InputEvent::key(SDLK_DOWN, true));
+  step();
+  EXPECT_TRUE(menu->get_button("settings_button")->has_focus());
+
   save_slot(0, slot(1, 3, 2, 90));
   menu = open_menu();
   EXPECT_TRUE(menu->get_button("continue_button")->visible);
+  // The joypad's pad moves the focus too.
+  input.push_event(engine::InputEvent::joypad_button(0, engine::JOY_BUTTON_DPAD_DOWN, true));
+  step();
+  EXPECT_TRUE(menu->get_button("continue_button")->has_focus());
 }
 
 TEST_F(MenuScreenTest, SlotLinesShowDifficultyLevelWaveAndTime) {
