@@ -118,6 +118,25 @@ TEST_F(MenuScreenTest, StartingANewGameWritesTheSlotAndEntersTheRun) {
   EXPECT_EQ(game_scene()->map_container->get_child(0)->get_name(), "map_3");
 }
 
+TEST_F(MenuScreenTest, ARunGoesBackToTheMenuAndAnotherStarts) {
+  for (int round = 0; round < 2; ++round) {
+    NewGamePopup* popup = open_menu()->get_new_game_popup();
+    popup->open();
+    popup->get_new_game_button()->press();
+    step(90);
+    ASSERT_NE(game_scene(), nullptr) << round;
+    global().change_scene(Global::menu_screen_scene);
+    step();
+    ASSERT_NE(dynamic_cast<MenuScreen*>(tree.get_current_scene()), nullptr) << round;
+    // Toasts show on the menu again.
+    EXPECT_EQ(global().hud_toast_container.get(),
+              tree.get_current_scene()->get_node("front_layer/toast_container"));
+  }
+  // Two new games took the first two empty slots.
+  EXPECT_FALSE(persistent().get_slot_data(0).is_null());
+  EXPECT_FALSE(persistent().get_slot_data(1).is_null());
+}
+
 TEST_F(MenuScreenTest, ContinueListsSavedSlotsOnlyAndRestoresTheChosenOne) {
   save_slot(0, slot(0, 2, 1, 10));
   save_slot(2, slot(2, 4, 3, 200));

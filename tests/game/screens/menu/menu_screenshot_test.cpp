@@ -29,10 +29,11 @@ TEST_F(MenuScreenshotTest, EveryScreenFitsBothOrientations) {
   const char* dir = std::getenv("MENU_SCREENSHOT_DIR");
   const struct {
     const char* name;
-    const char* panel;  // empty: the menu alone
+    const char* panel;  // empty: the menu's own column
     std::function<void(MenuScreen&)> open;
   } screens[] = {
       {"title", "", [](MenuScreen&) {}},
+      {"help", "", [](MenuScreen& m) { m.get_button("help_button")->press(); }},
       {"new_game", "new_game_popup", [](MenuScreen& m) { m.get_new_game_popup()->open(); }},
       {"continue", "continue_popup", [](MenuScreen& m) { m.get_continue_popup()->open(); }},
       {"settings", "settings_popup", [](MenuScreen& m) { m.get_button("settings_button")->press(); }},
