@@ -77,11 +77,18 @@ void PopupsTestScene::fill_run_log() {
 bool PopupsTestScene::open_screen(const std::string& screen) {
   if (screen == "pause") {
     hud_->_on_pause_button_pressed();
-  } else if (screen == "help") {
+  } else if (screen == "help" || screen == "settings") {
+    // Over the pause screen, which shows one frame after its opening.
     auto* pause = hud_->get_node_as<PausePopup>("pause_popup");
     if (!pause) return false;
     pause->open();
-    get_tree()->create_timer(0.0, true)->timeout.connect(this, [pause] { pause->_on_help_button_pressed(); });
+    get_tree()->create_timer(0.0, true)->timeout.connect(this, [pause, help = screen == "help"] {
+      if (help) {
+        pause->_on_help_button_pressed();
+      } else {
+        pause->_on_settings_button_pressed();
+      }
+    });
   } else if (screen == "quit") {
     hud_->_on_close_requested();
   } else if (screen == "dead") {

@@ -2,6 +2,8 @@
 
 #include "engine/core/scene_registry.h"
 #include "src/classes/formatter.h"
+#include "src/core/global.h"
+#include "src/core/services.h"
 #include "src/popup/pause_popup/screen_sound.h"
 
 namespace game {
@@ -43,6 +45,17 @@ WaveCompletedPopup::WaveCompletedPopup() : Control("wave_completed_popup") {
   sfx_open_ = add_screen_sound(*this, "sfx_open", OPEN_SOUND, 1.0f);
 }
 
+void WaveCompletedPopup::_ready() {
+  // A banner on screen takes a new language at once.
+  global().settings_changed.connect(this, [this](const std::string& category, const std::string& key) {
+    if (category == "general" && key == "language") show_text();
+  });
+}
+
+void WaveCompletedPopup::show_text() {
+  label_->set_text(Formatter::fill("WAVE_COMPLETED", engine::Value{{"wave_index", wave_index_}}));
+}
+
 void WaveCompletedPopup::set_shift(float shift) {
   shift_ = shift;
   // The resting place is the top middle; the offsets carry the slide.
@@ -56,7 +69,8 @@ void WaveCompletedPopup::open(int wave_index) {
   tween_->clear();
   set_shift(SLIDE);
   show();
-  label_->set_text(Formatter::fill("WAVE_COMPLETED", engine::Value{{"wave_index", wave_index}}));
+  wave_index_ = wave_index;
+  show_text();
   tween_->tween_value<float>([this](float x) { set_shift(x); }, SLIDE, 0.0f, animation_duration)
       .set_trans(engine::Trans::CUBIC)
       .set_ease(engine::Ease::IN_OUT);

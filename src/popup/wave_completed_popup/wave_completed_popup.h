@@ -36,8 +36,12 @@ class WaveCompletedPopup : public engine::ui::Control, public WaveCompletedScree
   // How far right of its resting place the banner stands now.
   float get_shift() const { return shift_; }
 
+ protected:
+  void _ready() override;
+
  private:
   void set_shift(float shift);
+  void show_text();
   void _on_hide_timer_timeout();
 
   engine::ui::PanelContainer* container_;
@@ -46,6 +50,7 @@ class WaveCompletedPopup : public engine::ui::Control, public WaveCompletedScree
   engine::Timer* hide_timer_;
   engine::AudioPlayer* sfx_open_;
   float shift_ = 0.0f;
+  int wave_index_ = 0;
 };
 
 }  // namespace game

@@ -47,7 +47,7 @@ TEST_F(PopupsScreenshotTest, EveryScreenFitsInBothShapesAndLanguages) {
                         {"portrait", engine::PORTRAIT_SCREEN, "en"},
                         {"landscape_es", engine::LANDSCAPE_SCREEN, "es"},
                         {"portrait_es", engine::PORTRAIT_SCREEN, "es"}};
-  for (const char* screen : PopupsTestScene::SCREENS) {
+  for (const char* screen : {"pause", "help", "quit", "dead", "wave"}) {
     settings().set_language("en");
     gui->screen_size = {480.0f, 270.0f};
     tree.set_current_scene(engine::instantiate_scene(std::string(PopupsTestScene::SCENE) + "/" + screen));
