@@ -18,11 +18,11 @@ using namespace engine::ui;
 
 constexpr engine::Color TEXT_COLOR = engine::Color::rgba8(0xac, 0xaa, 0xaa);
 constexpr engine::Color TITLE_COLOR = engine::Color::rgba8(0xe6, 0xe2, 0xe8);
-// Dark enough that the screen reads over the busiest floor, light enough that the
-// run stays in sight.
 constexpr float ROW_BUTTON_WIDTH = 64.0f;
 // What the frame and its margins take of the screen's width.
 constexpr float TITLE_ROOM = 40.0f;
+// Dark enough that the screen reads over the busiest floor, light enough that the
+// run stays in sight.
 constexpr engine::Color VEIL_COLOR = engine::Color::rgba8(0x0b, 0x09, 0x0e, 0xa8);
 
 }  // namespace
