@@ -21,8 +21,34 @@ void blend_plain(const uint8_t* s, uint8_t* d, int n) {
   }
 }
 
-// Tinted or added: SDL's general blit, which divides by 255 at each step. Its
-// premultiply is skipped for opaque texels, where it changes nothing.
+// x / 255, exact for every product of two bytes.
+unsigned div255(unsigned x) {
+  return (x + 1 + (x >> 8)) >> 8;
+}
+
+// Opaque texels tinted in colour only, where SDL's general blit below reduces to
+// scaling each channel; four texels at a time.
+void tint_opaque(const uint8_t* s, uint8_t* d, int n, const uint8_t tint[4]) {
+  using Bytes = uint8_t __attribute__((vector_size(16)));
+  using Wide = uint16_t __attribute__((vector_size(32)));
+  const uint16_t r = tint[0], g = tint[1], b = tint[2];
+  const Wide scale{r, g, b, 255, r, g, b, 255, r, g, b, 255, r, g, b, 255};
+  int i = 0;
+  for (; i + 4 <= n; i += 4, s += 16, d += 16) {
+    Bytes in;
+    std::memcpy(&in, s, 16);
+    const Wide x = __builtin_convertvector(in, Wide) * scale;
+    const Bytes out = __builtin_convertvector((x + 1 + (x >> 8)) >> 8, Bytes);
+    std::memcpy(d, &out, 16);
+  }
+  for (; i < n; ++i, s += 4, d += 4) {
+    for (int c = 0; c < 3; ++c) d[c] = uint8_t(div255(s[c] * unsigned(tint[c])));
+    d[3] = 255;
+  }
+}
+
+// Tinted or added: SDL's general blit, which divides by 255 at each step. SDL skips
+// its premultiply for opaque texels, where it changes nothing.
 template <bool ADD>
 void blend_tinted(const uint8_t* s, uint8_t* d, int n, const uint8_t tint[4]) {
   const unsigned mr = tint[0], mg = tint[1], mb = tint[2], ma = tint[3];
@@ -68,7 +94,13 @@ void software_blit(const Texture& texture, PixelRect source, int x, int y, const
       uint8_t* d = d_row + size_t(begin + dx) * 4;
       const int n = end - begin;
       if (!plain) {
-        mode == BlendMode::ADD ? blend_tinted<true>(s, d, n, tint) : blend_tinted<false>(s, d, n, tint);
+        if (mode == BlendMode::ADD) {
+          blend_tinted<true>(s, d, n, tint);
+        } else if (tint[3] == 255 && span.kind == AlphaSpans::Kind::OPAQUE) {
+          tint_opaque(s, d, n, tint);
+        } else {
+          blend_tinted<false>(s, d, n, tint);
+        }
       } else if (span.kind == AlphaSpans::Kind::OPAQUE) {
         std::memcpy(d, s, size_t(n) * 4);
       } else {
