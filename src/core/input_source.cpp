@@ -28,6 +28,8 @@ void InputSource::attach(engine::Input& input) {
 }
 
 void InputSource::add_default_bindings(engine::InputMap& map) {
+  // The screens' focus keys and buttons.
+  map.add_default_ui_actions();
   struct Move {
     const char* action;
     int key;

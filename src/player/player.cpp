@@ -16,6 +16,7 @@
 #include "src/components/input_controller/input_controller.h"
 #include "src/components/slot_bars/item_slots.h"
 #include "src/components/stats/stats.h"
+#include "src/core/data_formatter.h"
 #include "src/core/database.h"
 #include "src/core/entities.h"
 #include "src/core/global.h"
@@ -127,6 +128,35 @@ void Player::_ready() {
   }
   set_level(1);
   sync_stats();
+  show_to_formatter();
+}
+
+void Player::show_to_formatter() {
+  // The screens' texts fill in the mage's own numbers; after the mage is gone they have none.
+  const engine::Handle<Player> self = handle<Player>();
+  data_formatter().set_player_source(
+      {.stats =
+           [self] {
+             engine::Value fields = engine::Value::object();
+             const Player* mage = self.get();
+             if (!mage || !mage->stats) return fields;
+             const engine::PropertyTable& table = mage->stats->property_table();
+             for (std::string_view name : table.names()) {
+               if (std::optional<engine::Value> v = mage->stats->get(name)) fields[std::string(name)] = *v;
+             }
+             return fields;
+           },
+       .active_stack = [self](std::string_view consumable_id) -> std::optional<int> {
+         const Player* mage = self.get();
+         if (!mage) return std::nullopt;
+         for (const auto& [id, record] : mage->items) {
+           if (id != consumable_id) continue;
+           if (const auto* consumable = dynamic_cast<const ConsumableData*>(record.get())) {
+             return consumable->current_stack_length();
+           }
+         }
+         return std::nullopt;
+       }});
 }
 
 void Player::set_level(int value) {

@@ -155,6 +155,7 @@ class Player : public engine::KinematicBody2D, public SlotPlayer, public HudPlay
   void sync_stats();
   void play_animation(const char* name);
   void add_levelup_effects();
+  void show_to_formatter();
 
   // The player's own copy of the mage's animations: the walk speed follows move speed.
   std::shared_ptr<engine::SpriteFrames> frames_;

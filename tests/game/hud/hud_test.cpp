@@ -189,6 +189,8 @@ TEST_F(HudTest, ActionsOpenTheirScreens) {
   input.push_event(engine::InputEvent::key('u', true));
   step();
   EXPECT_EQ(spies["upgrade_popup"]->opened, 1);
+  // Closed as its close button does: while a screen is open, Escape closes it instead.
+  spies["upgrade_popup"]->hide();
   global().set_paused(false);
   input.push_event(engine::InputEvent::key(27, true));
   step();

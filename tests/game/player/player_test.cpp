@@ -8,6 +8,7 @@
 #include "src/classes/base_caster.h"
 #include "src/classes/consumable_data.h"
 #include "src/components/timed_modifier/timed_modifier.h"
+#include "src/core/data_formatter.h"
 #include "src/core/database.h"
 #include "src/core/entities.h"
 #include "src/effects/level_up/level_up_effect.h"
@@ -60,6 +61,19 @@ TEST_F(PlayerTest, StartsFreshAtLevelOne) {
   // The character record is in the stats.
   EXPECT_EQ(player->stats->value(StatKey::move_speed), 80);
   EXPECT_EQ(player->stats->current_health, player->stats->get_max_health());
+}
+
+TEST_F(PlayerTest, TheScreensTextsReadTheMagesNumbers) {
+  const DataFormatter& formatter = data_formatter();
+  EXPECT_EQ(formatter.player_stats()["move_speed"], 80);
+  EXPECT_TRUE(formatter.player_stats().contains("max_health_per_str"));
+  EXPECT_EQ(formatter.player_active_stack("consumable_potion_of_power"), std::nullopt);
+  player->add_consumable(entities().create_consumable_data("potion_of_power"));
+  player->add_consumable(entities().create_consumable_data("potion_of_power"));
+  EXPECT_EQ(formatter.player_active_stack("consumable_potion_of_power"), 2);
+  player->queue_free();
+  step();
+  EXPECT_TRUE(formatter.player_stats().empty());
 }
 
 TEST_F(PlayerTest, ExperienceCurve) {
