@@ -8,7 +8,6 @@
 #include "engine/text/unicode_case.h"
 #include "engine/ui/center_container.h"
 #include "engine/ui/color_rect.h"
-#include "engine/ui/gui.h"
 #include "engine/ui/margin_container.h"
 #include "engine/ui/panel_container.h"
 #include "src/components/buttons/book_button_container.h"

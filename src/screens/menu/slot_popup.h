@@ -4,7 +4,6 @@
 // button; the slot buttons' look; the difficulties they show; and the title font,
 // which follows the language.
 
-#include <optional>
 #include <string>
 #include <vector>
 
