@@ -1,6 +1,5 @@
 #include "src/popup/chest_popup/chest_popup.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/audio/audio_stream.h"
@@ -10,15 +9,7 @@
 #include "engine/core/scene_tree.h"
 #include "engine/i18n/translation.h"
 #include "engine/input/input.h"
-#include "engine/render/sprite_sheet.h"
-#include "engine/render/texture_store.h"
-#include "engine/ui/box_container.h"
-#include "engine/ui/color_rect.h"
 #include "engine/ui/gui.h"
-#include "engine/ui/panel.h"
-#include "engine/ui/panel_container.h"
-#include "engine/ui/style_box_texture.h"
-#include "engine/ui/texture_rect.h"
 #include "src/classes/base_caster.h"
 #include "src/classes/formatter.h"
 #include "src/components/slot_bars/item_slots.h"
@@ -28,7 +19,6 @@
 #include "src/core/global.h"
 #include "src/core/services.h"
 #include "src/core/settings.h"
-#include "src/hud/ui_fonts.h"
 #include "src/player/player.h"
 #include "src/popup/chest_popup/chest_candidates.h"
 
@@ -41,55 +31,9 @@ using namespace engine::ui;
 const engine::SceneRegistration kScene{ChestPopup::SCENE, [] { return std::make_unique<ChestPopup>(); }};
 
 constexpr engine::Color TEXT_COLOR = engine::Color::rgba8(0xdc, 0xd6, 0xe4);
-constexpr engine::Color NAME_COLOR = engine::Color::rgba8(0xf6, 0xd6, 0x4c);
-// The game under the screen stays in sight, darkened.
-constexpr engine::Color BACKDROP_COLOR = engine::Color::rgba8(0x0e, 0x0a, 0x16, 0x90);
-// The neighbours of the middle icon show dimmed at the window's ends.
-constexpr engine::Color PEEK_SHADE = engine::Color::rgba8(0x22, 0x1a, 0x30, 0xa0);
-// How much of the icons above and below the middle one the window shows.
-constexpr float PEEK = 10.0f;
-// Room for the panel frame around the window.
-constexpr float FRAME = 6.0f;
-// The chest sits this far below the middle of the screen, so that the window above
-// it and the reward below it share the screen evenly.
-constexpr float CHEST_DROP = 16.0f;
-constexpr float REWARD_GAP = 6.0f;
-constexpr float REWARD_WIDTH = 200.0f;
 constexpr const char* SOUND_OPEN = "assets/sounds/chest_popup/chest_open.wav";
 constexpr const char* SOUND_ROLL = "assets/sounds/chest_popup/chest_roll.wav";
 constexpr const char* SOUND_DONE = "assets/sounds/chest_popup/chest_done.wav";
-constexpr const char* MARKER_FRAME = "assets/ui/focus.png";
-
-// Anchors `control` at the middle of its parent; it grows from there as asked.
-void anchor_middle(Control& control, GrowDirection grow_h, GrowDirection grow_v) {
-  for (Side side : {SIDE_LEFT, SIDE_TOP, SIDE_RIGHT, SIDE_BOTTOM}) control.set_anchor(side, 0.5f);
-  control.grow_horizontal = grow_h;
-  control.grow_vertical = grow_v;
-}
-
-template <class T>
-T* quiet(Control& parent, std::unique_ptr<T> child) {
-  T* made = parent.add_child(std::move(child));
-  made->mouse_filter = MouseFilter::IGNORE;
-  return made;
-}
-
-// A reel cell: the record's icon at the largest whole scale that fits, so the pixel
-// art stays crisp.
-std::unique_ptr<Control> make_icon(const DataRecord& record, float size) {
-  auto cell = std::make_unique<Control>("icon");
-  cell->mouse_filter = MouseFilter::IGNORE;
-  cell->set_size({size, size});
-  auto* picture = quiet(*cell, std::make_unique<TextureRect>("texture_rect"));
-  picture->texture = engine::TextureRegion::whole(engine::TextureStore::instance().get(record.text("icon")));
-  picture->stretch_mode = TextureRect::StretchMode::SCALE;
-  const engine::Vec2 natural = picture->texture.get_size();
-  const float longest = std::max(natural.x, natural.y);
-  const float scale = longest > 0.0f ? std::max(1.0f, std::floor(size / longest)) : 1.0f;
-  const engine::Vec2 shown = natural * scale;
-  picture->set_rect({(engine::Vec2{size, size} - shown) * 0.5f, shown});
-  return cell;
-}
 
 std::shared_ptr<const engine::AudioStream> load_sound(const char* path) {
   return engine::AudioStream::load((Services::current()->content_root() / path).string());
@@ -101,14 +45,15 @@ bool starts_with(const std::string& text, std::string_view prefix) {
 
 }  // namespace
 
-ChestPopup::ChestPopup() : engine::ui::Popup("chest_popup"), theme_(std::make_shared<Theme>()) {
+ChestPopup::ChestPopup()
+    : engine::ui::Popup("chest_popup"), theme_(std::make_shared<Theme>()), layout_(*this) {
   // It runs while the game it paused is still.
   set_process_mode(engine::ProcessMode::ALWAYS);
   set_anchors_preset(LayoutPreset::FULL_RECT);
   hide_on_cancel = false;
   theme = theme_;
   theme_->set_color("font_color", TEXT_COLOR);
-  build_layout();
+  layout_.chest_sprite->animation_finished.connect(this, &ChestPopup::_on_chest_sprite_animation_finished);
 
   tween_ = add_child(std::make_unique<engine::Tween>("tween"));
   tween_->finished.connect(this, &ChestPopup::_on_tween_finished);
@@ -121,60 +66,6 @@ ChestPopup::ChestPopup() : engine::ui::Popup("chest_popup"), theme_(std::make_sh
   }
   // The reel's per-tick update runs only while it rolls.
   set_physics_process(false);
-}
-
-void ChestPopup::build_layout() {
-  auto* backdrop = add_child(std::make_unique<ColorRect>("backdrop", BACKDROP_COLOR));
-  backdrop->set_anchors_preset(LayoutPreset::FULL_RECT);
-
-  // In the middle of the visible area, whatever its shape.
-  chest_container_ = quiet(*this, std::make_unique<Control>("chest_container"));
-  anchor_middle(*chest_container_, GrowDirection::BOTH, GrowDirection::BOTH);
-  chest_container_->set_offset(SIDE_TOP, CHEST_DROP);
-  chest_container_->set_offset(SIDE_BOTTOM, CHEST_DROP);
-  chest_sprite_ = chest_container_->add_child(std::make_unique<engine::AnimatedSprite>("chest_sprite"));
-  engine::SpriteSheet::load(CHEST_SHEET)->apply(*chest_sprite_);
-  chest_sprite_->animation_finished.connect(this, &ChestPopup::_on_chest_sprite_animation_finished);
-
-  // The window: a framed cell of one icon with a little of its neighbours showing.
-  slot_container_ = quiet(*this, std::make_unique<Control>("slot_container"));
-  anchor_middle(*slot_container_, GrowDirection::END, GrowDirection::END);
-  slot_container_->custom_minimum_size = {ICON_SIZE, ICON_SIZE};
-  slot_container_->hide();
-  auto* frame = quiet(*slot_container_, std::make_unique<Panel>("frame"));
-  frame->set_rect({{-FRAME, -FRAME - PEEK}, {ICON_SIZE + 2 * FRAME, ICON_SIZE + 2 * (FRAME + PEEK)}});
-  row_ = quiet(*slot_container_, std::make_unique<Control>("row"));
-  row_->clip_contents = true;
-  row_->set_rect({{0.0f, -PEEK}, {ICON_SIZE, ICON_SIZE + 2 * PEEK}});
-  row_->hide();
-  row_container_ = quiet(*row_, std::make_unique<Control>("row_container"));
-  row_container_->set_position({0.0f, PEEK});
-  for (float y : {0.0f, ICON_SIZE + PEEK}) {
-    auto* shade = quiet(*row_, std::make_unique<ColorRect>("shade", PEEK_SHADE));
-    shade->set_rect({{0.0f, y}, {ICON_SIZE, PEEK}});
-  }
-  auto* marker = quiet(*slot_container_, std::make_unique<Panel>("marker"));
-  marker->add_stylebox_override("panel", std::make_shared<StyleBoxTexture>(
-                                             engine::TextureStore::instance().get(MARKER_FRAME), 4, 0.0f));
-  marker->set_rect({{-2.0f, -2.0f}, {ICON_SIZE + 4.0f, ICON_SIZE + 4.0f}});
-
-  // The reward, once found: what it became, its name and its description.
-  reward_ = quiet(*this, std::make_unique<PanelContainer>("reward"));
-  anchor_middle(*reward_, GrowDirection::BOTH, GrowDirection::END);
-  reward_->custom_minimum_size = {REWARD_WIDTH, 0.0f};
-  reward_->set_offset(SIDE_TOP, CHEST_DROP + REWARD_GAP);
-  reward_->set_offset(SIDE_BOTTOM, CHEST_DROP + REWARD_GAP);
-  reward_->hide();
-  auto* lines = quiet(*reward_, std::make_unique<VBoxContainer>("lines"));
-  lines->add_constant_override("separation", 1);
-  reward_kind_ = quiet(*lines, std::make_unique<Label>("kind"));
-  reward_name_ = quiet(*lines, std::make_unique<Label>("name"));
-  reward_name_->add_color_override("font_color", NAME_COLOR);
-  reward_description_ = quiet(*lines, std::make_unique<Label>("description"));
-  reward_description_->autowrap = true;
-  for (Label* label : {reward_kind_, reward_name_, reward_description_}) {
-    label->horizontal_alignment = engine::TextAlign::CENTER;
-  }
 }
 
 void ChestPopup::_ready() {
@@ -214,10 +105,10 @@ void ChestPopup::open() {
   show();
   phase_ = Phase::OPENING;
   found_.reset();
-  reward_->hide();
-  chest_sprite_->stop();
-  chest_sprite_->set_animation("open");
-  chest_sprite_->set_frame(0);
+  layout_.reward->hide();
+  layout_.chest_sprite->stop();
+  layout_.chest_sprite->set_animation("open");
+  layout_.chest_sprite->set_frame(0);
   build_reel();
   timer_->start(OPEN_DELAY);
 }
@@ -234,10 +125,10 @@ void ChestPopup::build_reel() {
   step_vel = (1.0 / 60.0) * step_speed;
   steps_count = margin_y / step_vel * step_vel * step_lenght;
   half_y = int(data.size()) / 2;
-  Global::node_remove_children(*row_container_);
+  Global::node_remove_children(*layout_.row_container);
   nodes.clear();
   for (size_t i = 0; i < data.size(); ++i) {
-    Control* icon = row_container_->add_child(make_icon(*data[i], ICON_SIZE));
+    Control* icon = layout_.row_container->add_child(ChestLayout::make_icon(*data[i]));
     icon->set_position({0.0f, float(int(i) - half_y) * margin_y});
     nodes.push_back(icon);
   }
@@ -250,7 +141,7 @@ void ChestPopup::build_reel() {
 void ChestPopup::_on_timer_timeout() {
   switch (phase_) {
     case Phase::OPENING:
-      chest_sprite_->play("open");
+      layout_.chest_sprite->play("open");
       sfx_open_->play();
       break;
     case Phase::RISING:
@@ -268,15 +159,15 @@ void ChestPopup::_on_timer_timeout() {
 void ChestPopup::_on_chest_sprite_animation_finished() {
   if (phase_ != Phase::OPENING) return;
   phase_ = Phase::RISING;
-  const engine::Vec2 chest = chest_container_->get_position();
-  slot_container_->scale = {0.0f, 0.0f};
-  slot_container_->show();
-  slot_container_->set_position(chest + engine::Vec2{WINDOW_OFFSET.x, 0.0f});
+  const engine::Vec2 chest = layout_.chest_container->get_position();
+  layout_.slot_container->scale = {0.0f, 0.0f};
+  layout_.slot_container->show();
+  layout_.slot_container->set_position(chest + engine::Vec2{WINDOW_OFFSET.x, 0.0f});
   tween_->stop();
   tween_->clear();
-  tween_->tween_value<engine::Vec2>([this](engine::Vec2 at) { slot_container_->set_position(at); }, chest,
-                                    chest + WINDOW_OFFSET, RISE_TIME);
-  tween_->parallel().tween_value<engine::Vec2>([this](engine::Vec2 s) { slot_container_->scale = s; },
+  tween_->tween_value<engine::Vec2>([this](engine::Vec2 at) { layout_.slot_container->set_position(at); },
+                                    chest, chest + WINDOW_OFFSET, RISE_TIME);
+  tween_->parallel().tween_value<engine::Vec2>([this](engine::Vec2 s) { layout_.slot_container->scale = s; },
                                                {0.0f, 0.0f}, {1.0f, 1.0f}, RISE_TIME);
   tween_->play();
 }
@@ -284,7 +175,7 @@ void ChestPopup::_on_chest_sprite_animation_finished() {
 void ChestPopup::_on_tween_finished() {
   if (phase_ != Phase::RISING) return;
   // The chest stays open behind the window; only its animation is done with.
-  chest_sprite_->stop();
+  layout_.chest_sprite->stop();
   timer_->start(ROLL_DELAY);
 }
 
@@ -297,7 +188,7 @@ void ChestPopup::start_roll() {
     return;
   }
   phase_ = Phase::ROLLING;
-  row_->show();
+  layout_.row->show();
   set_physics_process(true);
   sfx_roll_->play();
 }
@@ -375,11 +266,7 @@ void ChestPopup::show_reward(const DataRecord& record, const DataRecord& shown, 
   } else if (!starts_with(record.id(), "consumable")) {
     kind = Formatter::fill("CHEST_LEVEL", {{"level", shown.level()}});
   }
-  reward_kind_->set_text(kind);
-  reward_kind_->set_visible(!kind.empty());
-  reward_name_->set_text(engine::tr(record.text("label")));
-  reward_description_->set_text(shown.format_description(data_formatter()));
-  reward_->show();
+  layout_.show_reward(kind, engine::tr(record.text("label")), shown.format_description(data_formatter()));
 }
 
 void ChestPopup::hide() {
@@ -388,10 +275,10 @@ void ChestPopup::hide() {
   phase_ = Phase::CLOSED;
   timer_->stop();
   tween_->stop();
-  chest_sprite_->stop();
-  slot_container_->hide();
-  row_->hide();
-  reward_->hide();
+  layout_.chest_sprite->stop();
+  layout_.slot_container->hide();
+  layout_.row->hide();
+  layout_.reward->hide();
   set_physics_process(false);
   if (chests_waiting_ > 0) {
     --chests_waiting_;
@@ -415,9 +302,7 @@ void ChestPopup::_on_input_event(const engine::InputEvent& event) {
 }
 
 void ChestPopup::apply_language() {
-  const std::string language = settings().get_language();
-  theme_->set_default_font(ui_font(UiFontSize::NORMAL, language));
-  reward_description_->add_font_override(ui_font(UiFontSize::SMALL, language));
+  layout_.apply_language(settings().get_language());
 }
 
 void ChestPopup::_on_settings_changed(std::string category, std::string key) {

@@ -19,14 +19,13 @@
 #include "engine/core/timer.h"
 #include "engine/core/tween.h"
 #include "engine/input/input_event.h"
-#include "engine/render/animated_sprite.h"
-#include "engine/ui/label.h"
 #include "engine/ui/popup.h"
 #include "engine/ui/theme.h"
 #include "src/classes/consumable_data.h"
 #include "src/classes/item_data.h"
 #include "src/classes/spell_data.h"
 #include "src/hud/hud_screen.h"
+#include "src/popup/chest_popup/chest_layout.h"
 
 namespace game {
 
@@ -35,14 +34,12 @@ class Player;
 class ChestPopup : public engine::ui::Popup, public HudScreen {
  public:
   static constexpr const char* SCENE = "src/popup/chest_popup/chest_popup";
-  static constexpr const char* CHEST_SHEET = "assets/sprites/popup/chest_open.json";
   static constexpr double OPEN_DELAY = 0.2;
   static constexpr double RISE_TIME = 0.2;
   static constexpr double ROLL_DELAY = 0.3;
   static constexpr double FOUND_TIME = 1.0;
   // Where the window rises to from the chest: its top-left corner.
   static constexpr engine::Vec2 WINDOW_OFFSET{-20.0f, -90.0f};
-  static constexpr float ICON_SIZE = 40.0f;
   // What one key, button or touch adds to the reel's speed: enough to end the roll.
   static constexpr double CUT_SHORT_VEL = 1000.0;
 
@@ -79,8 +76,7 @@ class ChestPopup : public engine::ui::Popup, public HudScreen {
   Phase get_phase() const { return phase_; }
   // The candidate the reel stopped on; null before.
   const std::shared_ptr<DataRecord>& get_found() const { return found_; }
-  engine::ui::Control* get_slot_container() const { return slot_container_; }
-  engine::AnimatedSprite* get_chest_sprite() const { return chest_sprite_; }
+  const ChestLayout& get_layout() const { return layout_; }
 
  protected:
   void _ready() override;
@@ -88,7 +84,6 @@ class ChestPopup : public engine::ui::Popup, public HudScreen {
   void _physics_process(double delta) override;
 
  private:
-  void build_layout();
   void build_reel();
   void start_roll();
   void stop_reel();
@@ -106,15 +101,7 @@ class ChestPopup : public engine::ui::Popup, public HudScreen {
   void _on_settings_changed(std::string category, std::string key);
 
   std::shared_ptr<engine::ui::Theme> theme_;
-  engine::ui::Control* chest_container_;
-  engine::AnimatedSprite* chest_sprite_;
-  engine::ui::Control* slot_container_;
-  engine::ui::Control* row_;
-  engine::ui::Control* row_container_;
-  engine::ui::Control* reward_;
-  engine::ui::Label* reward_kind_;
-  engine::ui::Label* reward_name_;
-  engine::ui::Label* reward_description_;
+  ChestLayout layout_;
   engine::Tween* tween_;
   engine::Timer* timer_;
   engine::AudioPlayer* sfx_open_;

@@ -50,19 +50,20 @@ TEST_F(ChestPopupTest, AChestPausesTheRunUntilTheScreenHasClosedByItself) {
   EXPECT_TRUE(tree.is_paused());
   EXPECT_TRUE(popup->is_visible_in_tree());
   EXPECT_EQ(popup->get_phase(), Phase::OPENING);
-  EXPECT_FALSE(popup->get_slot_container()->visible);
+  EXPECT_FALSE(popup->get_layout().slot_container->visible);
   EXPECT_FALSE(popup->is_physics_processing());
 
   // 0.2 s to the chest's animation, which ends by raising the window, then 0.3 s.
   const int to_rising = step_until(Phase::RISING);
   EXPECT_GT(to_rising, int(ChestPopup::OPEN_DELAY * 60));
-  EXPECT_TRUE(popup->get_slot_container()->visible);
-  EXPECT_LT(popup->get_slot_container()->scale.x, 1.0f);
+  EXPECT_TRUE(popup->get_layout().slot_container->visible);
+  EXPECT_LT(popup->get_layout().slot_container->scale.x, 1.0f);
   const int to_rolling = step_until(Phase::ROLLING);
   EXPECT_NEAR(to_rolling, (ChestPopup::RISE_TIME + ChestPopup::ROLL_DELAY) * 60, 2);
-  EXPECT_EQ(popup->get_slot_container()->scale, engine::Vec2(1.0f, 1.0f));
+  EXPECT_EQ(popup->get_layout().slot_container->scale, engine::Vec2(1.0f, 1.0f));
   const engine::ui::Control* chest = popup->get_node_as<engine::ui::Control>("chest_container");
-  EXPECT_EQ(popup->get_slot_container()->get_position(), chest->get_position() + ChestPopup::WINDOW_OFFSET);
+  EXPECT_EQ(popup->get_layout().slot_container->get_position(),
+            chest->get_position() + ChestPopup::WINDOW_OFFSET);
   EXPECT_TRUE(popup->is_physics_processing());
   EXPECT_TRUE(tree.is_paused());
 
@@ -74,7 +75,7 @@ TEST_F(ChestPopupTest, AChestPausesTheRunUntilTheScreenHasClosedByItself) {
   EXPECT_NEAR(step_until(Phase::CLOSED), ChestPopup::FOUND_TIME * 60, 2);
   EXPECT_FALSE(tree.is_paused());
   EXPECT_FALSE(popup->is_visible_in_tree());
-  EXPECT_FALSE(popup->get_slot_container()->visible);
+  EXPECT_FALSE(popup->get_layout().slot_container->visible);
 }
 
 TEST_F(ChestPopupTest, TheReelStopsOnTheIconNearestTheMiddleAfterItsTravel) {
