@@ -1,6 +1,6 @@
 // The chest test scene drawn headless, rolling and with its reward found, in both
 // orientations. With CHEST_SCREENSHOT_DIR set, the frames are saved there as
-// chest_<landscape|portrait>_<rolling|found>.png.
+// chest_<landscape|portrait>[_es]_<rolling|found>.png (the other-language font).
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include "engine/core/scene_registry.h"
 #include "engine/render/canvas_renderer.h"
 #include "engine/render/headless_renderer.h"
+#include "src/core/settings.h"
 #include "src/hud/hud.h"
 #include "src/popup/chest_popup/chest_test_scene.h"
 #include "tests/game/popup/chest_popup/chest_fixture.h"
@@ -35,8 +36,16 @@ class ChestScreenshotTest : public GameFixture {
 
 TEST_F(ChestScreenshotTest, TheWindowChestAndRewardStayOnScreenAndClearOfTheBars) {
   const char* dir = std::getenv("CHEST_SCREENSHOT_DIR");
-  for (engine::ScreenSize screen : {engine::LANDSCAPE_SCREEN, engine::PORTRAIT_SCREEN}) {
-    const std::string shape = screen == engine::LANDSCAPE_SCREEN ? "landscape" : "portrait";
+  struct Shot {
+    engine::ScreenSize screen;
+    const char* language;
+  };
+  for (const auto& [screen, language] :
+       {Shot{engine::LANDSCAPE_SCREEN, "en"}, Shot{engine::PORTRAIT_SCREEN, "en"},
+        Shot{engine::LANDSCAPE_SCREEN, "es"}, Shot{engine::PORTRAIT_SCREEN, "es"}}) {
+    std::string shape = screen == engine::LANDSCAPE_SCREEN ? "landscape" : "portrait";
+    if (std::string(language) != "en") shape += std::string("_") + language;
+    settings().set_language(language);
     gui->screen_size = {float(screen.width), float(screen.height)};
     tree.set_current_scene(engine::instantiate_scene(ChestTestScene::SCENE));
     Hud* hud = static_cast<ChestTestScene*>(tree.get_current_scene())->get_hud();
