@@ -259,7 +259,9 @@ void BookButton::_resized() {
   // Mid-pulse the frame is off its rest: the old resting place stays.
   const bool pulsing = selected_tween_->is_running();
   selected_sizes = {get_size(), pulsing ? selected_sizes.position : selected_->get_position()};
-  if (!pulsing) rest_selected();
+  // The pulse starts over from the new rest (a button focused before its first layout
+  // would otherwise show a speck of a frame until the pulse moves it).
+  rest_selected();
   build_pulse();
 }
 

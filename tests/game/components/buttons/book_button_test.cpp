@@ -142,6 +142,16 @@ TEST_F(BookButtonTest, TheFocusFramePulsesAroundTheButton) {
   EXPECT_EQ(frame->get_position(), (engine::Vec2{}));
 }
 
+TEST_F(BookButtonTest, AButtonFocusedBeforeItsLayoutFramesItsFinalSize) {
+  auto* b = root->add_child(std::make_unique<BookButton>("late"));
+  b->grab_focus();
+  b->custom_minimum_size = {30.0f, 16.0f};
+  b->set_size({30.0f, 16.0f});
+  gui->update_layout();
+  step();  // still resting before the pulse
+  EXPECT_EQ(b->get_selected()->get_size(), (engine::Vec2{30.0f, 16.0f}));
+}
+
 TEST_F(BookButtonTest, TheLabelFollowsTheLanguageAndFitsTheButton) {
   engine::translations().add_message("en", "TEST_RESUME", "Resume");
   engine::translations().add_message("es", "TEST_RESUME", "Reanudar la partida");
