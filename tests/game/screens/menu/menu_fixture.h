@@ -17,8 +17,6 @@ class MenuFixture : public HudFixture {
   void SetUp() override {
     HudFixture::SetUp();
     input.attach(tree);
-    // The interface's actions: accept, cancel and the four directions.
-    input.get_input_map().add_default_ui_actions();
   }
 
   // Writes a slot into the save file, as a run saved at a completed wave would.
