@@ -29,11 +29,9 @@ constexpr engine::Color PEEK_SHADE = engine::Color::rgba8(0x22, 0x1a, 0x30, 0xa0
 constexpr float PEEK = 10.0f;
 // Room for the panel frame around the window.
 constexpr float FRAME = 6.0f;
-// The chest sits this far below the middle of the screen, so that the window above
-// it and the reward below it share the screen evenly.
-constexpr float CHEST_DROP = 16.0f;
+// Below the chest, clear of its shadow.
 constexpr float REWARD_GAP = 6.0f;
-constexpr float REWARD_WIDTH = 200.0f;
+constexpr float REWARD_WIDTH = 250.0f;
 constexpr const char* MARKER_FRAME = "assets/ui/focus.png";
 
 // Anchors `control` at the middle of its parent; it grows from there as asked.
@@ -59,8 +57,6 @@ ChestLayout::ChestLayout(Control& screen) {
   // In the middle of the visible area, whatever its shape.
   chest_container = quiet(screen, std::make_unique<Control>("chest_container"));
   anchor_middle(*chest_container, GrowDirection::BOTH, GrowDirection::BOTH);
-  chest_container->set_offset(SIDE_TOP, CHEST_DROP);
-  chest_container->set_offset(SIDE_BOTTOM, CHEST_DROP);
   chest_sprite = chest_container->add_child(std::make_unique<engine::AnimatedSprite>("chest_sprite"));
   engine::SpriteSheet::load(CHEST_SHEET)->apply(*chest_sprite);
 
@@ -88,8 +84,8 @@ ChestLayout::ChestLayout(Control& screen) {
   reward = quiet(screen, std::make_unique<PanelContainer>("reward"));
   anchor_middle(*reward, GrowDirection::BOTH, GrowDirection::END);
   reward->custom_minimum_size = {REWARD_WIDTH, 0.0f};
-  reward->set_offset(SIDE_TOP, CHEST_DROP + REWARD_GAP);
-  reward->set_offset(SIDE_BOTTOM, CHEST_DROP + REWARD_GAP);
+  reward->set_offset(SIDE_TOP, REWARD_GAP);
+  reward->set_offset(SIDE_BOTTOM, REWARD_GAP);
   reward->hide();
   auto* lines = quiet(*reward, std::make_unique<VBoxContainer>("lines"));
   lines->add_constant_override("separation", 1);

@@ -1,5 +1,5 @@
-// The chest test scene drawn headless, rolling and with its reward found, in both
-// orientations. With CHEST_SCREENSHOT_DIR set, the frames are saved there as
+// The chest test scene drawn headless, rolling and with the reward of the longest
+// description found, in both orientations. With CHEST_SCREENSHOT_DIR set, the frames are saved there as
 // chest_<landscape|portrait>[_es]_<rolling|found>.png (the other-language font).
 
 #include <gtest/gtest.h>
@@ -10,6 +10,8 @@
 #include "engine/core/scene_registry.h"
 #include "engine/render/canvas_renderer.h"
 #include "engine/render/headless_renderer.h"
+#include "src/core/entities.h"
+#include "src/core/services.h"
 #include "src/core/settings.h"
 #include "src/hud/hud.h"
 #include "src/popup/chest_popup/chest_test_scene.h"
@@ -54,6 +56,13 @@ TEST_F(ChestScreenshotTest, TheWindowChestAndRewardStayOnScreenAndClearOfTheBars
     const engine::Rect2 on_screen{{}, {float(screen.width), float(screen.height)}};
     for (const auto& [phase, moment] :
          {std::pair{ChestPopup::Phase::ROLLING, "rolling"}, std::pair{ChestPopup::Phase::FOUND, "found"}}) {
+      if (phase == ChestPopup::Phase::FOUND) {
+        // The next chest gives the reward with the longest description.
+        for (int i = 0; i < 600 && popup->get_phase() != ChestPopup::Phase::CLOSED; ++i) step();
+        popup->spells = {entities().create_spell_data("cold_bolt")};
+        popup->items.clear();
+        popup->consumables.clear();
+      }
       for (int i = 0; i < 600 && popup->get_phase() != phase; ++i) step();
       step(phase == ChestPopup::Phase::ROLLING ? 15 : 10);
       ASSERT_EQ(popup->get_phase(), phase) << shape;
