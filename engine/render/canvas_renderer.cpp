@@ -1,6 +1,8 @@
 #include "engine/render/canvas_renderer.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 #include "engine/core/canvas_item.h"
 #include "engine/core/scene_tree.h"
@@ -36,7 +38,10 @@ void CanvasRenderer::collect(const Node& parent, const Inherited& from) {
       next.z = item->z_as_relative ? from.z + item->z_index : item->z_index;
       order_.push_back(sort_key(next.layer, next.z, entries_.size()));
       entries_.push_back({item, next.transform, next.modulate * item->self_modulate, next.view});
-      collect(*node, next);
+      if (!node->get_children().empty()) collect(*node, next);
+    } else if (node->get_children().empty()) {
+      // Timers, stats and the like: nothing to draw below them.
+      continue;
     } else if (auto* layer = dynamic_cast<const CanvasLayer*>(node)) {
       if (!layer->visible) continue;
       Inherited next;
@@ -55,6 +60,23 @@ void CanvasRenderer::collect(const Node& parent, const Inherited& from) {
   }
 }
 
+void CanvasRenderer::sort_order() {
+  // Tree order is already sorted; only layers and z indices can disturb it.
+  if (std::is_sorted(order_.begin(), order_.end())) return;
+  // The keys come in tree order, so a stable radix sort on the layer and z bytes
+  // alone sorts them; a byte that every key shares needs no pass.
+  sort_scratch_.resize(order_.size());
+  for (int shift = 32; shift < 64; shift += 8) {
+    std::array<uint32_t, 256> starts{};
+    for (uint64_t key : order_) ++starts[key >> shift & 0xff];
+    if (std::find(starts.begin(), starts.end(), uint32_t(order_.size())) != starts.end()) continue;
+    uint32_t sum = 0;
+    for (uint32_t& start : starts) sum += std::exchange(start, sum);
+    for (uint64_t key : order_) sort_scratch_[starts[key >> shift & 0xff]++] = key;
+    order_.swap(sort_scratch_);
+  }
+}
+
 void CanvasRenderer::draw(const SceneTree& tree, Renderer& renderer) {
   entries_.clear();
   order_.clear();
@@ -64,8 +86,7 @@ void CanvasRenderer::draw(const SceneTree& tree, Renderer& renderer) {
   views_.push_back(camera ? output_scale_ * camera->get_view_transform() : output_scale_);
   collect(*tree.get_root(), Inherited{});
 
-  // Tree order is already sorted; only layers and z indices can disturb it.
-  if (!std::is_sorted(order_.begin(), order_.end())) std::sort(order_.begin(), order_.end());
+  sort_order();
 
   Canvas& canvas = renderer.canvas();
   for (uint64_t key : order_) {

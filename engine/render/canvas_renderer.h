@@ -39,9 +39,13 @@ class CanvasRenderer {
   };
 
   void collect(const Node& parent, const Inherited& from);
+  // Sorts order_ by layer and z index, keeping tree order within each.
+  void sort_order();
 
   std::vector<Entry> entries_;
+  // Layer, z index and entry index packed, in draw order once sorted.
   std::vector<uint64_t> order_;
+  std::vector<uint64_t> sort_scratch_;
   // Layer space to output pixels; 0 is the world.
   std::vector<Transform2D> views_;
   Transform2D output_scale_;

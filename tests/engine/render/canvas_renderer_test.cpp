@@ -1,5 +1,9 @@
 #include "engine/render/canvas_renderer.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "engine/render/camera_2d.h"
 #include "engine/render/canvas_layer.h"
 #include "tests/engine/render/render_test_util.h"
@@ -44,6 +48,43 @@ TEST_F(CanvasRendererTest, LaterSiblingsAndHigherZDrawOnTop) {
     EXPECT_EQ(pixel(image, 2, 2), RED);
     EXPECT_EQ(pixel(image, 12, 12), GREEN);
   }
+}
+
+// Notes the order it is drawn in.
+class Recorder : public Node2D {
+ public:
+  Recorder(int id, std::vector<int>& drawn) : Node2D("recorder"), id_(id), drawn_(drawn) {}
+  void _draw(Canvas& /*canvas*/) override { drawn_.push_back(id_); }
+
+ private:
+  int id_;
+  std::vector<int>& drawn_;
+};
+
+// A crowd with z indices far apart (a centipede's segments count down past 255) on
+// three layers: layer, then z, then tree order.
+TEST_F(CanvasRendererTest, DrawOrderOverManyZIndicesAndLayers) {
+  std::vector<int> drawn;
+  struct Placed {
+    int layer, z, id;
+  };
+  std::vector<Placed> placed;
+  Node* layers[3] = {root()->add_child(std::make_unique<CanvasLayer>("below", -1)), root(),
+                     root()->add_child(std::make_unique<CanvasLayer>("above", 2))};
+  for (int id = 0; id < 900; ++id) {
+    const int layer = id % 3;
+    const int z = (id * 7919) % 601 - 300;
+    auto* item = layers[layer]->add_child(std::make_unique<Recorder>(id, drawn));
+    item->z_index = z;
+    placed.push_back({layer, z, id});
+  }
+  frame();
+  std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) {
+    return std::pair(a.layer, a.z) < std::pair(b.layer, b.z);
+  });
+  std::vector<int> expected;
+  for (const Placed& p : placed) expected.push_back(p.id);
+  EXPECT_EQ(drawn, expected);
 }
 
 TEST_F(CanvasRendererTest, TransformsTintsAndVisibilityComeDown) {
