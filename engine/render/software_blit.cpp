@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <span>
 
 #include "engine/render/texture.h"
 
@@ -70,43 +71,74 @@ void blend_tinted(const uint8_t* s, uint8_t* d, int n, const uint8_t tint[4]) {
   }
 }
 
+// How a blit treats its texels, chosen once per blit.
+enum class Look { PLAIN, COLOUR_TINT, TINT, ADD };
+
+// One blit, clipped: output rows [top, bottom) and source columns [first, last).
+struct Blit {
+  const Image& image;
+  const AlphaSpans& spans;
+  PixelRect source;
+  int x, y;
+  int top, bottom;
+  int first, last;
+  const uint8_t* tint;
+  PixelTarget target;
+};
+
+template <Look LOOK>
+void blit_rows(const Blit& b) {
+  const int dx = b.x - b.source.x;
+  for (int row = b.top; row < b.bottom; ++row) {
+    const int sy = b.source.y + row - b.y;
+    const uint8_t* s_row = &b.image.rgba[size_t(sy) * size_t(b.image.width) * 4];
+    uint8_t* d_row = b.target.pixels + size_t(row) * size_t(b.target.pitch);
+    // A row of a sprite sheet holds the spans of every frame beside this one.
+    const std::span<const AlphaSpans::Span> all = b.spans.row(sy);
+    auto it = std::partition_point(all.begin(), all.end(),
+                                   [&](const AlphaSpans::Span& span) { return span.end <= b.first; });
+    for (; it != all.end() && it->begin < b.last; ++it) {
+      const int begin = std::max(it->begin, b.first), end = std::min(it->end, b.last);
+      const uint8_t* s = s_row + size_t(begin) * 4;
+      uint8_t* d = d_row + size_t(begin + dx) * 4;
+      const int n = end - begin;
+      const bool opaque = it->kind == AlphaSpans::Kind::OPAQUE;
+      if constexpr (LOOK == Look::PLAIN) {
+        if (opaque) {
+          std::memcpy(d, s, size_t(n) * 4);
+        } else {
+          blend_plain(s, d, n);
+        }
+      } else if constexpr (LOOK == Look::COLOUR_TINT) {
+        if (opaque) {
+          tint_opaque(s, d, n, b.tint);
+        } else {
+          blend_tinted<false>(s, d, n, b.tint);
+        }
+      } else {
+        blend_tinted<LOOK == Look::ADD>(s, d, n, b.tint);
+      }
+    }
+  }
+}
+
 }  // namespace
 
 void software_blit(const Texture& texture, PixelRect source, int x, int y, const uint8_t tint[4],
                    BlendMode mode, PixelTarget target) {
-  // Clip to the target; `dx` moves a source column to its output column.
   const int left = std::max(x, 0), top = std::max(y, 0);
   const int right = std::min(x + source.w, target.width), bottom = std::min(y + source.h, target.height);
   if (left >= right || top >= bottom) return;
-  const int dx = x - source.x;
-  const int first = left - dx, last = right - dx;
-  const bool plain = mode == BlendMode::MIX && (tint[0] & tint[1] & tint[2] & tint[3]) == 255;
-  const Image& image = texture.image();
-  const AlphaSpans& spans = texture.alpha_spans();
-  for (int row = top; row < bottom; ++row) {
-    const int sy = source.y + row - y;
-    const uint8_t* s_row = &image.rgba[size_t(sy) * size_t(image.width) * 4];
-    uint8_t* d_row = target.pixels + size_t(row) * size_t(target.pitch);
-    for (const AlphaSpans::Span& span : spans.row(sy)) {
-      const int begin = std::max(span.begin, first), end = std::min(span.end, last);
-      if (begin >= end) continue;
-      const uint8_t* s = s_row + size_t(begin) * 4;
-      uint8_t* d = d_row + size_t(begin + dx) * 4;
-      const int n = end - begin;
-      if (!plain) {
-        if (mode == BlendMode::ADD) {
-          blend_tinted<true>(s, d, n, tint);
-        } else if (tint[3] == 255 && span.kind == AlphaSpans::Kind::OPAQUE) {
-          tint_opaque(s, d, n, tint);
-        } else {
-          blend_tinted<false>(s, d, n, tint);
-        }
-      } else if (span.kind == AlphaSpans::Kind::OPAQUE) {
-        std::memcpy(d, s, size_t(n) * 4);
-      } else {
-        blend_plain(s, d, n);
-      }
-    }
+  const Blit blit{texture.image(),     texture.alpha_spans(), source, x,     y, top, bottom,
+                  left - x + source.x, right - x + source.x,  tint,   target};
+  if (mode == BlendMode::ADD) {
+    blit_rows<Look::ADD>(blit);
+  } else if (tint[3] != 255) {
+    blit_rows<Look::TINT>(blit);
+  } else if ((tint[0] & tint[1] & tint[2]) != 255) {
+    blit_rows<Look::COLOUR_TINT>(blit);
+  } else {
+    blit_rows<Look::PLAIN>(blit);
   }
 }
 
