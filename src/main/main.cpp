@@ -3,6 +3,7 @@
 #include "engine/audio/audio_server.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_registry.h"
+#include "engine/platform/system.h"
 #include "engine/platform/window.h"
 #include "engine/render/renderer.h"
 #include "engine/render/tile_map.h"
@@ -21,6 +22,9 @@ namespace game {
 namespace {
 
 const engine::SceneRegistration kScene{Main::SCENE, [] { return std::make_unique<Main>(); }};
+
+// Registered only in developer builds.
+constexpr const char* DEBUG_CONSOLE_SCENE = "src/debug/popup/debug_console/debug_console_popup";
 
 template <class T = engine::Node2D>
 T* add_named(engine::Node& parent, const char* name) {
@@ -115,6 +119,9 @@ void Main::start_run() {
     return placed && placed->is_solid_at(point);
   };
   mob_system->start();
+  if (engine::is_developer_build() && engine::has_scene(DEBUG_CONSOLE_SCENE)) {
+    hud->add_child_node(engine::instantiate_scene(DEBUG_CONSOLE_SCENE));
+  }
 }
 
 void Main::apply_difficulty(DIFFICULTIES difficulty) {
