@@ -412,6 +412,8 @@ void EditorPopup::_on_sort_event_timer_timeout() {
   if (drag.index < 0 || drag.mouse_position_y == 0.0f || !row_data.contains(drag.index)) return;
   Row& row = row_data.at(drag.index);
   engine::Value& events = row.wave["events"];
+  // Lines rebuilt by the last tick have not been laid out by a frame yet.
+  update_layout();
   const float top = row.events->get_global_rect().position.y;
   const int under = int(std::floor((drag.mouse_position_y - top) / EVENT_HEIGHT));
   int to = drag.event_index;
