@@ -30,7 +30,7 @@ const engine::SceneRegistration kScene{EditorPopup::SCENE, [] { return std::make
 
 constexpr engine::Color TEXT_COLOR = engine::Color::rgba8(0xac, 0xaa, 0xaa);
 constexpr engine::Color SEPARATOR_COLOR = engine::Color::rgba8(0x39, 0x33, 0x33);
-constexpr engine::Color BACKGROUND = engine::Color::rgba8(0x18, 0x18, 0x18, 0xf4);
+constexpr engine::Color BACKGROUND = engine::Color::rgba8(0x18, 0x18, 0x18);
 constexpr engine::Color GENERATE_COLOR = engine::Color::rgba8(0x4a, 0x6a, 0x9a);
 constexpr engine::Color ADD_COLOR = engine::Color::rgba8(0x4c, 0x8a, 0x4c);
 constexpr engine::Color EDIT_COLOR = engine::Color::rgba8(0xb0, 0x90, 0x40);
@@ -39,6 +39,7 @@ constexpr Vec2 LIST_BUTTON_SIZE{30.0f, 20.0f};
 constexpr Vec2 EVENT_BUTTON_SIZE{10.0f, 10.0f};
 constexpr Vec2 ROW_ADD_BUTTON_SIZE{20.0f, 10.0f};
 constexpr float PAD = 5.0f;
+constexpr float SCREEN_MARGIN = 2.0f;
 constexpr float EVENT_LABEL_WIDTH = 60.0f;
 constexpr float EVENT_INPUT_WIDTH = 220.0f;
 constexpr float VALUE_INPUT_WIDTH = 40.0f;
@@ -79,7 +80,6 @@ LineEdit* add_input(Control& parent, const char* name, const std::string& text, 
 
 EditorPopup::EditorPopup() : Popup("editor_popup") {
   set_process_mode(engine::ProcessMode::ALWAYS);
-  set_anchors_and_offsets_preset(LayoutPreset::FULL_RECT, 2.0f);
   add_stylebox_override("panel", std::make_shared<StyleBoxFlat>(BACKGROUND, SEPARATOR_COLOR, 1, 0, 0.0f));
   theme = std::make_shared<Theme>();
   theme->set_default_font(ui_font(UiFontSize::SMALL, "en"));
@@ -129,7 +129,9 @@ void EditorPopup::_exit_tree() {
 }
 
 void EditorPopup::open() {
-  show();
+  const Gui* gui = get_gui();
+  const Vec2 screen = gui ? gui->screen_size : Gui::DEFAULT_SCREEN_SIZE;
+  popup_centered(screen - Vec2{2 * SCREEN_MARGIN, 2 * SCREEN_MARGIN});
   load_rows();
 }
 
