@@ -13,6 +13,7 @@
 #include "engine/ui/default_look.h"
 #include "src/debug/popup/debug_console/debug_console_popup.h"
 #include "src/debug/popup/editor/editor_popup.h"
+#include "src/main/main.h"
 #include "tests/game/popup/pause_popup/popup_fixture.h"
 
 namespace game::test {
@@ -57,6 +58,36 @@ TEST_F(DevtoolsScreenshotTest, ConsoleAndEditorFitTheScreen) {
   shoot("editor");
   editor->_on_event_edit_pressed(0, 0);
   shoot("event_json");
+}
+
+TEST_F(DevtoolsScreenshotTest, TheGameSceneCarriesTheConsoleAndItsDrawingAids) {
+  engine::ui::install_default_look(*gui->theme);
+  global().reset_current_slot();
+  tree.set_current_scene(engine::instantiate_scene(Main::SCENE), engine::scene_factory(Main::SCENE));
+  step(3);
+  auto* console = tree.get_current_scene()->get_node_as<DebugConsolePopup>("hud/debug_console_popup");
+  ASSERT_NE(console, nullptr);
+  for (const char* line : {"show_attack_range", "show_map_bounds", "set_camera_zoom 2.5"}) {
+    console->get_input()->set_text(line);
+    console->run_line();
+  }
+  EXPECT_EQ(console->command_handlers.size(), 2u);
+  shoot("draw_aids");
+  // The attack range tints the ground under the mage, in the middle of the view.
+  const auto middle_pixel = [this] {
+    auto renderer = engine::HeadlessRenderer::create(engine::LANDSCAPE_SCREEN);
+    engine::CanvasRenderer drawer;
+    renderer->begin_frame();
+    drawer.draw(tree, *renderer);
+    const std::optional<engine::Image> image = renderer->read_pixels();
+    const size_t at = (size_t(image->height / 2) * size_t(image->width) + size_t(image->width / 2)) * 4;
+    return std::vector<uint8_t>(image->rgba.begin() + long(at), image->rgba.begin() + long(at) + 4);
+  };
+  const std::vector<uint8_t> with_range = middle_pixel();
+  console->get_input()->set_text("show_attack_range");
+  console->run_line();
+  step();
+  EXPECT_NE(middle_pixel(), with_range);
 }
 
 }  // namespace
