@@ -80,7 +80,7 @@ Player::Player() : engine::KinematicBody2D("player") {
   hurt_box->monitoring = false;
   hurt_box->sprite_path = "../animated_sprite";
   hurt_box->position = {0.0f, -9.0f};
-  hurt_box->add_child(engine::CollisionShape2D::rectangle({5.0f, 8.0f}));
+  hurt_box_collision = hurt_box->add_child(engine::CollisionShape2D::rectangle({5.0f, 8.0f}));
 
   // The feet: walls stop the mage where its shadow meets them.
   collision_shape = add_child(engine::CollisionShape2D::circle(4.0f));

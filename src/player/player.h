@@ -78,6 +78,8 @@ class Player : public engine::KinematicBody2D, public SlotPlayer, public HudPlay
   CastersContainer* casters_container;
   InputController* input_controller;
   HurtBox* hurt_box;
+  // The hurt box's shape: a dash switches it off.
+  engine::CollisionShape2D* hurt_box_collision;
   engine::CollisionShape2D* collision_shape;
   engine::Camera2D* camera_2d;
 
