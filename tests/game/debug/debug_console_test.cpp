@@ -86,7 +86,11 @@ TEST_F(DebugConsoleTest, UpAndDownBrowseTheLinesEnteredAndWrap) {
   console->open();
   press_key(SDLK_DOWN);  // nothing entered yet
   EXPECT_EQ(console->get_input()->get_text(), "");
-  for (const char* line : {"a", "b", "c"}) run(line);
+  for (const char* line : {"a", "b", "c"}) {
+    console->get_input()->set_text(line);
+    press_key(SDLK_RETURN);
+    EXPECT_EQ(console->get_input()->get_text(), "");
+  }
   for (const char* shown : {"c", "b", "a", "c"}) {
     press_key(SDLK_UP);
     EXPECT_EQ(console->get_input()->get_text(), shown);

@@ -141,6 +141,25 @@ TEST_F(EditorPopupTest, ADraggedEventMovesOnePlacePerTimerTickTowardThePointer) 
   EXPECT_EQ(editor->row_data.at(0).event_lines[0]->color, editor->event_bg_color);
 }
 
+TEST_F(EditorPopupTest, PointerDragsAnEventUpUntilReleased) {
+  editor->set_row_opened(0, true);
+  step();
+  const EditorPopup::Row& row = editor->row_data.at(0);
+  const engine::Vec2 third = row.event_lines[2]->get_global_rect().position + engine::Vec2{5.0f, 7.0f};
+  input.push_event(engine::InputEvent::mouse_button(engine::MOUSE_BUTTON_LEFT, true, third));
+  step();
+  EXPECT_EQ(editor->sort_event_data.event_index, 2);
+  const engine::Vec2 first = row.event_lines[0]->get_global_rect().position + engine::Vec2{5.0f, 3.0f};
+  input.push_event(engine::InputEvent::mouse_motion(first, first - third));
+  step(int(3 * EditorPopup::SORT_EVENT_PERIOD * 60) + 2);
+  EXPECT_EQ(id_at(0, 0), "skeleton");
+  EXPECT_EQ(id_at(0, 1), "jelly");
+  input.push_event(engine::InputEvent::mouse_button(engine::MOUSE_BUTTON_LEFT, false, first));
+  step();
+  EXPECT_EQ(editor->sort_event_data.index, -1);
+  EXPECT_TRUE(editor->get_sort_event_timer()->is_stopped());
+}
+
 TEST_F(EditorPopupTest, JsonEditReplacesTheEventDataOnlyWhenItParses) {
   editor->_on_event_edit_pressed(1, 0);
   EventEditPopup* popup = editor->get_event_edit_popup();
