@@ -112,7 +112,6 @@ std::vector<std::string> split_blanks(const std::string& text) {
 }  // namespace
 
 DebugConsolePopup::DebugConsolePopup() : Popup("debug_console_popup") {
-  hide_on_cancel = true;
   set_anchors_preset(LayoutPreset::TOP_WIDE);
   set_offset(SIDE_BOTTOM, HEIGHT);
   add_stylebox_override("panel", std::make_shared<StyleBoxFlat>(BACKGROUND, BORDER, 1, 0, 0.0f));
@@ -125,12 +124,11 @@ DebugConsolePopup::DebugConsolePopup() : Popup("debug_console_popup") {
   container->add_constant_override("separation", 2);
   output_ = container->add_child(std::make_unique<Label>("output"));
   output_->size_flags_vertical = SIZE_EXPAND_FILL;
+  // The newest lines sit at the bottom; older ones leave by the top.
   output_->vertical_alignment = VerticalAlign::BOTTOM;
   output_->autowrap = true;
   output_->clip_contents = true;
   output_->mouse_filter = MouseFilter::IGNORE;
-  // The newest lines sit at the bottom; older ones scroll off the top.
-  output_->custom_minimum_size = {0.0f, 0.0f};
   input_ = container->add_child(std::make_unique<LineEdit>("input"));
   input_->focus_mode = FocusMode::ALL;
   input_->gui_input.connect(this, &DebugConsolePopup::_on_input_gui_input);
