@@ -81,7 +81,9 @@ int StrikeTestScene::spells_out() const {
     const engine::Node* node = child.get();
     if (node->is_queued_for_deletion()) continue;
     if (dynamic_cast<const ArcLightning*>(node)) out |= 1;
-    if (const auto* bolt = dynamic_cast<const LightningBolt*>(node); bolt && bolt->animated_sprite->visible) {
+    // The bolt's bright frames, between its first faint line and its fading.
+    if (const auto* bolt = dynamic_cast<const LightningBolt*>(node);
+        bolt && bolt->animated_sprite->get_frame() >= 1 && bolt->animated_sprite->get_frame() <= 3) {
       out |= 2;
     }
     if (const auto* crystal = dynamic_cast<const Crystal*>(node); crystal && !crystal->has_landed()) out |= 4;
