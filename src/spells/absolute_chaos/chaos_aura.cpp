@@ -13,7 +13,7 @@ constexpr const char* GLOW_SHEET = "assets/effects/glow.json";
 // The middle of the mage's body, above its feet.
 constexpr engine::Vec2 BODY_CENTRE{0.0f, -9.0f};
 // The frenzy's colour, the one of the mage's border.
-constexpr engine::Color VIOLET{0.47f, 0.2f, 0.61f, 0.75f};
+constexpr engine::Color VIOLET{0.55f, 0.25f, 0.72f, 0.5f};
 constexpr engine::Color LAVENDER{0.78f, 0.62f, 0.94f, 1.0f};
 constexpr double PULSE = 0.45;
 constexpr double FADE = 0.3;
@@ -58,9 +58,9 @@ void ChaosAura::_ready() {
   motes->emitting = settings().get_particle_effect();
   burst->play("default");
   const auto set_scale = [this](engine::Vec2 s) { glow->scale = s; };
-  pulse_->tween_value<engine::Vec2>(set_scale, {0.9f, 0.8f}, {1.25f, 1.1f}, PULSE)
+  pulse_->tween_value<engine::Vec2>(set_scale, {0.7f, 0.6f}, {1.0f, 0.85f}, PULSE)
       .set_trans(engine::Trans::SINE);
-  pulse_->tween_value<engine::Vec2>(set_scale, {1.25f, 1.1f}, {0.9f, 0.8f}, PULSE)
+  pulse_->tween_value<engine::Vec2>(set_scale, {1.0f, 0.85f}, {0.7f, 0.6f}, PULSE)
       .set_trans(engine::Trans::SINE);
   pulse_->set_loops(0).play();
 }
