@@ -23,9 +23,10 @@ Crystal::Crystal() : engine::Node2D("crystal"), hit_effect_color(engine::Color::
   animated_sprite->play("default");
   target_marker = add_child(std::make_unique<engine::Sprite>("target_marker"));
   engine::SpriteSheet::load("assets/sprites/spells/crystal_marker.json")->apply(*target_marker);
-  // On the floor, under the bodies the crystal falls among.
+  // On the floor with the bodies, not raised with the falling crystal (a lower z would
+  // go under the map's floor).
   target_marker->z_as_relative = false;
-  target_marker->z_index = -1;
+  target_marker->z_index = 0;
   target_marker_tween = add_child(std::make_unique<engine::Tween>("target_marker_tween"));
   burst_tween_ = add_child(std::make_unique<engine::Tween>("burst_tween"));
   sfx = add_child(std::make_unique<SpellSound>("assets/sounds/spells/crystal_rain.wav"));
