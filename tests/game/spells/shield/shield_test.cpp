@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "src/components/hit_box/hit_box.h"
 #include "src/components/hurt_box/hurt_box.h"
+#include "src/components/stats/stats.h"
 #include "src/spells/dash/dash_caster.h"
 #include "src/spells/shield/barrier.h"
 #include "src/spells/shield/shield_caster.h"
@@ -33,6 +35,16 @@ class PushableAttacker : public engine::Node2D {
 
 class ShieldTest : public LearnedSpellFixture {
  protected:
+  // An enemy's contact blow of 10 physical damage, landing on whatever hurt box it touches.
+  engine::Node2D& blow_at(engine::Vec2 position) {
+    auto* brute = entity_container->add_child(std::make_unique<engine::Node2D>("brute"));
+    brute->position = position;
+    brute->add_child(std::make_unique<Stats>())->set_raw_value("physical_damage", 10);
+    auto* contact = brute->add_child(std::make_unique<HitBox>());
+    contact->collision_mask = 1u << global().get_layer("player_hurt");
+    contact->add_child(engine::CollisionShape2D::circle(3));
+    return *brute;
+  }
   Barrier* barrier() const {
     for (const auto& child : player->get_children())
       if (auto* b = dynamic_cast<Barrier*>(child.get()); b && !b->is_queued_for_deletion()) return b;
@@ -104,6 +116,36 @@ TEST_F(ShieldTest, ItAbsorbsHitsBreaksAndTheCasterChargesAgain) {
   EXPECT_FALSE(barrier());
   run(0.5);
   EXPECT_GT(shield.cooldown_elapsed, 0.4) << "charging again";
+}
+
+TEST_F(ShieldTest, ABlowAtTheBubbleSEdgeLandsOnTheBubble) {
+  set_stat("armor", 0);
+  learn_shield(50);
+  run(1.4);
+  Barrier* raised = barrier();
+  ASSERT_TRUE(raised);
+  const double player_health = player->stats->current_health;
+  blow_at(raised->get_global_position() + engine::Vec2{0, -17});
+  step(2);
+  EXPECT_DOUBLE_EQ(raised->stats->current_health, 40);
+  EXPECT_EQ(player->stats->current_health, player_health);
+}
+
+TEST_F(ShieldTest, NeitherTheDashingMageNorItsBarrierCanBeHit) {
+  set_stat("armor", 0);
+  learn_shield(50);
+  auto& dash = learn<DashCaster>("dash", {{"duration", 0.5}});
+  run(1.4);
+  Barrier* raised = barrier();
+  ASSERT_TRUE(raised);
+  const double player_health = player->stats->current_health;
+  fire(dash);
+  step(3);  // the dash shows in the stats, then the barrier's switch takes effect
+  blow_at(raised->get_global_position() + engine::Vec2{0, -17});
+  blow_at(player->hurt_box->get_global_position());
+  step(2);
+  EXPECT_DOUBLE_EQ(raised->stats->current_health, 50);
+  EXPECT_EQ(player->stats->current_health, player_health);
 }
 
 TEST_F(ShieldTest, ADashingMageSBarrierCannotBeHit) {
