@@ -117,6 +117,30 @@ TEST_F(DebugConsoleTest, BackslashOpensOverThePausedGameAndClosingGivesBackThePa
   }
 }
 
+TEST_F(DebugConsoleTest, KeysPressedInTheEditorDoNotReachTheGame) {
+  auto* upgrade = screen<engine::ui::Control>("upgrade_popup");
+  ASSERT_NE(upgrade, nullptr);
+  EditorPopup* editor = console->get_editor_popup();
+  editor->plan_path = user_dir.path() / "waves.json";
+  console->open();
+  editor->open();
+  editor->_on_generate_button_pressed();
+  step();
+  // A click on a row takes the focus from the inputs.
+  const engine::Vec2 header =
+      editor->row_data.at(0).container->get_global_rect().position + engine::Vec2{200, 10};
+  input.push_event(engine::InputEvent::mouse_button(engine::MOUSE_BUTTON_LEFT, true, header));
+  input.push_event(engine::InputEvent::mouse_button(engine::MOUSE_BUTTON_LEFT, false, header));
+  step();
+  EXPECT_TRUE(editor->row_data.at(0).opened);
+  press_key(SDLK_u);
+  EXPECT_FALSE(upgrade->is_visible_in_tree());
+  // Escape still closes the editor, then the console.
+  press_key(SDLK_ESCAPE);
+  EXPECT_FALSE(editor->is_visible_in_tree());
+  EXPECT_TRUE(console->is_visible_in_tree());
+}
+
 TEST_F(DebugConsoleTest, CtrlLEmptiesTheOutput) {
   console->open();
   run("help");

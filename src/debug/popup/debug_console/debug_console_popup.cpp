@@ -19,6 +19,7 @@
 #include "src/core/global.h"
 #include "src/core/services.h"
 #include "src/debug/popup/editor/editor_popup.h"
+#include "src/debug/popup/keep_keys.h"
 #include "src/debug/text_number.h"
 #include "src/hud/ui_fonts.h"
 #include "src/player/player.h"
@@ -194,6 +195,10 @@ void DebugConsolePopup::_visibility_changed() {
   input_->clear();
   input_->release_focus();
   if (!game_paused_on_open) global().set_paused(false);
+}
+
+void DebugConsolePopup::_gui_input(const UiEvent& event) {
+  keep_keys(*this, event);
 }
 
 void DebugConsolePopup::_on_input_gui_input(const UiEvent& event) {

@@ -73,6 +73,7 @@ class DebugConsolePopup : public engine::ui::Popup, public HudScreen {
   void _ready() override;
   void _exit_tree() override;
   void _visibility_changed() override;
+  void _gui_input(const engine::ui::UiEvent& event) override;
 
  private:
   void prepare_commands();

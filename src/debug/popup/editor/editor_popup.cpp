@@ -16,6 +16,7 @@
 #include "src/core/services.h"
 #include "src/debug/popup/editor/input_styleboxflat.h"
 #include "src/debug/popup/editor/wave_plan_text.h"
+#include "src/debug/popup/keep_keys.h"
 #include "src/debug/text_number.h"
 #include "src/hud/ui_fonts.h"
 
@@ -80,6 +81,7 @@ LineEdit* add_input(Control& parent, const char* name, const std::string& text, 
 
 EditorPopup::EditorPopup() : Popup("editor_popup") {
   set_process_mode(engine::ProcessMode::ALWAYS);
+  focus_mode = FocusMode::CLICK;
   add_stylebox_override("panel", std::make_shared<StyleBoxFlat>(BACKGROUND, SEPARATOR_COLOR, 1, 0, 0.0f));
   theme = std::make_shared<Theme>();
   theme->set_default_font(ui_font(UiFontSize::SMALL, "en"));
@@ -126,6 +128,10 @@ void EditorPopup::_ready() {
 
 void EditorPopup::_exit_tree() {
   input_connection_.disconnect();
+}
+
+void EditorPopup::_gui_input(const UiEvent& event) {
+  keep_keys(*this, event);
 }
 
 void EditorPopup::open() {
@@ -283,7 +289,8 @@ void EditorPopup::paint_event(int index, int event_index, bool hovered) {
 }
 
 void EditorPopup::drop_focus() {
-  if (Gui* gui = get_gui()) gui->set_focus_owner(nullptr);
+  // The editor itself holds the focus, so that keys still stop here.
+  grab_focus();
 }
 
 void EditorPopup::_on_row_gui_input(int index, const UiEvent& event) {

@@ -104,6 +104,7 @@ class EditorPopup : public engine::ui::Popup, public HudScreen {
  protected:
   void _ready() override;
   void _exit_tree() override;
+  void _gui_input(const engine::ui::UiEvent& event) override;
 
  private:
   void load_rows();

@@ -4,6 +4,7 @@
 
 #include "engine/ui/box_container.h"
 #include "engine/ui/style_box_flat.h"
+#include "src/debug/popup/keep_keys.h"
 
 namespace game {
 
@@ -28,6 +29,10 @@ EventEditPopup::EventEditPopup() : Popup("event_edit_popup") {
   auto* footer = layout->add_child(std::make_unique<HBoxContainer>("footer"));
   footer->alignment = BoxContainer::Alignment::END;
   save_button_ = footer->add_child(std::make_unique<Button>("save_button", "save"));
+}
+
+void EventEditPopup::_gui_input(const UiEvent& event) {
+  keep_keys(*this, event);
 }
 
 }  // namespace game

@@ -18,6 +18,9 @@ class EventEditPopup : public engine::ui::Popup {
   engine::ui::Control* get_content() const { return content_; }
   engine::ui::Button* get_save_button() const { return save_button_; }
 
+ protected:
+  void _gui_input(const engine::ui::UiEvent& event) override;
+
  private:
   engine::ui::Control* content_;
   engine::ui::Button* save_button_;
