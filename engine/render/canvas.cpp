@@ -146,7 +146,7 @@ bool Canvas::copy_exactly(const Texture& texture, Rect2 dest, Rect2 source, Colo
   const int flip = (b.x < a.x ? SDL_FLIP_HORIZONTAL : 0) | (b.y < a.y ? SDL_FLIP_VERTICAL : 0);
   flush();
   const SDL_Color c = to_sdl(color);
-  if (flip == 0 && blit_to_memory(texture, from, to, c)) return true;
+  if (blit_to_memory(texture, from, to, c, flip)) return true;
   SDL_Texture* sdl = texture.sdl_texture(renderer_);
   if (!sdl) return true;
   SDL_SetTextureColorMod(sdl, c.r, c.g, c.b);
@@ -164,7 +164,7 @@ bool Canvas::copy_exactly(const Texture& texture, Rect2 dest, Rect2 source, Colo
 }
 
 bool Canvas::blit_to_memory(const Texture& texture, const SDL_Rect& from, const SDL_FRect& to,
-                            SDL_Color color) {
+                            SDL_Color color, int flip) {
   SDL_Surface* output = renderer_.memory_output();
   if (!output) return false;
   // SDL truncates the corner and size to whole pixels and blits unscaled when the
@@ -173,14 +173,24 @@ bool Canvas::blit_to_memory(const Texture& texture, const SDL_Rect& from, const 
   constexpr float FAR = 1e9f;
   if (std::abs(to.x) > FAR || std::abs(to.y) > FAR || int(to.w) != from.w || int(to.h) != from.h)
     return false;
-  if (from.x < 0 || from.y < 0 || from.x + from.w > texture.get_width() ||
-      from.y + from.h > texture.get_height()) {
-    return false;
+  const int width = texture.get_width(), height = texture.get_height();
+  if (from.x < 0 || from.y < 0 || from.x + from.w > width || from.y + from.h > height) return false;
+  const Texture* picture = &texture;
+  PixelRect part{from.x, from.y, from.w, from.h};
+  BlitRoute route = BlitRoute::DIRECT;
+  if (flip != 0) {
+    const bool horizontal = flip & SDL_FLIP_HORIZONTAL, vertical = flip & SDL_FLIP_VERTICAL;
+    picture = &texture.mirrored(horizontal, vertical);
+    if (horizontal) part.x = width - from.x - from.w;
+    if (vertical) part.y = height - from.y - from.h;
+    // SDL mirrors a whole picture as it is, a part of one through a copy.
+    const bool whole = from.x == 0 && from.y == 0 && from.w == width && from.h == height;
+    if (!whole) route = BlitRoute::REORDERED_COPY;
   }
   SDL_RenderFlush(renderer_.sdl());
   const uint8_t tint[4] = {color.r, color.g, color.b, color.a};
-  software_blit(texture, {from.x, from.y, from.w, from.h}, int(to.x), int(to.y), tint, blend_,
-                {static_cast<uint8_t*>(output->pixels), output->w, output->h, output->pitch});
+  software_blit(*picture, part, int(to.x), int(to.y), tint, blend_,
+                {static_cast<uint8_t*>(output->pixels), output->w, output->h, output->pitch}, route);
   return true;
 }
 

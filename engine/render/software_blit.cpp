@@ -22,6 +22,16 @@ void blend_plain(const uint8_t* s, uint8_t* d, int n) {
   }
 }
 
+// The same from a copy in another channel order: SDL's blit between swapped formats,
+// which moves the pixel toward the texel by a 256th-based step.
+void blend_plain_reordered(const uint8_t* s, uint8_t* d, int n) {
+  for (int i = 0; i < n; ++i, s += 4, d += 4) {
+    const int a = s[3];
+    for (int c = 0; c < 3; ++c) d[c] = uint8_t(d[c] + ((s[c] - d[c]) * a >> 8));
+    d[3] = uint8_t(a + (d[3] * (255 - a) >> 8));
+  }
+}
+
 // x / 255, exact for every product of two bytes.
 unsigned div255(unsigned x) {
   return (x + 1 + (x >> 8)) >> 8;
@@ -72,7 +82,7 @@ void blend_tinted(const uint8_t* s, uint8_t* d, int n, const uint8_t tint[4]) {
 }
 
 // How a blit treats its texels, chosen once per blit.
-enum class Look { PLAIN, COLOUR_TINT, TINT, ADD };
+enum class Look { PLAIN, PLAIN_REORDERED, COLOUR_TINT, TINT, ADD };
 
 // One blit, clipped: output rows [top, bottom) and source columns [first, last).
 struct Blit {
@@ -103,11 +113,13 @@ void blit_rows(const Blit& b) {
       uint8_t* d = d_row + size_t(begin + dx) * 4;
       const int n = end - begin;
       const bool opaque = it->kind == AlphaSpans::Kind::OPAQUE;
-      if constexpr (LOOK == Look::PLAIN) {
+      if constexpr (LOOK == Look::PLAIN || LOOK == Look::PLAIN_REORDERED) {
         if (opaque) {
           std::memcpy(d, s, size_t(n) * 4);
-        } else {
+        } else if constexpr (LOOK == Look::PLAIN) {
           blend_plain(s, d, n);
+        } else {
+          blend_plain_reordered(s, d, n);
         }
       } else if constexpr (LOOK == Look::COLOUR_TINT) {
         if (opaque) {
@@ -125,7 +137,7 @@ void blit_rows(const Blit& b) {
 }  // namespace
 
 void software_blit(const Texture& texture, PixelRect source, int x, int y, const uint8_t tint[4],
-                   BlendMode mode, PixelTarget target) {
+                   BlendMode mode, PixelTarget target, BlitRoute route) {
   const int left = std::max(x, 0), top = std::max(y, 0);
   const int right = std::min(x + source.w, target.width), bottom = std::min(y + source.h, target.height);
   if (left >= right || top >= bottom) return;
@@ -137,6 +149,8 @@ void software_blit(const Texture& texture, PixelRect source, int x, int y, const
     blit_rows<Look::TINT>(blit);
   } else if ((tint[0] & tint[1] & tint[2]) != 255) {
     blit_rows<Look::COLOUR_TINT>(blit);
+  } else if (route == BlitRoute::REORDERED_COPY) {
+    blit_rows<Look::PLAIN_REORDERED>(blit);
   } else {
     blit_rows<Look::PLAIN>(blit);
   }

@@ -28,10 +28,14 @@ struct PixelRect {
   int h = 0;
 };
 
+// How SDL would come to this blit. It mirrors a part of a picture through a copy in
+// another channel order, and its untinted blend of such a copy rounds differently.
+enum class BlitRoute { DIRECT, REORDERED_COPY };
+
 // Copies `source` of `texture` unscaled with its top-left texel at (x, y), clipped to
 // the target, tinted by `tint` (R, G, B, A from 0 to 255) and blended by `mode`.
 // `source` must lie inside the picture.
 void software_blit(const Texture& texture, PixelRect source, int x, int y, const uint8_t tint[4],
-                   BlendMode mode, PixelTarget target);
+                   BlendMode mode, PixelTarget target, BlitRoute route = BlitRoute::DIRECT);
 
 }  // namespace engine

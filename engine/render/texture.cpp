@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <cassert>
+#include <cstring>
+
 #include "engine/core/log.h"
 #include "engine/render/renderer.h"
 
@@ -28,6 +31,7 @@ void Texture::set_image(Image image) {
   failed_ = false;
   silhouette_.reset();
   alpha_spans_.reset();
+  for (auto& copy : mirrored_) copy.reset();
 }
 
 const Texture& Texture::silhouette() const {
@@ -44,6 +48,24 @@ const Texture& Texture::silhouette() const {
 const AlphaSpans& Texture::alpha_spans() const {
   if (!alpha_spans_) alpha_spans_ = std::make_unique<AlphaSpans>(image_);
   return *alpha_spans_;
+}
+
+const Texture& Texture::mirrored(bool horizontal, bool vertical) const {
+  assert((horizontal || vertical) && "a mirrored copy turns over at least one way");
+  std::unique_ptr<Texture>& copy = mirrored_[(horizontal ? 1 : 0) + (vertical ? 2 : 0) - 1];
+  if (!copy) {
+    Image turned = image_;
+    const size_t width = size_t(image_.width), height = size_t(image_.height);
+    for (size_t y = 0; y < height; ++y) {
+      const size_t from_y = vertical ? height - 1 - y : y;
+      for (size_t x = 0; x < width; ++x) {
+        const size_t from_x = horizontal ? width - 1 - x : x;
+        std::memcpy(&turned.rgba[(y * width + x) * 4], &image_.rgba[(from_y * width + from_x) * 4], 4);
+      }
+    }
+    copy = std::make_unique<Texture>(std::move(turned), path_ + "#mirrored");
+  }
+  return *copy;
 }
 
 SDL_Texture* Texture::sdl_texture(const Renderer& renderer) const {

@@ -38,6 +38,9 @@ class Texture {
 
   // Its clear, opaque and translucent runs, for blits in software. Made on first use.
   const AlphaSpans& alpha_spans() const;
+  // A copy turned over left to right and/or top to bottom, for mirrored blits in
+  // software (not both false). Made on first use.
+  const Texture& mirrored(bool horizontal, bool vertical) const;
 
   // The device copy on this renderer, made or refreshed as needed; null (logged once)
   // when the device refuses it.
@@ -54,6 +57,7 @@ class Texture {
   mutable bool failed_ = false;
   mutable std::unique_ptr<Texture> silhouette_;
   mutable std::unique_ptr<AlphaSpans> alpha_spans_;
+  mutable std::unique_ptr<Texture> mirrored_[3];  // left to right, top to bottom, both
 };
 
 }  // namespace engine

@@ -1,5 +1,3 @@
-#include "engine/render/software_blit.h"
-
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -7,6 +5,8 @@
 #include <cstring>
 #include <random>
 
+#include "engine/render/canvas.h"
+#include "engine/render/headless_renderer.h"
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -25,16 +25,28 @@ Image picture(std::mt19937& random) {
   return image;
 }
 
-// The same copy through SDL's software renderer and through the blit: every byte,
-// alpha included, must agree, over random destinations and clipped on every side.
-TEST(SoftwareBlitTest, MatchesSdlSoftwareRenderer) {
-  std::mt19937 random(5);
+// SDL's own software renderer on a surface of its own, the reference.
+struct Reference {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_RGBA32);
-  ASSERT_NE(surface, nullptr);
-  SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
-  ASSERT_NE(sdl, nullptr);
+  SDL_Renderer* sdl = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+  ~Reference() {
+    if (sdl) SDL_DestroyRenderer(sdl);
+    if (surface) SDL_FreeSurface(surface);
+  }
+};
+
+// The headless canvas blits pictures into memory itself; every byte, alpha included,
+// must be what SDL's software renderer makes of the same copy: tinted or not, mixed
+// or added, mirrored either way, whole pictures and parts, clipped on every side.
+TEST(SoftwareBlitTest, HeadlessCanvasMatchesSdlSoftwareRenderer) {
+  std::mt19937 random(5);
+  std::unique_ptr<HeadlessRenderer> headless = HeadlessRenderer::create({W, H});
+  ASSERT_NE(headless, nullptr);
+  ASSERT_NE(headless->memory_output(), nullptr);
+  Reference reference;
+  ASSERT_NE(reference.sdl, nullptr);
   const Texture texture(picture(random));
-  SDL_Texture* copy = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+  SDL_Texture* copy = SDL_CreateTexture(reference.sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                         texture.get_width(), texture.get_height());
   ASSERT_NE(copy, nullptr);
   SDL_UpdateTexture(copy, nullptr, texture.image().rgba.data(), texture.get_width() * 4);
@@ -42,35 +54,51 @@ TEST(SoftwareBlitTest, MatchesSdlSoftwareRenderer) {
   const uint8_t tints[][4] = {{255, 255, 255, 255}, {255, 255, 255, 128}, {200, 100, 50, 255},
                               {10, 20, 30, 40},     {255, 255, 255, 0},   {254, 255, 255, 255}};
   const int corners[][2] = {{-5, -7}, {30, 25}, {10, 3}, {40, -12}, {-20, 30}};
-  const PixelRect sources[] = {{0, 0, 24, 20}, {3, 4, 13, 9}};
-  std::vector<uint8_t> mine(size_t(W) * H * 4);
-  auto* theirs = static_cast<uint8_t*>(surface->pixels);
+  const SDL_Rect sources[] = {{0, 0, 24, 20}, {3, 4, 13, 9}};
+  auto* mine = static_cast<uint8_t*>(headless->memory_output()->pixels);
+  auto* theirs = static_cast<uint8_t*>(reference.surface->pixels);
+  const size_t bytes = size_t(W) * H * 4;
+  Canvas& canvas = headless->canvas();
   for (const uint8_t* tint : tints) {
+    const Color color(tint[0] / 255.0f, tint[1] / 255.0f, tint[2] / 255.0f, tint[3] / 255.0f);
     for (BlendMode mode : {BlendMode::MIX, BlendMode::ADD}) {
       for (const auto& corner : corners) {
-        for (const PixelRect& source : sources) {
-          for (uint8_t& byte : mine) byte = uint8_t(random());
-          std::memcpy(theirs, mine.data(), mine.size());
-          SDL_SetTextureColorMod(copy, tint[0], tint[1], tint[2]);
-          SDL_SetTextureAlphaMod(copy, tint[3]);
-          SDL_SetTextureBlendMode(copy, mode == BlendMode::ADD ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-          const SDL_Rect from{source.x, source.y, source.w, source.h};
-          const SDL_Rect to{corner[0], corner[1], source.w, source.h};
-          SDL_RenderCopy(sdl, copy, &from, &to);
-          SDL_RenderFlush(sdl);
-          software_blit(texture, source, corner[0], corner[1], tint, mode, {mine.data(), W, H, W * 4});
-          const auto [a, b] = std::mismatch(mine.begin(), mine.end(), theirs);
-          EXPECT_TRUE(a == mine.end())
-              << "tint " << int(tint[0]) << "," << int(tint[1]) << "," << int(tint[2]) << "," << int(tint[3])
-              << " add " << (mode == BlendMode::ADD) << " at " << corner[0] << "," << corner[1] << ": byte "
-              << (a - mine.begin()) << " is " << int(*a) << ", SDL gives " << int(*b);
+        for (const SDL_Rect& source : sources) {
+          for (int flip = 0; flip < 4; ++flip) {
+            for (size_t i = 0; i < bytes; ++i) mine[i] = uint8_t(random());
+            std::memcpy(theirs, mine, bytes);
+
+            Rect2 dest{float(corner[0]), float(corner[1]), float(source.w), float(source.h)};
+            if (flip & SDL_FLIP_HORIZONTAL)
+              dest = {dest.position.x + dest.size.x, dest.position.y, -dest.size.x, dest.size.y};
+            if (flip & SDL_FLIP_VERTICAL)
+              dest = {dest.position.x, dest.position.y + dest.size.y, dest.size.x, -dest.size.y};
+            canvas.begin_item({}, {}, Color());
+            canvas.set_blend_mode(mode);
+            canvas.draw_texture_rect_region(
+                texture, dest, Rect2(float(source.x), float(source.y), float(source.w), float(source.h)),
+                color);
+            canvas.flush();
+
+            SDL_SetTextureColorMod(copy, tint[0], tint[1], tint[2]);
+            SDL_SetTextureAlphaMod(copy, tint[3]);
+            SDL_SetTextureBlendMode(copy, mode == BlendMode::ADD ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+            const SDL_Rect to{corner[0], corner[1], source.w, source.h};
+            SDL_RenderCopyEx(reference.sdl, copy, &source, &to, 0.0, nullptr, SDL_RendererFlip(flip));
+            SDL_RenderFlush(reference.sdl);
+
+            const auto [a, b] = std::mismatch(mine, mine + bytes, theirs);
+            EXPECT_TRUE(a == mine + bytes)
+                << "tint " << int(tint[0]) << "," << int(tint[1]) << "," << int(tint[2]) << ","
+                << int(tint[3]) << " add " << (mode == BlendMode::ADD) << " flip " << flip << " at "
+                << corner[0] << "," << corner[1] << ": byte " << (a - mine) << " is " << int(*a)
+                << ", SDL gives " << int(*b);
+          }
         }
       }
     }
   }
   SDL_DestroyTexture(copy);
-  SDL_DestroyRenderer(sdl);
-  SDL_FreeSurface(surface);
 }
 
 }  // namespace
