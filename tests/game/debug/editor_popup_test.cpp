@@ -160,6 +160,25 @@ TEST_F(EditorPopupTest, PointerDragsAnEventUpUntilReleased) {
   EXPECT_TRUE(editor->get_sort_event_timer()->is_stopped());
 }
 
+TEST_F(EditorPopupTest, LineUnderThePointerShowsTheHoverAndSurvivesAReload) {
+  editor->set_row_opened(0, true);
+  step();
+  engine::ui::ColorRect* line = editor->row_data.at(0).event_lines[1];
+  const engine::Vec2 on_input = editor->row_data.at(0).event_inputs[1]->get_global_rect().center();
+  input.push_event(engine::InputEvent::mouse_motion(on_input, {}));
+  step();
+  EXPECT_EQ(line->color, editor->event_hover_bg_color);
+  const engine::Vec2 off = line->get_global_rect().position + engine::Vec2{0.0f, 40.0f};
+  input.push_event(engine::InputEvent::mouse_motion(off, {}));
+  step();
+  EXPECT_EQ(line->color, editor->event_bg_color);
+  input.push_event(engine::InputEvent::mouse_motion(on_input, {}));
+  step();
+  editor->_on_load_button_pressed();
+  step(2);
+  EXPECT_EQ(editor->row_data.size(), 2u);
+}
+
 TEST_F(EditorPopupTest, JsonEditReplacesTheEventDataOnlyWhenItParses) {
   editor->_on_event_edit_pressed(1, 0);
   EventEditPopup* popup = editor->get_event_edit_popup();

@@ -178,6 +178,7 @@ void EditorPopup::add_row(engine::Value plan) {
 }
 
 void EditorPopup::set_row_opened(int index, bool opened) {
+  if (!row_data.contains(index)) return;
   Row& row = row_data.at(index);
   row.opened = opened;
   row.bg->color = opened ? wave_open_bg_color : wave_bg_color;
@@ -196,6 +197,12 @@ void EditorPopup::fit_row(int index) {
 void EditorPopup::update_header(int index) {
   Row& row = row_data.at(index);
   row.header_label->set_text(wave_header_text(row.wave, index));
+}
+
+bool EditorPopup::has_event(int index, int event_index) const {
+  const auto row = row_data.find(index);
+  return row != row_data.end() && event_index >= 0 && event_index < int(row->second.event_lines.size()) &&
+         event_index < int(row->second.wave["events"].size());
 }
 
 engine::Value& EditorPopup::event_data(int index, int event_index) {
@@ -274,8 +281,8 @@ void EditorPopup::rebuild_events(int index) {
 }
 
 void EditorPopup::paint_event(int index, int event_index, bool hovered) {
+  if (!has_event(index, event_index)) return;
   Row& row = row_data.at(index);
-  if (event_index < 0 || event_index >= int(row.event_lines.size())) return;
   const bool dragging = sort_event_data.index >= 0;
   const bool dragged =
       dragging && sort_event_data.index == index && sort_event_data.event_index == event_index;
@@ -294,6 +301,7 @@ void EditorPopup::drop_focus() {
 }
 
 void EditorPopup::_on_row_gui_input(int index, const UiEvent& event) {
+  if (!row_data.contains(index)) return;
   if (!event.is_left_press()) return;
   drop_focus();
   if (event.position.y < header_height) set_row_opened(index, !row_data.at(index).opened);
@@ -331,11 +339,13 @@ void EditorPopup::_on_add_button_pressed() {
 }
 
 void EditorPopup::_on_value_input_changed(int index, const std::string& key, const std::string& text) {
+  if (!row_data.contains(index)) return;
   row_data.at(index).wave[key] = whole_number(text);
   update_header(index);
 }
 
 void EditorPopup::_on_event_input_changed(int index, int event_index, const std::string& text) {
+  if (!has_event(index, event_index)) return;
   if (apply_event_text(event_data(index, event_index), text) == EventTextResult::MOB_REFUSED) {
     global().add_toast_error("Mob editing at wave #" + std::to_string(index + 1) + " event #" +
                              std::to_string(event_index + 1) + " use json editor");
@@ -344,18 +354,21 @@ void EditorPopup::_on_event_input_changed(int index, int event_index, const std:
 }
 
 void EditorPopup::_on_event_remove_pressed(int index, int event_index) {
+  if (!has_event(index, event_index)) return;
   engine::Value& events = row_data.at(index).wave["events"];
   events.erase(size_t(event_index));
   rebuild_events(index);
 }
 
 void EditorPopup::_on_event_add_pressed(int index) {
+  if (!row_data.contains(index)) return;
   row_data.at(index).wave["events"].push_back(
       {{"type", int(WAVE_EVENTS::SPAWN)}, {"data", {{"id", "jelly"}, {"size", 1}}}});
   rebuild_events(index);
 }
 
 void EditorPopup::_on_event_edit_pressed(int index, int event_index) {
+  if (!has_event(index, event_index)) return;
   Control* content = event_edit_popup_->get_content();
   Global::node_remove_children(*content);
   auto* input = content->add_child(std::make_unique<TextEdit>("json_input"));
@@ -373,7 +386,7 @@ void EditorPopup::_on_event_edit_pressed(int index, int event_index) {
 }
 
 void EditorPopup::_on_event_save_button_pressed() {
-  if (!event_edit_data.input || !row_data.contains(event_edit_data.index)) return;
+  if (!event_edit_data.input || !has_event(event_edit_data.index, event_edit_data.event_index)) return;
   engine::JsonError error;
   std::optional<engine::Json> parsed = engine::parse_json(event_edit_data.input->get_text(), &error);
   if (!parsed) {
@@ -388,6 +401,7 @@ void EditorPopup::_on_event_save_button_pressed() {
 }
 
 void EditorPopup::_on_event_line_pressed(int index, int event_index) {
+  if (!has_event(index, event_index)) return;
   sort_event_data = {index, event_index, 0.0f};
   sort_event_timer_->start();
   drop_focus();

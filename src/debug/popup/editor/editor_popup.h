@@ -115,6 +115,8 @@ class EditorPopup : public engine::ui::Popup, public HudScreen {
   void paint_event(int index, int event_index, bool hovered);
   void drop_focus();
   engine::Value& event_data(int index, int event_index);
+  // Handlers of parts that outlive a reload by a frame check their row (and event) first.
+  bool has_event(int index, int event_index) const;
   void _on_row_gui_input(int index, const engine::ui::UiEvent& event);
   void _on_input_event(const engine::InputEvent& event);
 
