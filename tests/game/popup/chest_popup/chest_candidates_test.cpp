@@ -84,14 +84,21 @@ TEST_F(ChestCandidatesTest, ConsumablesThatMayNotDropAreNeverOffered) {
 
 TEST_F(ChestCandidatesTest, MaxedOrUnplaceableSpellsAndItemsLeaveOnlyConsumables) {
   const Entities& catalogue = entities();
-  // Four autocast spells at their top level fill the spell bar; the fifth has no slot.
-  int learned = 0;
+  // Four autocast spells and one ultimate at their top level fill the spell bar: no other
+  // spell has a slot.
+  int autocast = 0;
+  bool ultimate = false;
   for (const auto& s : catalogue.get_spells_data()) {
-    if (learned == 4) break;
+    const bool is_ultimate = SpellSlots::is_ultimate(*s);
+    if (is_ultimate ? ultimate : autocast == 4) continue;
     const std::string id = Entities::short_id(s->id());
     player->add_spell(id);
     player->upgrade_spell(id, top_level(*s));
-    ++learned;
+    if (is_ultimate) {
+      ultimate = true;
+    } else {
+      ++autocast;
+    }
   }
   int bought = 0;
   for (const auto& i : catalogue.get_items_data()) {
@@ -102,7 +109,7 @@ TEST_F(ChestCandidatesTest, MaxedOrUnplaceableSpellsAndItemsLeaveOnlyConsumables
     ++bought;
   }
   step();  // the casters take their slots
-  ASSERT_FALSE(spell_slots().can_add(*catalogue.get_spells_data().back()));
+  for (const auto& s : catalogue.get_spells_data()) ASSERT_FALSE(spell_slots().can_add(*s));
   ASSERT_FALSE(item_slots().has_empty_slot());
   EXPECT_EQ(ids(all()), droppable_consumables());
 
