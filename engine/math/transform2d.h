@@ -13,6 +13,8 @@ struct Transform2D {
   constexpr Transform2D() = default;
   constexpr Transform2D(Vec2 x_, Vec2 y_, Vec2 o) : x(x_), y(y_), origin(o) {}
   static Transform2D from(Vec2 position, float rotation, Vec2 scale) {
+    // Most nodes never turn: spare them the sine and cosine.
+    if (rotation == 0.0f) return {Vec2{scale.x, 0.0f}, Vec2{0.0f, scale.y}, position};
     const float c = std::cos(rotation), s = std::sin(rotation);
     return {Vec2{c, s} * scale.x, Vec2{-s, c} * scale.y, position};
   }
