@@ -11,16 +11,11 @@
 #include "src/player/player.h"
 
 namespace game {
-namespace {
-
-// Times are sums of frame lengths: thirty frames of 1/60 s must reach half a second.
-constexpr double TIME_EPSILON = 1e-9;
-
-bool reached(double counted, double wanted) {
+bool BaseCaster::reached(double counted, double wanted) {
+  // Times are sums of frame lengths: thirty frames of 1/60 s must reach half a second.
+  constexpr double TIME_EPSILON = 1e-9;
   return counted + TIME_EPSILON >= wanted;
 }
-
-}  // namespace
 
 BaseCaster::BaseCaster(std::string spell_id) : engine::Node(spell_id), id(std::move(spell_id)) {
   create_data();

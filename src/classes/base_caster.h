@@ -88,6 +88,9 @@ class BaseCaster : public engine::Node {
  protected:
   void _ready() override;
 
+  // Whether a time counted in frame lengths has reached `wanted`, with a hair of slack.
+  static bool reached(double counted, double wanted);
+
   // ---- Autocast ----
   // Nothing while the player spawns; charging while the cooldown is not reached, else `_fire`.
   void process_autocast(double delta);

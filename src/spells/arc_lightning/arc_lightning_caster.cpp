@@ -12,9 +12,6 @@ namespace {
 const engine::SceneRegistration kScene{"src/spells/arc_lightning/arc_lightning_caster",
                                        [] { return std::make_unique<ArcLightningCaster>(); }};
 
-// Times are sums of frame lengths: thirty frames of 1/60 s must reach half a second.
-constexpr double TIME_EPSILON = 1e-9;
-
 }  // namespace
 
 ArcLightningCaster::ArcLightningCaster() : BaseCaster("arc_lightning") {}
@@ -28,7 +25,7 @@ int ArcLightningCaster::chain_bounces() const {
 }
 
 void ArcLightningCaster::_fire(double delta) {
-  if (aspd_ellapsed + TIME_EPSILON >= attack_speed_time && projectiles < volley_size() && _shoot()) {
+  if (reached(aspd_ellapsed, attack_speed_time) && projectiles < volley_size() && _shoot()) {
     aspd_ellapsed = 0.0;
     ++projectiles;
   }
