@@ -9,7 +9,6 @@
 #include "src/core/services.h"
 #include "src/player/player.h"
 #include "src/player/test_scene/test_arena.h"
-#include "src/player/test_scene/training_target.h"
 #include "src/spells/cold_bolt/cold_bolt.h"
 #include "src/spells/fire_ball/fire_ball.h"
 #include "src/spells/ice_ball/ice_ball.h"
@@ -23,11 +22,7 @@ const engine::SceneRegistration kScene{PlayerTestScene::SCENE, test_arena::with_
                                          return std::make_unique<PlayerTestScene>();
                                        })};
 
-struct Placed {
-  const char* sheet;
-  engine::Vec2 position;
-};
-const Placed kTargets[] = {
+const test_arena::Target kTargets[] = {
     {"assets/sprites/enemies/skeleton.json", {150, 92}}, {"assets/sprites/enemies/bat.json", {330, 84}},
     {"assets/sprites/enemies/jelly.json", {350, 196}},   {"assets/sprites/enemies/eye.json", {136, 196}},
     {"assets/sprites/enemies/ghost.json", {244, 64}},    {"assets/sprites/enemies/skeleton.json", {250, 222}},
@@ -54,14 +49,8 @@ double walk_period() {
 PlayerTestScene::PlayerTestScene() : engine::Node2D("main") {
   // The same floor on every run.
   entity_container = test_arena::build(*this, 7).entity_container;
-  for (const Placed& placed : kTargets) {
-    auto* target = entity_container->add_child(std::make_unique<TrainingTarget>(placed.sheet));
-    target->position = placed.position;
-  }
-  player = entity_container->add_child(std::make_unique<Player>());
-  player->position = {test_arena::WIDTH * test_arena::CELL * 0.5f,
-                      test_arena::HEIGHT * test_arena::CELL * 0.5f};
-  test_arena::limit_camera(*player->camera_2d);
+  test_arena::place_targets(*entity_container, kTargets);
+  player = test_arena::add_mage(*entity_container);
 }
 
 void PlayerTestScene::_ready() {

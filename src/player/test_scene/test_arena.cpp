@@ -6,6 +6,8 @@
 #include "engine/render/texture_store.h"
 #include "engine/render/tile_map.h"
 #include "src/core/services.h"
+#include "src/player/player.h"
+#include "src/player/test_scene/training_target.h"
 
 namespace game::test_arena {
 namespace {
@@ -61,6 +63,19 @@ void limit_camera(engine::Camera2D& camera) {
   camera.limit_top = 0;
   camera.limit_right = int(WIDTH * CELL);
   camera.limit_bottom = int(HEIGHT * CELL);
+}
+
+void place_targets(engine::Node2D& container, std::span<const Target> targets) {
+  for (const Target& placed : targets) {
+    container.add_child(std::make_unique<TrainingTarget>(placed.sheet))->position = placed.position;
+  }
+}
+
+Player* add_mage(engine::Node2D& container, float across) {
+  Player* mage = container.add_child(std::make_unique<Player>());
+  mage->position = {WIDTH * CELL * across, HEIGHT * CELL * 0.5f};
+  limit_camera(*mage->camera_2d);
+  return mage;
 }
 
 }  // namespace game::test_arena

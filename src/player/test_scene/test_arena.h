@@ -4,10 +4,15 @@
 // walls, and the containers the game's objects put their nodes in.
 
 #include <cstdint>
+#include <span>
 
 #include "engine/core/node2d.h"
 #include "engine/core/scene_registry.h"
 #include "engine/render/camera_2d.h"
+
+namespace game {
+class Player;
+}
 
 namespace game::test_arena {
 
@@ -31,5 +36,15 @@ Containers build(engine::Node2D& scene, uint64_t seed);
 
 // Keeps the camera's view inside the arena.
 void limit_camera(engine::Camera2D& camera);
+
+// A training target: an enemy's picture (its sheet) that takes hits, at a place.
+struct Target {
+  const char* sheet;
+  engine::Vec2 position;
+};
+void place_targets(engine::Node2D& container, std::span<const Target> targets);
+
+// The mage at `across` of the arena's width, halfway down, its camera kept inside.
+Player* add_mage(engine::Node2D& container, float across = 0.5f);
 
 }  // namespace game::test_arena

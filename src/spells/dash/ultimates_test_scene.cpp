@@ -9,7 +9,6 @@
 #include "src/core/services.h"
 #include "src/player/player.h"
 #include "src/player/test_scene/test_arena.h"
-#include "src/player/test_scene/training_target.h"
 
 namespace game {
 namespace {
@@ -18,11 +17,7 @@ const engine::SceneRegistration kScene{UltimatesTestScene::SCENE, test_arena::wi
                                          return std::make_unique<UltimatesTestScene>();
                                        })};
 
-struct Placed {
-  const char* sheet;
-  engine::Vec2 position;
-};
-const Placed kTargets[] = {
+const test_arena::Target kTargets[] = {
     {"assets/sprites/enemies/skeleton.json", {170, 90}}, {"assets/sprites/enemies/bat.json", {320, 100}},
     {"assets/sprites/enemies/jelly.json", {330, 190}},   {"assets/sprites/enemies/eye.json", {150, 200}},
     {"assets/sprites/enemies/ghost.json", {250, 70}},    {"assets/sprites/enemies/skeleton.json", {260, 215}},
@@ -32,14 +27,8 @@ const Placed kTargets[] = {
 
 UltimatesTestScene::UltimatesTestScene() : engine::Node2D("main") {
   entity_container = test_arena::build(*this, 11).entity_container;
-  for (const Placed& placed : kTargets) {
-    auto* target = entity_container->add_child(std::make_unique<TrainingTarget>(placed.sheet));
-    target->position = placed.position;
-  }
-  player = entity_container->add_child(std::make_unique<Player>());
-  player->position = {test_arena::WIDTH * test_arena::CELL * 0.42f,
-                      test_arena::HEIGHT * test_arena::CELL * 0.5f};
-  test_arena::limit_camera(*player->camera_2d);
+  test_arena::place_targets(*entity_container, kTargets);
+  player = test_arena::add_mage(*entity_container, 0.42f);
 }
 
 void UltimatesTestScene::_ready() {

@@ -6,7 +6,6 @@
 #include "src/core/services.h"
 #include "src/player/player.h"
 #include "src/player/test_scene/test_arena.h"
-#include "src/player/test_scene/training_target.h"
 #include "src/spells/arc_lightning/arc_lightning.h"
 #include "src/spells/crystal_rain/crystal.h"
 #include "src/spells/lightning_bolt/lightning_bolt.h"
@@ -19,12 +18,8 @@ const engine::SceneRegistration kScene{StrikeTestScene::SCENE, test_arena::with_
                                          return std::make_unique<StrikeTestScene>();
                                        })};
 
-struct Placed {
-  const char* sheet;
-  engine::Vec2 position;
-};
 // A loose crowd within reach, close enough for the arc to jump between them.
-const Placed kTargets[] = {
+const test_arena::Target kTargets[] = {
     {"assets/sprites/enemies/skeleton.json", {190, 100}},
     {"assets/sprites/enemies/bat.json", {235, 82}},
     {"assets/sprites/enemies/jelly.json", {290, 96}},
@@ -40,14 +35,8 @@ const Placed kTargets[] = {
 StrikeTestScene::StrikeTestScene() : engine::Node2D("main") {
   // The same floor on every run.
   entity_container = test_arena::build(*this, 11).entity_container;
-  for (const Placed& placed : kTargets) {
-    auto* target = entity_container->add_child(std::make_unique<TrainingTarget>(placed.sheet));
-    target->position = placed.position;
-  }
-  player = entity_container->add_child(std::make_unique<Player>());
-  player->position = {test_arena::WIDTH * test_arena::CELL * 0.5f,
-                      test_arena::HEIGHT * test_arena::CELL * 0.5f};
-  test_arena::limit_camera(*player->camera_2d);
+  test_arena::place_targets(*entity_container, kTargets);
+  player = test_arena::add_mage(*entity_container);
 }
 
 void StrikeTestScene::_ready() {
