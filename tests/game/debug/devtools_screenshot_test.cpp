@@ -8,12 +8,12 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "engine/render/canvas_renderer.h"
 #include "engine/render/headless_renderer.h"
 #include "engine/ui/default_look.h"
 #include "src/debug/popup/debug_console/debug_console_popup.h"
 #include "src/debug/popup/editor/editor_popup.h"
 #include "src/main/main.h"
+#include "tests/game/core/draw_scene.h"
 #include "tests/game/popup/pause_popup/popup_fixture.h"
 
 namespace game::test {
@@ -28,11 +28,8 @@ class DevtoolsScreenshotTest : public PopupFixture {
     for (const engine::ui::Popup* popup : gui->get_open_popups()) {
       EXPECT_EQ(whole.merge(popup->get_global_rect()), whole) << view << " " << popup->get_name();
     }
-    auto renderer = engine::HeadlessRenderer::create(engine::LANDSCAPE_SCREEN);
+    auto renderer = draw_scene(tree, engine::LANDSCAPE_SCREEN);
     ASSERT_NE(renderer, nullptr);
-    engine::CanvasRenderer drawer;
-    renderer->begin_frame();
-    drawer.draw(tree, *renderer);
     if (const char* dir = std::getenv("DEVTOOLS_SCREENSHOT_DIR")) {
       renderer->save_screenshot(std::filesystem::path(dir) / ("devtools_" + view + ".png"));
     }
@@ -75,10 +72,7 @@ TEST_F(DevtoolsScreenshotTest, TheGameSceneCarriesTheConsoleAndItsDrawingAids) {
   shoot("draw_aids");
   // The attack range tints the ground under the mage, in the middle of the view.
   const auto middle_pixel = [this] {
-    auto renderer = engine::HeadlessRenderer::create(engine::LANDSCAPE_SCREEN);
-    engine::CanvasRenderer drawer;
-    renderer->begin_frame();
-    drawer.draw(tree, *renderer);
+    auto renderer = draw_scene(tree, engine::LANDSCAPE_SCREEN);
     const std::optional<engine::Image> image = renderer->read_pixels();
     const size_t at = (size_t(image->height / 2) * size_t(image->width) + size_t(image->width / 2)) * 4;
     return std::vector<uint8_t>(image->rgba.begin() + long(at), image->rgba.begin() + long(at) + 4);

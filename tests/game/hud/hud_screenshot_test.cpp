@@ -8,7 +8,6 @@
 #include <filesystem>
 
 #include "engine/core/scene_registry.h"
-#include "engine/render/canvas_renderer.h"
 #include "engine/render/headless_renderer.h"
 #include "engine/ui/color_rect.h"
 #include "src/components/buttons/book_button.h"
@@ -22,6 +21,7 @@
 #include "src/hud/hud.h"
 #include "src/hud/hud_test_scene.h"
 #include "src/hud/ui_fonts.h"
+#include "tests/game/core/draw_scene.h"
 #include "tests/game/hud/hud_fixture.h"
 
 namespace game::test {
@@ -76,11 +76,8 @@ TEST_F(HudScreenshotTest, TheFilledHudInLandscapeAndPortrait) {
     gui->screen_size = {float(screen.width), float(screen.height)};
     settings().set_language(language);
     step();
-    auto renderer = engine::HeadlessRenderer::create(screen);
+    auto renderer = draw_scene(tree, screen);
     ASSERT_NE(renderer, nullptr);
-    engine::CanvasRenderer drawer;
-    renderer->begin_frame();
-    drawer.draw(tree, *renderer);
     std::optional<engine::Image> image = renderer->read_pixels();
     ASSERT_TRUE(image);
     // The clock stays clear of the figures beside it.
@@ -143,11 +140,8 @@ TEST_F(HudScreenshotTest, TheButtonsInTheirLooks) {
   gui->input(engine::ui::UiEvent::mouse_motion(hovered->get_global_rect().center()));
   step(30);  // the focus frame at the top of its pulse
 
-  auto renderer = engine::HeadlessRenderer::create({360, 56});
+  auto renderer = draw_scene(tree, {360, 56});
   ASSERT_NE(renderer, nullptr);
-  engine::CanvasRenderer drawer;
-  renderer->begin_frame();
-  drawer.draw(tree, *renderer);
   EXPECT_TRUE(hovered->mouse_hover);
   EXPECT_TRUE(focused->get_selected()->visible);
   if (const char* dir = std::getenv("HUD_SCREENSHOT_DIR")) {

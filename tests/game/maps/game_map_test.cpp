@@ -9,10 +9,10 @@
 #include "engine/core/scene_registry.h"
 #include "engine/core/scene_tree.h"
 #include "engine/render/camera_2d.h"
-#include "engine/render/canvas_renderer.h"
 #include "engine/render/headless_renderer.h"
 #include "engine/render/texture_store.h"
 #include "engine/render/tile_map.h"
+#include "tests/game/core/draw_scene.h"
 
 namespace game {
 namespace {
@@ -75,15 +75,13 @@ TEST_F(GameMapTest, AMissingTilesetIsLoggedAndTheMapStillStands) {
 TEST_F(GameMapTest, MapsDrawTheirTiles) {
   for (const char* scene : {"src/maps/map_1", "src/maps/map_3"}) {
     engine::SceneTree tree;
-    auto renderer = engine::HeadlessRenderer::create();
-    ASSERT_TRUE(renderer);
     engine::Node* map = tree.get_root()->add_child(engine::instantiate_scene(scene));
     auto* camera = map->add_child(std::make_unique<engine::Camera2D>("camera"));
     camera->position = {200, 120};
     camera->make_current();
     tree.step(engine::SceneTree::PHYSICS_DELTA);
-    renderer->begin_frame();
-    engine::CanvasRenderer().draw(tree, *renderer);
+    auto renderer = test::draw_scene(tree);
+    ASSERT_TRUE(renderer);
     const std::optional<engine::Image> image = renderer->read_pixels();
     ASSERT_TRUE(image);
     std::set<uint32_t> colours;

@@ -10,12 +10,12 @@
 
 #include "engine/core/scene_registry.h"
 #include "engine/input/input.h"
-#include "engine/render/canvas_renderer.h"
 #include "engine/render/headless_renderer.h"
 #include "engine/render/texture_store.h"
 #include "src/core/global.h"
 #include "src/core/input_source.h"
 #include "src/player/player.h"
+#include "tests/game/core/draw_scene.h"
 #include "tests/game/core/game_fixture.h"
 
 namespace game::test {
@@ -53,10 +53,8 @@ TEST_F(PlayerTestSceneTest, TheMageWalksAndAllFiveSpellsHit) {
   }
 
   if (const char* path = std::getenv("PLAYER_SCENE_SCREENSHOT")) {
-    std::unique_ptr<engine::HeadlessRenderer> renderer = engine::HeadlessRenderer::create();
+    std::unique_ptr<engine::HeadlessRenderer> renderer = draw_scene(tree);
     ASSERT_TRUE(renderer);
-    renderer->begin_frame();
-    engine::CanvasRenderer().draw(tree, *renderer);
     EXPECT_TRUE(renderer->save_screenshot(path));
   }
 }

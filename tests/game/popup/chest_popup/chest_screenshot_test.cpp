@@ -8,13 +8,13 @@
 #include <filesystem>
 
 #include "engine/core/scene_registry.h"
-#include "engine/render/canvas_renderer.h"
 #include "engine/render/headless_renderer.h"
 #include "src/core/entities.h"
 #include "src/core/services.h"
 #include "src/core/settings.h"
 #include "src/hud/hud.h"
 #include "src/popup/chest_popup/chest_test_scene.h"
+#include "tests/game/core/draw_scene.h"
 #include "tests/game/popup/chest_popup/chest_fixture.h"
 
 namespace game::test {
@@ -78,11 +78,8 @@ TEST_F(ChestScreenshotTest, TheWindowChestAndRewardStayOnScreenAndClearOfTheBars
       // The window stands clear above the chest.
       EXPECT_LE(rect("slot_container/frame").end().y, rect("chest_container").position.y - 30.0f) << shape;
 
-      auto renderer = engine::HeadlessRenderer::create(screen);
+      auto renderer = draw_scene(tree, screen);
       ASSERT_NE(renderer, nullptr);
-      engine::CanvasRenderer drawer;
-      renderer->begin_frame();
-      drawer.draw(tree, *renderer);
       ASSERT_TRUE(renderer->read_pixels());
       if (dir)
         renderer->save_screenshot(std::filesystem::path(dir) / ("chest_" + shape + "_" + moment + ".png"));

@@ -8,7 +8,6 @@
 #include <filesystem>
 
 #include "engine/core/scene_registry.h"
-#include "engine/render/canvas_renderer.h"
 #include "engine/render/headless_renderer.h"
 #include "engine/ui/default_look.h"
 #include "src/core/settings.h"
@@ -19,6 +18,7 @@
 #include "src/popup/pause_popup/popups_test_scene.h"
 #include "src/popup/quit_popup/quit_popup.h"
 #include "src/popup/wave_completed_popup/wave_completed_popup.h"
+#include "tests/game/core/draw_scene.h"
 #include "tests/game/hud/hud_fixture.h"
 
 namespace game::test {
@@ -67,11 +67,8 @@ TEST_F(PopupsScreenshotTest, EveryScreenFitsInBothShapesAndLanguages) {
       const engine::Rect2 frame = part->get_global_rect();
       const engine::Rect2 whole({}, gui->screen_size);
       EXPECT_EQ(whole.merge(frame), whole) << shot;
-      auto renderer = engine::HeadlessRenderer::create(size);
+      auto renderer = draw_scene(tree, size);
       ASSERT_NE(renderer, nullptr);
-      engine::CanvasRenderer drawer;
-      renderer->begin_frame();
-      drawer.draw(tree, *renderer);
       if (dir) renderer->save_screenshot(std::filesystem::path(dir) / ("popup_" + shot + ".png"));
     }
   }

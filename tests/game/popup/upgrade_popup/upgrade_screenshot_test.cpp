@@ -8,7 +8,6 @@
 #include <filesystem>
 
 #include "engine/core/scene_registry.h"
-#include "engine/render/canvas_renderer.h"
 #include "engine/render/headless_renderer.h"
 #include "engine/ui/default_look.h"
 #include "src/core/global.h"
@@ -16,6 +15,7 @@
 #include "src/hud/hud.h"
 #include "src/popup/upgrade_popup/upgrade_popup.h"
 #include "src/popup/upgrade_popup/upgrade_test_scene.h"
+#include "tests/game/core/draw_scene.h"
 #include "tests/game/hud/hud_fixture.h"
 
 namespace game::test {
@@ -65,11 +65,8 @@ TEST_F(UpgradeScreenshotTest, EveryTabFitsTheScreenInBothShapes) {
       EXPECT_FALSE(
           layout.tab_buttons[3]->get_global_rect().intersects(layout.close_button->get_global_rect()))
           << shot;
-      auto renderer = engine::HeadlessRenderer::create(size);
+      auto renderer = draw_scene(tree, size);
       ASSERT_NE(renderer, nullptr);
-      engine::CanvasRenderer drawer;
-      renderer->begin_frame();
-      drawer.draw(tree, *renderer);
       if (dir) renderer->save_screenshot(std::filesystem::path(dir) / ("upgrade_" + shot + ".png"));
     }
   }

@@ -8,12 +8,12 @@
 #include <filesystem>
 #include <functional>
 
-#include "engine/render/canvas_renderer.h"
 #include "engine/render/headless_renderer.h"
 #include "src/core/settings.h"
 #include "src/popup/settings_popup/settings_popup.h"
 #include "src/screens/menu/continue_popup.h"
 #include "src/screens/menu/new_game_popup.h"
+#include "tests/game/core/draw_scene.h"
 #include "tests/game/screens/menu/menu_fixture.h"
 
 namespace game::test {
@@ -61,11 +61,8 @@ TEST_F(MenuScreenshotTest, EveryScreenFitsBothOrientations) {
         ASSERT_NE(menu, nullptr);
         s.open(*menu);
         step(30);
-        auto renderer = engine::HeadlessRenderer::create(screen);
+        auto renderer = draw_scene(tree, screen);
         ASSERT_NE(renderer, nullptr);
-        engine::CanvasRenderer drawer;
-        renderer->begin_frame();
-        drawer.draw(tree, *renderer);
         const engine::Rect2 on_screen{{0.0f, 0.0f}, {float(screen.width), float(screen.height)}};
         const auto* panel = s.panel[0]
                                 ? menu->get_popup(s.panel)->get_node_as<engine::ui::Control>("center/panel")
