@@ -3,11 +3,14 @@
 #include "engine/input/input.h"
 #include "engine/io/user_dir.h"
 #include "engine/render/texture_store.h"
+#include "engine/ui/gui.h"
+#include "src/classes/base_caster.h"
 #include "src/core/global.h"
 #include "src/core/persistent.h"
 #include "src/enemies/target_base/target_base.h"
 #include "src/main/game_run.h"
 #include "src/main/main.h"
+#include "src/player/player.h"
 #include "src/systems/mob/mob_system.h"
 #include "tests/engine/io/temp_dir.h"
 
@@ -20,6 +23,8 @@ class RunTest : public ::testing::Test {
   void SetUp() override {
     engine::TextureStore::instance().set_root(GAME_SOURCE_DIR);
     input.attach(tree);
+    // The program's interface, through which the bot works the upgrade screen.
+    tree.get_root()->add_child(std::make_unique<engine::ui::Gui>());
   }
   void TearDown() override { engine::set_user_data_dir_override(""); }
   CommandLine options(std::vector<std::string> args) {
@@ -80,6 +85,21 @@ TEST_F(RunTest, AWaveIsCompletedSavedAndContinued) {
   // The second wave is played from its first event.
   EXPECT_TRUE(play(
       run, 60 * 10, [&] { return !tree.get_nodes_in_group("enemies").empty(); }, false));
+}
+
+TEST_F(RunTest, TheBotSpendsItsPointsOnTheUpgradeScreenWithKeys) {
+  GameRun run(tree, options({"--bot", "kite"}), false);
+  std::string error;
+  ASSERT_TRUE(run.start(error)) << error;
+  const auto mage = [] { return dynamic_cast<Player*>(global().player.get()); };
+  ASSERT_TRUE(play(
+      run, 60 * 5,
+      [&] { return mage() && mage()->state != STATES::SPAWNING && mage()->get_spell("light_ball"); }, false));
+  mage()->upgrade_points = 20;
+  ASSERT_TRUE(play(
+      run, 60 * 5, [&] { return mage()->upgrade_points == 0 && !tree.is_paused(); }, false));
+  const BaseCaster* light_ball = mage()->get_spell("light_ball");
+  EXPECT_EQ(light_ball->data->level(), 3);
 }
 
 TEST_F(RunTest, ContinuingAnEmptySlotIsRefused) {
