@@ -91,11 +91,16 @@ bool BotView::look(const engine::SceneTree& tree) {
   return true;
 }
 
-bool BotView::in_sight(engine::Vec2 from, engine::Vec2 to) const {
+bool BotView::in_sight(engine::Vec2 from, engine::Vec2 to, float half_width) const {
   if (!solid) return true;
   const float length = from.distance_to(to);
-  for (float step = 8.0f; step < length; step += 8.0f) {
-    if (solid(from + (to - from) * (step / length))) return false;
+  if (length <= 0.0f) return true;
+  const engine::Vec2 along = (to - from) / length;
+  const engine::Vec2 side = engine::Vec2{-along.y, along.x} * half_width;
+  for (float step = SIGHT_STEP; step < length; step += SIGHT_STEP) {
+    const engine::Vec2 point = from + along * step;
+    if (solid(point)) return false;
+    if (half_width > 0.0f && (solid(point + side) || solid(point - side))) return false;
   }
   return true;
 }

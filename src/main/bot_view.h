@@ -15,6 +15,8 @@ namespace game {
 
 class BotView {
  public:
+  // Pixels between two looks along a line of sight; finer than a wall corner.
+  static constexpr float SIGHT_STEP = 4.0f;
   struct Enemy {
     engine::Vec2 position;
     // Pixels per second; 0 while it cannot move (spawning or frozen).
@@ -51,8 +53,9 @@ class BotView {
   bool look(const engine::SceneTree& tree);
 
   bool is_solid(engine::Vec2 point) const { return solid && solid(point); }
-  // Whether nothing solid lies between two points.
-  bool in_sight(engine::Vec2 from, engine::Vec2 to) const;
+  // Whether nothing solid lies between two points; with a width, along the whole
+  // corridor that a ball of that half width sweeps.
+  bool in_sight(engine::Vec2 from, engine::Vec2 to, float half_width = 0.0f) const;
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace game {
 
@@ -11,6 +12,10 @@ namespace {
 constexpr size_t STEPS = KitePlanner::HORIZON.size();
 // The reach kept to the nearest enemy: a little inside the spells' range.
 constexpr float ENGAGE_SHARE = 0.85f;
+// A hidden target is looked at from this share of the spells' reach.
+constexpr float VANTAGE_SHARE = 0.7f;
+// The light ball's half width: a shot that grazes an obstacle is lost on it.
+constexpr float SHOT_HALF_WIDTH = 6.0f;
 // Health share below which the bot plays for its life.
 constexpr float LOW_HEALTH = 0.35f;
 
@@ -140,8 +145,8 @@ float edge_closeness(const BotView& view, engine::Vec2 end) {
   return close;
 }
 
-// 1 with an enemy in reach and in sight; less the farther the nearest one is.
-float engagement(const BotView& view, engine::Vec2 from) {
+// The target the spells would aim at: the nearest enemy that can be aimed at.
+const BotView::Enemy* nearest_target(const BotView& view, engine::Vec2 from) {
   const BotView::Enemy* nearest = nullptr;
   float best = 1e9f;
   for (const BotView::Enemy& enemy : view.enemies) {
@@ -152,11 +157,55 @@ float engagement(const BotView& view, engine::Vec2 from) {
       nearest = &enemy;
     }
   }
-  if (!nearest) return 0.0f;
+  return nearest;
+}
+
+// Where to stand to see `target` when an obstacle hides it: the nearest point, a little
+// inside the spells' reach of it, from which it is in sight.
+std::optional<engine::Vec2> vantage(const BotView& view, engine::Vec2 target) {
+  std::optional<engine::Vec2> best;
+  float best_distance = 1e9f;
+  for (int step = 0; step < 16; ++step) {
+    const engine::Vec2 point =
+        target + engine::Vec2::from_angle(float(step) * std::numbers::pi_v<float> / 8.0f) *
+                     (view.reach * VANTAGE_SHARE);
+    if (!view.bounds.has_point(point) || view.is_solid(point) ||
+        !view.in_sight(point, target, SHOT_HALF_WIDTH))
+      continue;
+    if (const float d = view.at.distance_to(point); d < best_distance) {
+      best_distance = d;
+      best = point;
+    }
+  }
+  return best;
+}
+
+// What the choice of way is aimed at: the nearest target, and where to stand to see it
+// when it is hidden.
+struct Aim {
+  const BotView::Enemy* target = nullptr;
+  std::optional<engine::Vec2> vantage;
+};
+
+Aim aim(const BotView& view) {
+  Aim result;
+  result.target = nearest_target(view, view.at);
+  if (result.target && !view.in_sight(view.at, result.target->position, SHOT_HALF_WIDTH))
+    result.vantage = vantage(view, result.target->position);
+  return result;
+}
+
+// 1 with the target in reach and in sight; less the farther the mage is from that.
+float engagement(const BotView& view, const Aim& aim, engine::Vec2 from) {
+  if (!aim.target) return 0.0f;
   const float keep = view.reach * ENGAGE_SHARE;
-  // Out of sight, only walking round the obstacle helps: it counts as far.
-  const float d = view.in_sight(from, nearest->position) ? best : best + keep;
-  return d <= keep ? 1.0f : std::max(-1.0f, 1.0f - (d - keep) / view.reach);
+  const float d = from.distance_to(aim.target->position);
+  // However far it is, each step toward it counts, so a lone straggler is fetched.
+  if (view.in_sight(from, aim.target->position, SHOT_HALF_WIDTH))
+    return d <= keep ? 1.0f : 1.0f - (d - keep) / view.reach;
+  // Hidden: walk round the obstacle to where it shows.
+  const float away = aim.vantage ? from.distance_to(*aim.vantage) : d;
+  return 0.5f - away / view.reach;
 }
 
 // Progress toward the most wanted drop that lies away from enemies.
@@ -176,13 +225,14 @@ float pickup_progress(const BotView& view, engine::Vec2 end) {
 }
 
 // How good walking `direction` is now; higher is better.
-float score(const BotView& view, engine::Vec2 direction, engine::Vec2 previous, engine::Vec2 bias) {
+float score(const BotView& view, const Aim& target, engine::Vec2 direction, engine::Vec2 previous,
+            engine::Vec2 bias) {
   bool blocked = false;
   const Path path = follow(view, direction, blocked);
   const engine::Vec2 end = path.back();
   const bool low = view.health_share < LOW_HEALTH;
   float value = (low ? 1.5f : 1.0f) * SAFETY_WEIGHT * (safety(view, path) + shot_safety(view, path));
-  value += (low ? 0.5f : 1.0f) * ENGAGE_WEIGHT * engagement(view, path[2]);
+  value += (low ? 0.5f : 1.0f) * ENGAGE_WEIGHT * engagement(view, target, path[2]);
   value += PICKUP_WEIGHT * pickup_progress(view, end);
   value -= EDGE_WEIGHT * edge_closeness(view, end);
   value -= CROWD_WEIGHT * crowding(view, end);
@@ -200,10 +250,11 @@ float score(const BotView& view, engine::Vec2 direction, engine::Vec2 previous, 
 
 engine::Vec2 KitePlanner::choose(const BotView& view, engine::Vec2 previous, engine::Vec2 bias) {
   engine::Vec2 best_direction;
-  float best = score(view, {}, previous, bias);
+  const Aim target = aim(view);
+  float best = score(view, target, {}, previous, bias);
   for (int way = 0; way < 8; ++way) {
     const engine::Vec2 direction = compass(way);
-    const float value = score(view, direction, previous, bias);
+    const float value = score(view, target, direction, previous, bias);
     if (value > best) {
       best = value;
       best_direction = direction;

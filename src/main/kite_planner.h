@@ -33,7 +33,7 @@ class KitePlanner {
   // A way out shorter than this counts as closed.
   static constexpr float ROOM = 64.0f;
   // Seconds looked ahead.
-  static constexpr std::array<float, 6> HORIZON = {0.15f, 0.3f, 0.45f, 0.6f, 0.8f, 1.0f};
+  static constexpr std::array<float, 6> HORIZON = {0.15f, 0.3f, 0.5f, 0.75f, 1.0f, 1.3f};
 
   // The direction to walk (a unit vector of the eight ways, or zero to stand still).
   // `previous` is the last choice; `bias` a wish that weighs like a drop (zero for none).

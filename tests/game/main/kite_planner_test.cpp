@@ -54,6 +54,21 @@ TEST(KitePlannerTest, FetchesADropOnlyWhenNoEnemyGuardsIt) {
   EXPECT_GE(KitePlanner::choose(view, {}).y, 0.0f);
 }
 
+TEST(KitePlannerTest, WalksRoundAnObstacleToSeeAHiddenTarget) {
+  BotView view = field();
+  // A wall between the mage and a slow target beyond it: the way on is round its end.
+  view.solid = [](engine::Vec2 p) { return p.x > 440.0f && p.x < 460.0f && p.y > 320.0f && p.y < 480.0f; };
+  view.enemies.push_back({{520.0f, 400.0f}, 20.0f});
+  const engine::Vec2 way = KitePlanner::choose(view, {});
+  EXPECT_GT(std::abs(way.y), 0.5f) << way.x << "," << way.y;
+}
+
+TEST(KitePlannerTest, FetchesALoneStragglerAcrossTheField) {
+  BotView view = field();
+  view.enemies.push_back({{780.0f, 400.0f}, 20.0f});
+  EXPECT_GT(KitePlanner::choose(view, {}).x, 0.5f);
+}
+
 TEST(KitePlannerTest, WithNothingAboutWalksBackToTheMiddle) {
   BotView view = field();
   view.at = {60.0f, 400.0f};

@@ -12,6 +12,7 @@
 #include "src/main/main.h"
 #include "src/player/player.h"
 #include "src/systems/mob/mob_system.h"
+#include "src/systems/mob/waves_data.h"
 #include "tests/engine/io/temp_dir.h"
 
 namespace game::test {
@@ -65,7 +66,11 @@ TEST_F(RunTest, AWaveIsCompletedSavedAndContinued) {
     ASSERT_TRUE(play(run, 60 * 90, [&] { return wave_index() == 1; }));
     const engine::Value summary = engine::Value::parse(run.summary_line(0));
     EXPECT_EQ(summary["wave_index"], 1);
-    EXPECT_GE(summary["kills"].get<int>(), 10);
+    // Every enemy of the first plan was struck down.
+    int first_wave = 0;
+    for (const engine::Value& event : WavesData::load()[0]["events"])
+      first_wave += event["data"]["size"].get<int>();
+    EXPECT_GE(summary["kills"].get<int>(), first_wave);
     EXPECT_EQ(summary["player_alive"], true);
   }
   // The slot on disk holds the completed wave.
