@@ -23,6 +23,8 @@ namespace {
 
 using enemy_body::layer_bit;
 
+constexpr const char* FROZEN = "debuff_frozen";
+
 template <engine::Vec2 BehaviourHost::*member>
 engine::Property vector_property(std::string_view name) {
   return {name,
@@ -59,7 +61,7 @@ TargetBase::TargetBase(const EnemyPreset& preset)
 
   animated_sprite = add_child(std::make_unique<engine::AnimatedSprite>("animated_sprite"));
   sheet->apply(*animated_sprite);
-  frames_ = std::make_shared<engine::SpriteFrames>(*sheet->frames());
+  frames_ = sheet->frames();
   animated_sprite->frames = frames_;
   animated_sprite->position = {0.0f, -preset.hover};
   animated_sprite->scale = {preset.sprite_scale, preset.sprite_scale};
@@ -128,7 +130,7 @@ double TargetBase::get_move_speed() const {
 }
 
 bool TargetBase::_can_move() const {
-  return stats->get_modifier("debuff_frozen") == nullptr;
+  return !frozen_;
 }
 
 void TargetBase::set_hurt_shapes_disabled(bool disabled) {
@@ -144,8 +146,12 @@ void TargetBase::_ready() {
   stats->deaded.connect(this, &TargetBase::_on_stats_deaded);
   // The stats report a modifier part way through a recomputation; the walk speed is
   // taken once the recomputation is complete.
-  stats->modifier_added.connect(this, [this](const Stats::Record&) { modifiers_changed_ = true; });
-  stats->modifier_removed.connect(this, [this](const Stats::Record&) { modifiers_changed_ = true; });
+  const auto on_modifier_change = [this](const Stats::Record&) {
+    modifiers_changed_ = true;
+    frozen_ = stats->get_modifier(FROZEN) != nullptr;
+  };
+  stats->modifier_added.connect(this, on_modifier_change);
+  stats->modifier_removed.connect(this, on_modifier_change);
   stats->modifiers_applied.connect(this, [this] {
     if (!modifiers_changed_) return;
     modifiers_changed_ = false;
@@ -153,6 +159,7 @@ void TargetBase::_ready() {
   });
 
   enemy_body::set_data(*this, id, data);
+  frozen_ = stats->get_modifier(FROZEN) != nullptr;
 
   has_idle_animation = frames_->has_animation("idle");
   if (sync_animation_with_move_speed) {
@@ -195,16 +202,20 @@ void TargetBase::_on_spawn_effect_finished() {
 
 void TargetBase::_sync_walk_animation() {
   if (!sync_animation_with_move_speed) return;
-  // The frames are this body's own copy, so its walk may be changed.
-  auto* walk = const_cast<engine::SpriteFrames::Animation*>(frames_->find("walk"));
-  if (!walk) return;
+  const engine::SpriteFrames::Animation* walk = frames_->find("walk");
+  if (!walk || walk->speed <= 0.0) return;
   const double base = engine::value_number(
       data.value("stats", engine::Value::object()).value("move_speed", engine::Value(0)));
   // A kind that never moves by its record animates at its authored speed.
   const double factor = base > 0.0 ? get_move_speed() / base : 1.0;
   const double speed = std::min(animation_speed * MAX_WALK_ANIMATION_FACTOR, factor * animation_speed);
   if (speed <= 0.0 && animated_sprite->get_animation() == "walk") animated_sprite->set_frame(0);
-  walk->speed = std::max(speed, 0.0);
+  walk_speed_scale_ = std::max(speed, 0.0) / walk->speed;
+  apply_animation_speed_scale();
+}
+
+void TargetBase::apply_animation_speed_scale() {
+  animated_sprite->speed_scale = animated_sprite->get_animation() == "walk" ? walk_speed_scale_ : 1.0;
 }
 
 // ---- Every frame and tick ----
@@ -216,6 +227,7 @@ void TargetBase::_process(double /*delta*/) {
   } else if (has_idle_animation) {
     animated_sprite->play("idle");
   }
+  apply_animation_speed_scale();
   if (!_can_move()) {
     animated_sprite->stop();
   } else if (direction != engine::Vec2{}) {

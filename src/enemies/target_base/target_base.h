@@ -92,8 +92,10 @@ class TargetBase : public engine::KinematicBody2D, public BehaviourHost {
   void _process(double delta) override;
   void _physics_process(double delta) override;
 
-  // The walk's speed follows the move speed against the record's base move speed.
+  // The walk's pace follows the move speed against the record's base move speed.
   void _sync_walk_animation();
+  // The walk's pace while it plays, the authored pace for the other animations.
+  void apply_animation_speed_scale();
 
  private:
   void _on_spawn_effect_finished();
@@ -101,10 +103,14 @@ class TargetBase : public engine::KinematicBody2D, public BehaviourHost {
   void _on_stats_deaded();
   void set_hurt_shapes_disabled(bool disabled);
 
-  // This body's own copy of its kind's animations, so its walk speed is its own.
-  std::shared_ptr<engine::SpriteFrames> frames_;
+  // The kind's animations, shared by all its bodies: a body's own walk pace is its
+  // sprite's speed scale while "walk" plays.
+  std::shared_ptr<const engine::SpriteFrames> frames_;
+  double walk_speed_scale_ = 1.0;
   // A modifier came or went since the stats last finished a recomputation.
   bool modifiers_changed_ = false;
+  // Whether the stats hold "debuff_frozen", kept as modifiers come and go: asked every frame.
+  bool frozen_ = false;
 };
 
 }  // namespace game

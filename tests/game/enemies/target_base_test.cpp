@@ -47,7 +47,7 @@ class TargetBaseTest : public EnemyFixture {
     return record;
   }
   double walk_speed(const TargetBase& body) const {
-    return body.animated_sprite->frames->find("walk")->speed;
+    return body.animated_sprite->frames->find("walk")->speed * body.animated_sprite->speed_scale;
   }
 };
 

@@ -153,6 +153,14 @@ void BehaviourContainer::add_behaviour(const std::string& id, const engine::Valu
   add(id, data, target);
 }
 
+void BehaviourContainer::_enter_tree() {
+  host_body_ = dynamic_cast<const BehaviourHost*>(get_parent());
+}
+
+void BehaviourContainer::_exit_tree() {
+  host_body_ = nullptr;
+}
+
 void BehaviourContainer::_ready() {
   if (!connect_modifiers) return;
   Stats* stats = get_parent() ? get_parent()->get_node_as<Stats>("stats") : nullptr;
@@ -170,10 +178,7 @@ void BehaviourContainer::_ready() {
 
 void BehaviourContainer::_process(double delta) {
   // A body that died this frame stays dead until it is freed at the frame's end.
-  if (const auto* host_body = dynamic_cast<const BehaviourHost*>(get_parent());
-      host_body && host_body->state == STATES::DEAD) {
-    return;
-  }
+  if (host_body_ && host_body_->state == STATES::DEAD) return;
   // Behaviours added during the pass first run in the next one.
   const size_t count = process_queue_.size();
   dispatching_ = true;

@@ -67,6 +67,8 @@ class BehaviourContainer : public engine::Node, public BehaviourReceiver {
                      engine::Handle<engine::Node> target) override;
 
  protected:
+  void _enter_tree() override;
+  void _exit_tree() override;
   void _ready() override;
   void _process(double delta) override;
 
@@ -88,6 +90,9 @@ class BehaviourContainer : public engine::Node, public BehaviourReceiver {
   // Behaviours removed during the pass, freed after it.
   std::vector<std::unique_ptr<Behaviour>> retired_;
   bool dispatching_ = false;
+  // The parent as a behaviour host while in the tree (null for a group node): its state
+  // is asked every frame, and the parent outlives its children.
+  const BehaviourHost* host_body_ = nullptr;
 };
 
 }  // namespace game
