@@ -73,8 +73,10 @@ CommandLineResult parse_command_line(const std::vector<std::string>& args) {
         return {std::nullopt, "--difficulty needs easy, normal or hard"};
       }
     } else if (arg == "--slot") {
-      if (!value(text) || !parse_number(text, options.slot) || options.slot < 0 || options.slot > 3)
+      int slot = -1;
+      if (!value(text) || !parse_number(text, slot) || slot < 0 || slot > 3)
         return {std::nullopt, "--slot needs a slot number from 0 to 3"};
+      options.slot = slot;
     } else if (arg == "--continue") {
       options.continue_run = true;
     } else if (arg == "--bot") {

@@ -27,9 +27,12 @@ struct CommandLine {
 
   // The run: a new one at this difficulty in this slot, or the slot continued.
   std::optional<DIFFICULTIES> difficulty;
-  int slot = 0;
+  std::optional<int> slot;  // 0 when not given
   bool continue_run = false;
   BotMode bot = BotMode::NONE;
+
+  // Whether the options name a run; without one the program opens on the menu.
+  bool asks_for_run() const { return difficulty || slot || continue_run || bot != BotMode::NONE; }
 
   // A tool instead of the game: "waves" prints generated plans for the wave indices
   // tool_from to tool_from + tool_count - 1.

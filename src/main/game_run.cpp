@@ -31,12 +31,9 @@ GameRun::~GameRun() {
 }
 
 bool GameRun::start(std::string& error) {
-  // With no run asked for, the program opens on the menu.
-  const bool run_asked =
-      options_.difficulty || options_.continue_run || options_.slot != 0 || options_.bot != BotMode::NONE;
-  const std::string first_scene = !options_.scene.empty() ? options_.scene
-                                  : run_asked             ? std::string()
-                                                          : std::string(Global::menu_screen_scene);
+  const std::string first_scene = !options_.scene.empty()   ? options_.scene
+                                  : options_.asks_for_run() ? std::string()
+                                                            : std::string(Global::menu_screen_scene);
   if (!first_scene.empty()) {
     std::unique_ptr<engine::Node> scene = engine::instantiate_scene(first_scene);
     if (!scene) {

@@ -1,6 +1,5 @@
 #include "src/main/main.h"
 
-#include "engine/audio/audio_server.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_registry.h"
 #include "engine/platform/system.h"
@@ -10,6 +9,7 @@
 #include "src/components/stats/stats.h"
 #include "src/components/target_area/target_area.h"
 #include "src/core/global.h"
+#include "src/core/music.h"
 #include "src/core/services.h"
 #include "src/effects/start/start_effect.h"
 #include "src/maps/game_map.h"
@@ -56,8 +56,7 @@ Main::Main() : engine::Node2D("main") {
 
   mob_system = add_child(std::make_unique<MobSystem>());
   drop_system = add_child(std::make_unique<DropSystem>());
-  music_player = add_child(std::make_unique<engine::AudioPlayer>("music_player"));
-  music_player->set_bus("Music");
+  music_player = add_child(make_music_player());
 
   StartEffect* effect = add_child(std::make_unique<StartEffect>());
   effect->finished.connect(this, &Main::_on_start_effect_finished);
@@ -145,14 +144,7 @@ void Main::apply_difficulty(DIFFICULTIES difficulty) {
 }
 
 void Main::start_music() {
-  // Without a sound device there is nothing to decode the music for.
-  engine::AudioServer* audio = engine::AudioServer::current();
-  const Services* services = Services::current();
-  if (!audio || !services) return;
-  // The server keeps what it decoded, so a reloaded scene starts at once.
-  music_player->set_stream(audio->load_stream((services->content_root() / MUSIC).string()));
-  music_player->set_loop(true);
-  music_player->play();
+  play_looped_music(*music_player, MUSIC);
 }
 
 void Main::_on_start_effect_finished() {

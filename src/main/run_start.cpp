@@ -12,10 +12,11 @@ bool begin_run(engine::SceneTree& tree, const CommandLine& options, std::string&
   Persistent& store = persistent();
   Global& hub = global();
   store.load_data();
-  store.set_current_slot(options.slot);
+  const int slot = options.slot.value_or(0);
+  store.set_current_slot(slot);
   if (options.continue_run) {
-    if (store.get_slot_data(options.slot).is_null()) {
-      error = "No run saved in slot " + std::to_string(options.slot);
+    if (store.get_slot_data(slot).is_null()) {
+      error = "No run saved in slot " + std::to_string(slot);
       return false;
     }
     hub.session.use_persistent_data = true;

@@ -9,6 +9,7 @@
 #include "engine/ui/texture_rect.h"
 #include "src/components/buttons/solid_button.h"
 #include "src/core/global.h"
+#include "src/core/music.h"
 #include "src/core/persistent.h"
 #include "src/core/services.h"
 #include "src/core/settings.h"
@@ -46,6 +47,7 @@ MenuScreen::MenuScreen() : engine::Node2D("menu_screen"), theme_(std::make_share
   } else {
     engine::log_error("Invalid menu map scene: " + std::string(MAP));
   }
+  music_player_ = add_child(make_music_player());
   theme_->set_color("font_color", TEXT_COLOR);
   build_interface();
 }
@@ -148,6 +150,7 @@ void MenuScreen::_ready() {
   // Closing the window on the menu ends the program at once.
   if (engine::Window* window = engine::Window::current()) window->auto_accept_quit = true;
   apply_language();
+  play_looped_music(*music_player_, MUSIC);
   hub.settings_changed.connect(this, &MenuScreen::_on_settings_changed);
   if (!Global::has_quit()) get_button("quit_button")->hide();
   if (engine::is_developer_build()) {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/audio/audio_player.h"
 #include "engine/core/node2d.h"
 #include "engine/core/signal.h"
 #include "engine/input/input_event.h"
@@ -35,6 +36,8 @@ class MenuScreen : public engine::Node2D {
   static constexpr const char* HELP_POPUP_SCENE = "src/popup/help_popup/help_popup";
   static constexpr const char* EDITOR_POPUP_SCENE = "src/debug/popup/editor/editor_popup";
   static constexpr const char* TITLE_PICTURE = "assets/ui/menu/title.png";
+  // Under the content root; loops while the menu is open.
+  static constexpr const char* MUSIC = "assets/music/menu_theme.ogg";
   static constexpr float CAMERA_MARGIN = -30.0f;
   static constexpr float camera_max_speed = 12.0f;
 
@@ -54,6 +57,7 @@ class MenuScreen : public engine::Node2D {
   BookButtonContainer* get_button_container() const { return button_container_; }
   BookButton* get_button(const std::string& name) const;
   engine::ui::Label* get_version_label() const { return version_label_; }
+  engine::AudioPlayer* get_music_player() const { return music_player_; }
   NewGamePopup* get_new_game_popup() const { return new_game_popup_; }
   ContinuePopup* get_continue_popup() const { return continue_popup_; }
   engine::ui::Control* get_popup(const std::string& name) const;
@@ -83,6 +87,7 @@ class MenuScreen : public engine::Node2D {
   engine::ui::Control* toast_container_ = nullptr;
   NewGamePopup* new_game_popup_ = nullptr;
   ContinuePopup* continue_popup_ = nullptr;
+  engine::AudioPlayer* music_player_ = nullptr;
   engine::ScopedConnection input_connection_;
 };
 

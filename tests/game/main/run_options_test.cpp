@@ -20,7 +20,7 @@ TEST(RunOptions, ChooseTheRunAndTheBot) {
   ASSERT_TRUE(resumed.options);
   EXPECT_TRUE(resumed.options->continue_run);
   EXPECT_EQ(resumed.options->difficulty, std::nullopt);
-  EXPECT_EQ(resumed.options->slot, 0);
+  EXPECT_EQ(resumed.options->slot, std::nullopt);
   EXPECT_EQ(resumed.options->bot, BotMode::IDLE);
 
   auto tool = parse_command_line({"--tool", "waves", "--from", "10", "--count", "3"});
@@ -38,6 +38,26 @@ TEST(RunOptions, ChooseTheRunAndTheBot) {
                                                         {"--from", "x"},
                                                         {"--continue", "--difficulty", "easy"}}) {
     EXPECT_FALSE(parse_command_line(bad).options) << bad[0] << " " << (bad.size() > 1 ? bad[1] : "");
+  }
+}
+
+TEST(RunOptions, AnyRunOptionSkipsTheMenu) {
+  const struct {
+    std::vector<std::string> args;
+    bool run;
+  } cases[] = {
+      {{}, false},
+      {{"--headless", "--frames", "60", "--seed", "4"}, false},
+      {{"--slot", "0"}, true},
+      {{"--slot", "2"}, true},
+      {{"--difficulty", "normal"}, true},
+      {{"--continue"}, true},
+      {{"--bot", "idle"}, true},
+  };
+  for (const auto& c : cases) {
+    auto parsed = parse_command_line(c.args);
+    ASSERT_TRUE(parsed.options);
+    EXPECT_EQ(parsed.options->asks_for_run(), c.run) << (c.args.empty() ? "no options" : c.args[0]);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <SDL_keycode.h>
 #include <gtest/gtest.h>
 
+#include "engine/audio/audio_server.h"
 #include "engine/io/user_dir.h"
 #include "engine/ui/gui.h"
 #include "src/core/global.h"
@@ -135,6 +136,25 @@ TEST_F(MenuScreenTest, ARunGoesBackToTheMenuAndAnotherStarts) {
   // Two new games took the first two empty slots.
   EXPECT_FALSE(persistent().get_slot_data(0).is_null());
   EXPECT_FALSE(persistent().get_slot_data(1).is_null());
+}
+
+TEST_F(MenuScreenTest, TheMenuThemeLoopsUntilARunStarts) {
+  engine::AudioServer audio;  // no device: the mixer runs only when asked
+  MenuScreen* menu = open_menu();
+  engine::AudioPlayer& music = *menu->get_music_player();
+  ASSERT_TRUE(music.get_stream());
+  EXPECT_GT(music.get_stream()->get_length(), 20.0);
+  EXPECT_TRUE(music.is_playing());
+  EXPECT_TRUE(music.get_loop());
+  EXPECT_EQ(music.get_bus(), "Music");
+  const std::shared_ptr<const engine::AudioStream> menu_theme = music.get_stream();
+
+  NewGamePopup* popup = menu->get_new_game_popup();
+  popup->open();
+  popup->get_new_game_button()->press();
+  step(90);
+  ASSERT_NE(game_scene(), nullptr);
+  EXPECT_NE(game_scene()->music_player->get_stream(), menu_theme) << "the run has its own theme";
 }
 
 TEST_F(MenuScreenTest, ContinueListsSavedSlotsOnlyAndRestoresTheChosenOne) {

@@ -1,0 +1,17 @@
+#pragma once
+// The looping theme of a scene, on the "Music" bus.
+
+#include <memory>
+
+#include "engine/audio/audio_player.h"
+#include "engine/core/node.h"
+
+namespace game {
+
+// A player on the "Music" bus, named "music_player", for the scene to add.
+std::unique_ptr<engine::AudioPlayer> make_music_player();
+// Starts the theme at `path` (under the content root) looping on `player`. Without a
+// sound device there is nothing to decode it for, and nothing happens.
+void play_looped_music(engine::AudioPlayer& player, const char* path);
+
+}  // namespace game
