@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "engine/audio/audio_player.h"
-#include "engine/core/node.h"
 
 namespace game {
 
