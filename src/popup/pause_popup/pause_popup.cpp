@@ -17,8 +17,8 @@ namespace {
 
 const engine::SceneRegistration kScene{PausePopup::SCENE, [] { return std::make_unique<PausePopup>(); }};
 
-constexpr const char* OPEN_SOUND = "assets/sounds/sfx_button_pressed.wav";
-constexpr const char* CLOSE_SOUND = "assets/sounds/sfx_button_focus.wav";
+constexpr const char* OPEN_SOUND = "assets/sounds/sfx_screen_open.wav";
+constexpr const char* CLOSE_SOUND = "assets/sounds/sfx_screen_close.wav";
 constexpr float BUTTON_WIDTH = 120.0f;
 
 }  // namespace
@@ -29,8 +29,8 @@ PausePopup::PausePopup() : FramedScreen("pause_popup", "PAUSED", true) {
   add_button("help_button", "HELP")->pressed.connect(this, &PausePopup::_on_help_button_pressed);
   add_button("menu_button", "MAIN_MENU")->pressed.connect(this, &PausePopup::_on_menu_button_pressed);
   get_button_container()->custom_minimum_size.x = BUTTON_WIDTH;
-  sfx_open_ = add_screen_sound(*this, "sfx_open", OPEN_SOUND, 0.8f);
-  sfx_close_ = add_screen_sound(*this, "sfx_close", CLOSE_SOUND, 0.6f);
+  sfx_open_ = add_screen_sound(*this, "sfx_open", OPEN_SOUND, 1.0f);
+  sfx_close_ = add_screen_sound(*this, "sfx_close", CLOSE_SOUND, 1.0f);
 
   std::unique_ptr<engine::Node> settings;
   if (const engine::SceneFactory make = engine::scene_factory(SETTINGS_POPUP_SCENE)) settings = make();

@@ -1,6 +1,5 @@
 #include "src/popup/upgrade_popup/upgrade_popup.h"
 
-#include "engine/audio/audio_stream.h"
 #include "engine/core/scene_registry.h"
 #include "engine/core/scene_tree.h"
 #include "engine/i18n/translation.h"
@@ -20,6 +19,7 @@
 #include "src/core/sfx.h"
 #include "src/hud/ui_fonts.h"
 #include "src/player/player.h"
+#include "src/popup/pause_popup/screen_sound.h"
 #include "src/popup/upgrade_popup/derived_stats.h"
 
 namespace game {
@@ -35,8 +35,7 @@ constexpr engine::Color HEADER_COLOR = engine::Color::rgba8(0xe6, 0xe2, 0xe8);
 constexpr double OPEN_SCALE_TIME = 0.2;
 constexpr double OPEN_SOUND_DELAY = 0.1;
 constexpr double CHOSEN_DELAY = 0.15;
-constexpr const char* OPEN_SOUND = "assets/sounds/sfx_button_focus.wav";
-constexpr float OPEN_SOUND_PITCH = 0.6f;
+constexpr const char* OPEN_SOUND = "assets/sounds/sfx_screen_open.wav";
 
 void set_pips(engine::Node* entry, const DataRecord& record) {
   auto* level_button = dynamic_cast<LevelButton*>(entry);
@@ -60,9 +59,7 @@ UpgradePopup::UpgradePopup()
   open_timer_ = add_child(std::make_unique<engine::Timer>("open_timer", OPEN_DELAY, true));
   open_timer_->timeout.connect(this, &UpgradePopup::_on_open_timer_timeout);
   open_tween_ = add_child(std::make_unique<engine::Tween>("open_tween"));
-  sfx_popup_ = add_child(std::make_unique<engine::AudioPlayer>("sfx_popup"));
-  sfx_popup_->set_bus("SFX");
-  sfx_popup_->set_pitch_scale(OPEN_SOUND_PITCH);
+  sfx_popup_ = add_screen_sound(*this, "sfx_popup", OPEN_SOUND, 1.0f);
 
   UpgradeLayout& l = layout_;
   l.tab_buttons[STATS]->pressed.connect(this, &UpgradePopup::_on_stats_button_pressed);
@@ -93,8 +90,6 @@ void UpgradePopup::_ready() {
   spells = catalogue.get_spells_data();
   items = catalogue.get_items_data();
   consumables = catalogue.get_consumables_data();
-  sfx_popup_->set_stream(
-      engine::AudioStream::load((Services::current()->content_root() / OPEN_SOUND).string()));
   apply_language();
   // The attribute help reads the player's factors, set once the run has started.
   get_tree()->create_timer(0.0, true)->timeout.connect(this, &UpgradePopup::refresh_tooltips);
