@@ -16,7 +16,8 @@ namespace engine {
 
 class SceneTree;
 
-enum class ProcessMode {
+// One byte, so that the flags each frame reads stay in the node's first cache line.
+enum class ProcessMode : uint8_t {
   INHERIT,   // as the parent (the root is PAUSABLE)
   PAUSABLE,  // stops while the tree is paused
   ALWAYS,    // runs while paused too
