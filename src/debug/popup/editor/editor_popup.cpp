@@ -103,6 +103,9 @@ EditorPopup::EditorPopup() : Popup("editor_popup") {
 
   auto* scroll = layout->add_child(std::make_unique<ScrollContainer>("scroll"));
   scroll->size_flags_vertical = SIZE_EXPAND_FILL;
+  // Rows are wider than a portrait screen: there they scroll sideways, and the toolbar
+  // keeps to the screen.
+  scroll->horizontal_enabled = true;
   auto* list = scroll->add_child(std::make_unique<VBoxContainer>("list"));
   list->add_constant_override("separation", 2);
   rows_ = list->add_child(std::make_unique<VBoxContainer>("rows"));

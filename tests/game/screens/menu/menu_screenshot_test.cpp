@@ -48,6 +48,10 @@ TEST_F(MenuScreenshotTest, EveryScreenFitsBothOrientations) {
          static_cast<SettingsPopup*>(m.get_popup("settings_popup"))
              ->_set_active_tab(SettingsPopup::CONTROLLER);
        }},
+      {"editor", "editor_popup",
+       [](MenuScreen& m) {
+         m.get_button_container()->get_node_as<engine::ui::BaseButton>("editor_button")->press();
+       }},
   };
   const std::pair<const char*, engine::ScreenSize> orientations[] = {{"landscape", engine::LANDSCAPE_SCREEN},
                                                                      {"portrait", engine::PORTRAIT_SCREEN}};
@@ -64,9 +68,12 @@ TEST_F(MenuScreenshotTest, EveryScreenFitsBothOrientations) {
         auto renderer = draw_scene(tree, screen);
         ASSERT_NE(renderer, nullptr);
         const engine::Rect2 on_screen{{0.0f, 0.0f}, {float(screen.width), float(screen.height)}};
-        const auto* panel = s.panel[0]
-                                ? menu->get_popup(s.panel)->get_node_as<engine::ui::Control>("center/panel")
-                                : menu->get_node_as<engine::ui::Control>("hud/control/container");
+        // A screen's panel, or the whole popup for the full-screen wave editor.
+        const engine::ui::Control* popup = s.panel[0] ? menu->get_popup(s.panel) : nullptr;
+        const auto* panel = !popup ? menu->get_node_as<engine::ui::Control>("hud/control/container")
+                            : popup->has_node("center/panel")
+                                ? popup->get_node_as<engine::ui::Control>("center/panel")
+                                : popup;
         ASSERT_NE(panel, nullptr) << name;
         EXPECT_EQ(on_screen.merge(panel->get_global_rect()), on_screen) << name;
         if (dir) renderer->save_screenshot(std::filesystem::path(dir) / ("menu_" + name + ".png"));
