@@ -300,6 +300,7 @@ Stats::Record Stats::add_modifier(const Record& data, bool icon) {
   // the recomputation) must neither keep counting nor remove the new hold.
   retire_node(id);
   modifiers_.emplace_back(id, data);
+  ++modifiers_revision_;
   if (data->has("modifier_duration")) {
     data->set("modifier_duration", _get_modifier_duration(*data));
     engine::Handle<TimedModifier> node = global().add_modifier_node(data, icon, *this);
@@ -324,6 +325,7 @@ void Stats::remove_modifier(const std::string& id) {
   }
   std::erase(modifier_added_, id);
   modifiers_.erase(held);
+  ++modifiers_revision_;
 }
 
 Stats::Record Stats::get_modifier(std::string_view id) const {

@@ -106,6 +106,9 @@ class Stats : public engine::Node {
   Record get_modifier(std::string_view id) const;
   // Held records in the order their ids were first added (the order they apply in).
   const std::vector<std::pair<std::string, Record>>& modifiers() const { return modifiers_; }
+  // Changes whenever a modifier joins or leaves the held list, so that a reader of the
+  // list may keep what it found there until then.
+  uint32_t modifiers_revision() const { return modifiers_revision_; }
   engine::Handle<TimedModifier> get_modifier_node(std::string_view id) const;
 
   // Asks for a recomputation in the next per-frame update; requests merge.
@@ -154,6 +157,7 @@ class Stats : public engine::Node {
   std::vector<std::pair<std::string, double>> extra_raw_;
 
   std::vector<std::pair<std::string, Record>> modifiers_;
+  uint32_t modifiers_revision_ = 0;
   std::vector<std::pair<std::string, engine::Handle<TimedModifier>>> modifier_node_;
   std::vector<std::string> modifier_added_;
   std::vector<std::pair<std::string, Record>> modifier_removed_;

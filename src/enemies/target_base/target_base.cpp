@@ -130,6 +130,11 @@ double TargetBase::get_move_speed() const {
 }
 
 bool TargetBase::_can_move() const {
+  // Asked every frame, while the held modifiers seldom change.
+  if (frozen_revision_ != stats->modifiers_revision()) {
+    frozen_revision_ = stats->modifiers_revision();
+    frozen_ = stats->get_modifier(FROZEN) != nullptr;
+  }
   return !frozen_;
 }
 
@@ -146,12 +151,8 @@ void TargetBase::_ready() {
   stats->deaded.connect(this, &TargetBase::_on_stats_deaded);
   // The stats report a modifier part way through a recomputation; the walk speed is
   // taken once the recomputation is complete.
-  const auto on_modifier_change = [this](const Stats::Record&) {
-    modifiers_changed_ = true;
-    frozen_ = stats->get_modifier(FROZEN) != nullptr;
-  };
-  stats->modifier_added.connect(this, on_modifier_change);
-  stats->modifier_removed.connect(this, on_modifier_change);
+  stats->modifier_added.connect(this, [this](const Stats::Record&) { modifiers_changed_ = true; });
+  stats->modifier_removed.connect(this, [this](const Stats::Record&) { modifiers_changed_ = true; });
   stats->modifiers_applied.connect(this, [this] {
     if (!modifiers_changed_) return;
     modifiers_changed_ = false;
@@ -159,7 +160,6 @@ void TargetBase::_ready() {
   });
 
   enemy_body::set_data(*this, id, data);
-  frozen_ = stats->get_modifier(FROZEN) != nullptr;
 
   has_idle_animation = frames_->has_animation("idle");
   if (sync_animation_with_move_speed) {

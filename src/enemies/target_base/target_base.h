@@ -109,8 +109,9 @@ class TargetBase : public engine::KinematicBody2D, public BehaviourHost {
   double walk_speed_scale_ = 1.0;
   // A modifier came or went since the stats last finished a recomputation.
   bool modifiers_changed_ = false;
-  // Whether the stats hold "debuff_frozen", kept as modifiers come and go: asked every frame.
-  bool frozen_ = false;
+  // Whether the stats held "debuff_frozen" at the held list's revision checked last.
+  mutable uint32_t frozen_revision_ = UINT32_MAX;
+  mutable bool frozen_ = false;
 };
 
 }  // namespace game

@@ -186,5 +186,15 @@ TEST_F(TargetBaseTest, AFrozenBodyHoldsItsFrameAndFacing) {
   EXPECT_NE(body->find_child("frozen_effect"), nullptr);
 }
 
+TEST_F(TargetBaseTest, TheFreezeHoldsFromItsAddingToItsRemovalNotFromTheRecomputation) {
+  TargetBase* body = spawn(SKELETON, {100, 135});
+  finish_spawning();
+  ASSERT_TRUE(body->_can_move());
+  body->stats->add_modifier({{"id", "debuff_frozen"}, {"move_speed", "-100%"}});
+  EXPECT_FALSE(body->_can_move());
+  body->stats->remove_modifier("debuff_frozen");
+  EXPECT_TRUE(body->_can_move());
+}
+
 }  // namespace
 }  // namespace game::test
