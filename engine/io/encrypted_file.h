@@ -7,7 +7,8 @@
 // The key is Argon2id(pass phrase, salt) with the limits fixed by the version
 // (OPSLIMIT_INTERACTIVE, 16 MiB: about 20 ms on a desktop core); the cipher is
 // XChaCha20-Poly1305 (IETF) with the header as additional data. Each write draws a
-// fresh salt and nonce.
+// fresh nonce; the salt is drawn once per pass phrase and process, or taken from the
+// last file read with that pass phrase, so that the key is derived once and not per save.
 //
 // Reading never returns garbage: a wrong pass phrase, any changed byte, a truncated,
 // empty or missing file, or a file of another format all give nullopt.
