@@ -6,16 +6,13 @@
 #include "engine/i18n/translation.h"
 #include "engine/input/input.h"
 #include "engine/text/unicode_case.h"
-#include "engine/ui/center_container.h"
-#include "engine/ui/color_rect.h"
-#include "engine/ui/margin_container.h"
-#include "engine/ui/panel_container.h"
 #include "src/components/buttons/book_button_container.h"
 #include "src/core/global.h"
 #include "src/core/services.h"
 #include "src/core/settings.h"
 #include "src/core/sfx.h"
 #include "src/hud/ui_fonts.h"
+#include "src/popup/dialog_frame/dialog_frame.h"
 
 namespace game {
 
@@ -26,8 +23,6 @@ using namespace engine::ui;
 const engine::SceneRegistration kScene{SettingsPopup::SCENE,
                                        [] { return std::make_unique<SettingsPopup>(); }};
 
-constexpr engine::Color BACKDROP = engine::Color::rgba8(0x08, 0x04, 0x10, 0x90);
-constexpr engine::Color TITLE_COLOR = engine::Color::rgba8(0xe6, 0xe2, 0xe8);
 constexpr engine::Color CAPTION_COLOR = engine::Color::rgba8(0xc8, 0xc2, 0xcc);
 constexpr float ROW_WIDTH = 236.0f;
 constexpr float ROW_HEIGHT = 18.0f;
@@ -92,19 +87,8 @@ SettingsPopup::SettingsPopup() : Popup("settings_popup") {
 }
 
 void SettingsPopup::build_layout() {
-  auto* backdrop = add_child(std::make_unique<ColorRect>("backdrop", BACKDROP));
-  backdrop->set_anchors_preset(LayoutPreset::FULL_RECT);
-  auto* center = add_child(std::make_unique<CenterContainer>("center"));
-  center->set_anchors_preset(LayoutPreset::FULL_RECT);
-  center->mouse_filter = MouseFilter::IGNORE;
-  auto* panel = center->add_child(std::make_unique<PanelContainer>("panel"));
-  auto* margin = panel->add_child(std::make_unique<MarginContainer>("margin"));
-  margin->set_margins(6, 4, 6, 6);
-  auto* box = margin->add_child(std::make_unique<VBoxContainer>("box"));
-  box->add_constant_override("separation", 5);
-  title_ = box->add_child(std::make_unique<Label>("title"));
-  title_->horizontal_alignment = engine::TextAlign::CENTER;
-  title_->add_color_override("font_color", TITLE_COLOR);
+  auto [box, title] = add_dialog_frame(*this, 5);
+  title_ = title;
 
   auto* container = box->add_child(std::make_unique<VBoxContainer>("container"));
   container->add_constant_override("separation", 6);

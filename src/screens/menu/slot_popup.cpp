@@ -1,14 +1,11 @@
 #include "src/screens/menu/slot_popup.h"
 
 #include "engine/i18n/translation.h"
-#include "engine/ui/center_container.h"
-#include "engine/ui/color_rect.h"
-#include "engine/ui/margin_container.h"
-#include "engine/ui/panel_container.h"
 #include "src/core/global.h"
 #include "src/core/services.h"
 #include "src/core/settings.h"
 #include "src/hud/ui_fonts.h"
+#include "src/popup/dialog_frame/dialog_frame.h"
 #include "src/screens/menu/slot_line.h"
 
 namespace game {
@@ -17,8 +14,6 @@ namespace {
 
 using namespace engine::ui;
 
-constexpr engine::Color BACKDROP = engine::Color::rgba8(0x08, 0x04, 0x10, 0x90);
-constexpr engine::Color TITLE_COLOR = engine::Color::rgba8(0xe6, 0xe2, 0xe8);
 constexpr int SEPARATION = 5;
 
 std::string slot_name(int index) {
@@ -36,20 +31,8 @@ const std::vector<SlotPopup::Difficulty>& SlotPopup::difficulties() {
 SlotPopup::SlotPopup(std::string name, std::string title_key)
     : Popup(std::move(name)), title_key_(std::move(title_key)) {
   set_anchors_preset(LayoutPreset::FULL_RECT);
-  auto* backdrop = add_child(std::make_unique<ColorRect>("backdrop", BACKDROP));
-  backdrop->set_anchors_preset(LayoutPreset::FULL_RECT);
-  auto* center = add_child(std::make_unique<CenterContainer>("center"));
-  center->set_anchors_preset(LayoutPreset::FULL_RECT);
-  center->mouse_filter = MouseFilter::IGNORE;
-  auto* panel = center->add_child(std::make_unique<PanelContainer>("panel"));
-  auto* margin = panel->add_child(std::make_unique<MarginContainer>("margin"));
-  margin->set_margins(6, 4, 6, 6);
-  auto* box = margin->add_child(std::make_unique<VBoxContainer>("box"));
-  box->add_constant_override("separation", SEPARATION);
-
-  title_ = box->add_child(std::make_unique<Label>("title"));
-  title_->horizontal_alignment = engine::TextAlign::CENTER;
-  title_->add_color_override("font_color", TITLE_COLOR);
+  auto [box, title] = add_dialog_frame(*this, SEPARATION);
+  title_ = title;
   container_ = box->add_child(std::make_unique<VBoxContainer>("container"));
   container_->add_constant_override("separation", SEPARATION);
   slots_controls_ = container_->add_child(std::make_unique<BookButtonContainer>("slots_controls"));
