@@ -85,7 +85,8 @@ void InputMap::add_default_ui_actions() {
   for (int key : {SDLK_RETURN, SDLK_KP_ENTER, SDLK_SPACE})
     action_add_event("ui_accept", InputBinding::key(key));
   action_add_event("ui_accept", InputBinding::joypad_button(JOY_BUTTON_A));
-  action_add_event("ui_cancel", InputBinding::key(SDLK_ESCAPE));
+  // The Android back key arrives as AC_BACK.
+  for (int key : {SDLK_ESCAPE, SDLK_AC_BACK}) action_add_event("ui_cancel", InputBinding::key(key));
   action_add_event("ui_cancel", InputBinding::joypad_button(JOY_BUTTON_B));
   struct Direction {
     const char* action;

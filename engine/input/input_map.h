@@ -42,7 +42,7 @@ class InputMap {
   bool event_is_action_released(const InputEvent& event, std::string_view action) const;
 
   // The interface's navigation actions: ui_accept (Enter, keypad Enter, Space, joypad
-  // A), ui_cancel (Escape, joypad B), ui_up / ui_down / ui_left / ui_right (arrows,
+  // A), ui_cancel (Escape, Android back, joypad B), ui_up / ui_down / ui_left / ui_right (arrows,
   // d-pad, left stick). Existing bindings stay.
   void add_default_ui_actions();
 

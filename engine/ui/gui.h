@@ -29,7 +29,7 @@
 //
 // Bindings the interface expects (`InputMap::add_default_ui_actions` makes them):
 //   ui_accept      Enter, keypad Enter, Space; joypad A (bottom face button)
-//   ui_cancel      Escape; joypad B (right face button)
+//   ui_cancel      Escape, Android back; joypad B (right face button)
 //   ui_up/down/left/right  arrow keys; joypad d-pad and left stick
 // Read from the keys themselves: Tab / Shift+Tab (next / previous), Page Up / Page
 // Down (scroll containers). Actions "ui_focus_next", "ui_focus_prev", "ui_page_up"

@@ -255,6 +255,8 @@ void Hud::_on_start() {
   // The level handler empties the bar; a continued run shows its experience.
   _on_player_exp_changed();
   _on_player_health_changed();
+  // A new run shows its 0 coins before the first pickup.
+  _on_player_coins_changed(0.0);
   elapsed_label_->set_text(Formatter::format_ellapsed(global().time_ellapsed));
   kills_label_->set_text(std::to_string(global().kills));
   if (global().has_touchscreen) actions_container_->show();
@@ -372,6 +374,9 @@ void Hud::_on_pause_button_pressed() {
 }
 
 void Hud::_on_upgrade_button_pressed() {
+  // Over another screen (the pause, the death summary) its closing would un-pause the
+  // game under that screen.
+  if (get_tree()->is_paused()) return;
   if (HudScreen* upgrade = screen("upgrade_popup")) upgrade->open();
 }
 

@@ -26,10 +26,19 @@ RunMonitor::RunMonitor(engine::SceneTree& tree) : tree_(tree) {
     start_ = std::chrono::steady_clock::now();
     timing_ = true;
   });
-  deaded_ = global().player_deaded.connect([this] { _on_player_deaded(); });
+  Global& hub = global();
+  deaded_ = hub.player_deaded.connect([this] { _on_player_deaded(); });
+  spawned_ = hub.player_spawned.connect([this] { _on_player_spawned(); });
+  enemy_died_ = hub.enemy_died.connect([this](engine::Node*) { _on_enemy_died(); });
+  level_changed_ = hub.player_level_changed.connect([this] { _on_player_level_changed(); });
+  wave_completed_ = hub.mob_wave_completed.connect([this](int) { _on_mob_wave_completed(); });
 }
 
 void RunMonitor::end_frame() {
+  const double now = tree_.get_time();
+  if (playing_ && !tree_.is_paused()) play_seconds_ += now - last_tree_time_;
+  last_tree_time_ = now;
+  if (play_seconds_ <= 60.0) kills_at_60_seconds_ = global().kills;
   if (!timing_) return;
   timing_ = false;
   const double ms =
@@ -44,6 +53,31 @@ void RunMonitor::_on_player_deaded() {
   if (first_death_wave_) return;
   first_death_wave_ = wave_index_now() + 1;
   first_death_seconds_ = global().time_ellapsed;
+}
+
+void RunMonitor::_on_player_spawned() {
+  if (!playing_) last_tree_time_ = tree_.get_time();
+  playing_ = true;
+  // A wave cut short by a death starts again with the continued run.
+  wave_start_seconds_ = play_seconds_;
+  if (const auto* player = dynamic_cast<const Player*>(global().player.get())) level_ = player->level;
+}
+
+void RunMonitor::_on_enemy_died() {
+  if (!first_kill_seconds_) first_kill_seconds_ = play_seconds_;
+}
+
+void RunMonitor::_on_player_level_changed() {
+  const auto* player = dynamic_cast<const Player*>(global().player.get());
+  if (!player) return;
+  // Several levels at once come in one signal: each is logged at this moment.
+  for (; level_ < player->level; ++level_) level_seconds_.push_back(play_seconds_);
+}
+
+void RunMonitor::_on_mob_wave_completed() {
+  wave_end_seconds_.push_back(play_seconds_);
+  wave_seconds_.push_back(play_seconds_ - wave_start_seconds_);
+  wave_start_seconds_ = play_seconds_;
 }
 
 engine::Value RunMonitor::summary() const {
@@ -67,6 +101,12 @@ engine::Value RunMonitor::summary() const {
   line["difficulty"] = int(hub.session.difficulty);
   line["mean_frame_ms"] = frames_ ? total_ms_ / double(frames_) : 0.0;
   line["worst_frame_ms"] = worst_ms_;
+  line["first_kill_seconds"] =
+      first_kill_seconds_ ? engine::Value(*first_kill_seconds_) : engine::Value(nullptr);
+  line["kills_at_60_seconds"] = kills_at_60_seconds_;
+  line["level_seconds"] = level_seconds_;
+  line["wave_end_seconds"] = wave_end_seconds_;
+  line["wave_seconds"] = wave_seconds_;
   return line;
 }
 

@@ -47,7 +47,14 @@ engine::Vec2 InputController::joypad_vector() const {
     const float v = input->get_joy_axis(device, index);
     return std::abs(v) <= joypad_deadzone ? 0.0f : (v < 0.0f ? -1.0f : 1.0f);
   };
-  return engine::Vec2{axis(engine::JOY_AXIS_LEFT_X), axis(engine::JOY_AXIS_LEFT_Y)}.normalized();
+  const auto pad = [&](int button) { return input->is_joy_button_pressed(device, button) ? 1.0f : 0.0f; };
+  // The d-pad walks too; held with the stick, the stick's side wins on each axis.
+  const auto either = [](float stick, float dpad) { return stick != 0.0f ? stick : dpad; };
+  const float x = either(axis(engine::JOY_AXIS_LEFT_X),
+                         pad(engine::JOY_BUTTON_DPAD_RIGHT) - pad(engine::JOY_BUTTON_DPAD_LEFT));
+  const float y = either(axis(engine::JOY_AXIS_LEFT_Y),
+                         pad(engine::JOY_BUTTON_DPAD_DOWN) - pad(engine::JOY_BUTTON_DPAD_UP));
+  return engine::Vec2{x, y}.normalized();
 }
 
 engine::Vec2 InputController::keyboard_vector() const {

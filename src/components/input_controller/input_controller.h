@@ -1,6 +1,6 @@
 #pragma once
 // The player's movement input: turns the current input source (keys, the joypad's left
-// stick in eight directions, or the touch joystick it makes on touch devices) into one
+// stick or d-pad in eight directions, or the touch joystick it makes on touch devices) into one
 // movement vector per frame, of length 1 or 0.
 
 #include "engine/core/node.h"

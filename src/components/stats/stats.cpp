@@ -374,7 +374,8 @@ bool Stats::hitted(HitRecord& result) {
     result.damage -= value(StatKey::magic_resistance) * result.damage;
   }
   if (result.damage <= 0) return false;
-  current_health = std::max(current_health - result.damage, 0.0);
+  // Within the current maximum too: a health above a lowered maximum does not outlast a hit.
+  set_current_health(current_health - result.damage);
   hitted_signal.emit(result);
   health_changed.emit();
   if (current_health <= 0) {

@@ -46,6 +46,9 @@ std::string record_label(const std::string& id) {
 }  // namespace
 
 DeadPopup::DeadPopup() : FramedScreen("dead_popup", "GAME_OVER", false) {
+  // Only its buttons leave it: hidden by a cancel, it would leave the run paused with
+  // nothing on screen to answer.
+  hide_on_cancel = false;
   container_ = get_body()->add_child(std::make_unique<BoxContainer>(false, "container"));
   container_->mouse_filter = MouseFilter::IGNORE;
   container_->add_constant_override("separation", 10);

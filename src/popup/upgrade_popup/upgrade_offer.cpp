@@ -22,9 +22,9 @@ std::string level_heading(const DataRecord& record) {
   return Formatter::fill("LEVEL_UPGRADE", engine::Value{{"level", record.level() + 1}});
 }
 
-std::string title_with_level(const DataRecord& record) {
-  return engine::tr(record.text("label")) + " " + std::to_string(record.level()) + "/" +
-         std::to_string(UpgradeOffer::top_level(record));
+std::string title_with_level(const UpgradeOffer& offer) {
+  return engine::tr(offer.record->text("label")) + " " + std::to_string(offer.owned_level()) + "/" +
+         std::to_string(UpgradeOffer::top_level(*offer.record));
 }
 
 }  // namespace
@@ -59,7 +59,7 @@ UpgradeOffer UpgradeOffer::spell(const Player& player, const std::shared_ptr<Spe
     offer.description +=
         "\n[color=white]" + level_heading(*record) + "[/color]:\n" + record->format_upgrade_info(f);
   }
-  offer.title = title_with_level(*record);
+  offer.title = title_with_level(offer);
   return offer;
 }
 
@@ -84,7 +84,7 @@ UpgradeOffer UpgradeOffer::item(const Player& player, const std::shared_ptr<Item
   const auto* bar = dynamic_cast<const ItemSlots*>(global().hud_item_slots.get());
   const bool room = offer.owned || !bar || bar->can_add(*record);
   offer.enabled = player.coins >= offer.price && level_left && room;
-  offer.title = title_with_level(*record);
+  offer.title = title_with_level(offer);
   return offer;
 }
 

@@ -33,6 +33,8 @@ class UpgradeOffer {
   // While level - 1 is below the number of upgrade entries.
   static bool has_level_left(const DataRecord& record);
   static int top_level(const DataRecord& record);
+  // The level the player holds: 0 for what it does not own.
+  int owned_level() const { return owned ? record->level() : 0; }
 
   Kind kind = Kind::SPELL;
   std::shared_ptr<DataRecord> record;

@@ -37,11 +37,11 @@ constexpr double OPEN_SOUND_DELAY = 0.1;
 constexpr double CHOSEN_DELAY = 0.15;
 constexpr const char* OPEN_SOUND = "assets/sounds/sfx_screen_open.wav";
 
-void set_pips(engine::Node* entry, const DataRecord& record) {
+void set_pips(engine::Node* entry, const UpgradeOffer& offer) {
   auto* level_button = dynamic_cast<LevelButton*>(entry);
   if (!level_button) return;
-  level_button->set_current_level(record.level());
-  level_button->get_book_button()->set_disabled(!UpgradeOffer::has_level_left(record));
+  level_button->set_current_level(offer.owned_level());
+  level_button->get_book_button()->set_disabled(!UpgradeOffer::has_level_left(*offer.record));
 }
 
 }  // namespace
@@ -193,17 +193,17 @@ void UpgradePopup::_update_buttons_grid() {
       l.spell_type_container->show();
       set_currency_icon(POINTS_ICON);
       set_header("UPGRADE_POINTS", p->upgrade_points);
-      for (size_t i = 0; i < spells.size(); ++i) add_entry(int(i), *offer_at(int(i)).record);
+      for (size_t i = 0; i < spells.size(); ++i) add_entry(int(i), offer_at(int(i)));
       break;
     case ITEMS:
       set_currency_icon(COINS_ICON);
       set_header("COINS", p->coins);
-      for (size_t i = 0; i < items.size(); ++i) add_entry(int(i), *offer_at(int(i)).record);
+      for (size_t i = 0; i < items.size(); ++i) add_entry(int(i), offer_at(int(i)));
       break;
     case CONSUMABLE:
       set_currency_icon(COINS_ICON);
       set_header("COINS", p->coins);
-      for (size_t i = 0; i < consumables.size(); ++i) add_entry(int(i), *consumables[i]);
+      for (size_t i = 0; i < consumables.size(); ++i) add_entry(int(i), offer_at(int(i)));
       break;
   }
   l.details->show();
@@ -223,7 +223,8 @@ void UpgradePopup::_update_buttons_grid() {
   keep_focus_inside();
 }
 
-void UpgradePopup::add_entry(int index, const DataRecord& record) {
+void UpgradePopup::add_entry(int index, const UpgradeOffer& offer) {
+  const DataRecord& record = *offer.record;
   BookButton* button = nullptr;
   if (current_tab == CONSUMABLE) {
     button = layout_.grid_container->add_child(std::make_unique<BookButton>(record.id()));
@@ -233,7 +234,7 @@ void UpgradePopup::add_entry(int index, const DataRecord& record) {
         std::make_unique<LevelButton>(record.id(), UpgradeOffer::top_level(record)));
     entry->custom_minimum_size = {UpgradeLayout::ENTRY_SIZE, UpgradeLayout::LEVEL_ENTRY_HEIGHT};
     button = entry->get_book_button();
-    set_pips(entry, record);
+    set_pips(entry, offer);
   }
   button->selected_shift_color = UpgradeLayout::FOCUS_SHIFT;
   button->set_bg_color(ENTRY_COLOR);
@@ -365,7 +366,7 @@ void UpgradePopup::_on_action_button_pressed() {
   if (!now.enabled || !UpgradeOffer::has_level_left(*now.record)) {
     if (BookButton* button = entry_button(now.record->id())) button->grab_focus();
   }
-  set_pips(entry, *now.record);
+  set_pips(entry, now);
   keep_focus_inside();
   // Spending the last point ends the visit; other purchases leave the screen open.
   if (current_tab == SPELLS && p->upgrade_points == 0) hide();

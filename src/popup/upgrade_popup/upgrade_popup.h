@@ -76,7 +76,7 @@ class UpgradePopup : public engine::ui::Popup, public HudScreen {
  private:
   void _update_buttons_grid();
   void _update_focused_stats();
-  void add_entry(int index, const DataRecord& record);
+  void add_entry(int index, const UpgradeOffer& offer);
   UpgradeOffer offer_at(int index) const;
   void show_offer(const UpgradeOffer& offer, int index);
   void show_spell_kind(const DataRecord& record);

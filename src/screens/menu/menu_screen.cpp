@@ -164,6 +164,7 @@ void MenuScreen::_ready() {
     button_container_->move_child(button_container_->get_node("editor_button"),
                                   settings_button->get_index() + 1);
     add_screen(EDITOR_POPUP_SCENE, "editor_popup");
+    if (engine::has_scene(DEBUG_CONSOLE_SCENE)) add_screen(DEBUG_CONSOLE_SCENE, "debug_console_popup");
   }
   const bool saved =
       persistent().load_data() && !persistent().data.value("slots", engine::Value::object()).empty();

@@ -1,10 +1,10 @@
 #pragma once
 // The scene the program opens on: the title and the menu over a view of the meadow
 // that drifts slowly toward the pointer. It leads to the new game, continue, settings
-// and help screens, to quitting and, in developer builds, to the wave editor. It
-// shows toasts in a container of its own, hides "continue" when no run is saved and
-// "quit" where the platform cannot quit, and makes the joypad the player touches the
-// player's joypad.
+// and help screens, to quitting and, in developer builds, to the wave editor and the
+// console (backslash). It shows toasts in a container of its own, hides "continue"
+// when no run is saved and "quit" where the platform cannot quit, and makes the joypad
+// the player touches the player's joypad.
 
 #include <memory>
 #include <string>
@@ -35,6 +35,7 @@ class MenuScreen : public engine::Node2D {
   static constexpr const char* SETTINGS_POPUP_SCENE = "src/popup/settings_popup/settings_popup";
   static constexpr const char* HELP_POPUP_SCENE = "src/popup/help_popup/help_popup";
   static constexpr const char* EDITOR_POPUP_SCENE = "src/debug/popup/editor/editor_popup";
+  static constexpr const char* DEBUG_CONSOLE_SCENE = "src/debug/popup/debug_console/debug_console_popup";
   static constexpr const char* TITLE_PICTURE = "assets/ui/menu/title.png";
   // Under the content root; loops while the menu is open.
   static constexpr const char* MUSIC = "assets/music/menu_theme.ogg";

@@ -71,7 +71,7 @@ std::array<std::string, 4> SlotLine::texts(const engine::Value& slot) {
 }
 
 std::string SlotLine::empty_text(int index) {
-  return "Empty slot " + std::to_string(index + 1);
+  return Formatter::fill("EMPTY_SLOT", engine::Value{{"slot", index + 1}});
 }
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #pragma once
 // The face of a save slot's button on the new game and continue screens: one row of
 // the slot's difficulty (left), level and wave (centred) and played time (right), or
-// the "Empty slot N" text for a slot that holds nothing, 8 pixels in from both sides.
+// the "Empty slot N" text (translated) for a slot that holds nothing, 8 pixels in from both sides.
 
 #include <array>
 #include <string>

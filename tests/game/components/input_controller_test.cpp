@@ -110,6 +110,30 @@ TEST_F(InputControllerTest, TheSourceFollowsTheLastDeviceUsed) {
   EXPECT_EQ(announced, (std::vector{InputSource::JOYPAD, InputSource::KEYBOARD, InputSource::TOUCH}));
 }
 
+TEST_F(InputControllerTest, TheDpadWalksAndTheStickWinsItsAxis) {
+  const struct {
+    std::vector<int> buttons;
+    Vec2 stick, expected;
+  } cases[] = {
+      {{engine::JOY_BUTTON_DPAD_UP}, {}, {0.0f, -1.0f}},
+      {{engine::JOY_BUTTON_DPAD_RIGHT, engine::JOY_BUTTON_DPAD_DOWN}, {}, {0.70711f, 0.70711f}},
+      {{engine::JOY_BUTTON_DPAD_LEFT}, {0.9f, 0.0f}, {1.0f, 0.0f}},
+      {{engine::JOY_BUTTON_DPAD_LEFT}, {0.0f, 0.9f}, {-0.70711f, 0.70711f}},
+  };
+  for (const auto& c : cases) {
+    input.push_event(InputEvent::joypad_motion(0, engine::JOY_AXIS_LEFT_X, c.stick.x));
+    input.push_event(InputEvent::joypad_motion(0, engine::JOY_AXIS_LEFT_Y, c.stick.y));
+    for (int button : c.buttons) input.push_event(InputEvent::joypad_button(0, button, true));
+    step();
+    ASSERT_EQ(input_source().source, InputSource::JOYPAD);
+    expect_near(controller->get_value(), c.expected, "d-pad " + std::to_string(c.buttons.front()));
+    for (int button : c.buttons) input.push_event(InputEvent::joypad_button(0, button, false));
+    step();
+    expect_near(controller->get_value(), {c.stick.x != 0.0f ? 1.0f : 0.0f, c.stick.y != 0.0f ? 1.0f : 0.0f},
+                "released");
+  }
+}
+
 TEST_F(InputControllerTest, DefaultBindingsReachEveryAction) {
   for (const char* action : {"move_up", "move_down", "move_left", "move_right", "cast_ultimate", "pause",
                              "ui_open_upgrade", "ui_select_next", "ui_select_prev"}) {

@@ -176,11 +176,14 @@ TEST_F(HudTest, TheLevelLabelFollowsTheWaveAndTheLanguage) {
   EXPECT_EQ(text("container/level"), "Level 3\nWave 5");
 }
 
-TEST_F(HudTest, PauseOpensOnlyWhileTheGameRuns) {
+TEST_F(HudTest, PauseAndUpgradeOpenOnlyWhileTheGameRuns) {
   hud->_on_pause_button_pressed();
   EXPECT_EQ(spies["pause_popup"]->opened, 1);
   hud->_on_pause_button_pressed();  // the pause screen has paused the game
   EXPECT_EQ(spies["pause_popup"]->opened, 1);
+  hud->_on_upgrade_button_pressed();
+  EXPECT_EQ(spies["upgrade_popup"]->opened, 0);
+  global().set_paused(false);
   hud->_on_upgrade_button_pressed();
   EXPECT_EQ(spies["upgrade_popup"]->opened, 1);
 }

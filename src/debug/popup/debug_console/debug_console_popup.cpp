@@ -167,13 +167,21 @@ void DebugConsolePopup::_exit_tree() {
 void DebugConsolePopup::_on_input_event(const engine::InputEvent& event) {
   engine::Input* input = engine::Input::current();
   if (!input) return;
-  if (!visible && input->is_key_pressed(OPEN_KEY)) {
+  const bool backslash_down =
+      event.type == engine::InputEventType::KEY && event.pressed && !event.echo && event.keycode == OPEN_KEY;
+  if (backslash_down) {
     event.mark_handled();
-    open();
+    // The same key closes it; the frame is noted so that its typed text is dropped too.
+    if (visible) {
+      opened_frame_ = input->get_frame();
+      hide();
+    } else {
+      open();
+    }
     return;
   }
-  // The key that opened the console also types itself; it is not part of a command.
-  if (visible && event.type == engine::InputEventType::TEXT && event.text == "\\" &&
+  // The key that opened or closed the console also types itself; it is not part of a command.
+  if (event.type == engine::InputEventType::TEXT && event.text == "\\" &&
       input->get_frame() == opened_frame_) {
     event.mark_handled();
   }

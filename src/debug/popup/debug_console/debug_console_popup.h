@@ -1,6 +1,7 @@
 #pragma once
-// The developer's console of a run (developer builds only; the game scene adds it to
-// its HUD). The backslash key opens it over the paused game; it runs one-line commands
+// The developer's console (developer builds only; the game scene adds it to its HUD,
+// the menu screen to its own). The backslash key opens it over the paused game and
+// closes it again; it runs one-line commands
 // whose arguments are separated by blanks, prints their results in colour markup,
 // keeps the lines entered for browsing with Up and Down, empties its output on Ctrl+L,
 // and switches drawing aids on and off in the game world. Its commands change the
@@ -88,6 +89,7 @@ class DebugConsolePopup : public engine::ui::Popup, public HudScreen {
   engine::ui::LineEdit* input_;
   EditorPopup* editor_popup_ = nullptr;
   engine::ScopedConnection input_connection_;
+  // The frame the backslash last opened or closed the console in.
   uint64_t opened_frame_ = 0;
 };
 

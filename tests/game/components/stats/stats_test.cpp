@@ -212,6 +212,16 @@ TEST_F(StatsTest, AKillingHitSignalsInOrderAndAddsNoModifiers) {
                                              "deaded"}));
 }
 
+TEST_F(StatsTest, AHitLeavesTheHealthWithinALoweredMaximum) {
+  Stats& stats = make_stats({{"max_health", 100}});
+  stats.set_current_health(81);
+  stats.set_raw_value("max_health", 50);
+  stats._apply_modifiers();
+  HitRecord hit{.damage = 1};
+  EXPECT_TRUE(stats.hitted(hit));
+  EXPECT_EQ(stats.current_health, 50);
+}
+
 TEST_F(StatsTest, ASurvivingTargetTakesTheHitsModifiers) {
   Stats& stats = make_stats({{"max_health", 10}, {"move_speed", 50}});
   HitRecord hit{.damage = 1, .modifiers = {{{"id", "slow"}, {"move_speed", "-50%"}}}};

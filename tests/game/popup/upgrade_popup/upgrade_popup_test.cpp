@@ -49,6 +49,11 @@ TEST_F(UpgradePopupTest, SpellsAreLearnedAndRaisedWithPointsAndTheLastPointClose
   EXPECT_EQ(offer.action, "LEARN");
   EXPECT_EQ(offer.price, 10);
   ASSERT_TRUE(offer.enabled);
+  const auto pips = [this] { return static_cast<LevelButton*>(entry("spell_light_ball")->get_parent()); };
+  const std::string top = "/" + std::to_string(UpgradeOffer::top_level(*offer.record));
+  // Not owned: no level yet.
+  EXPECT_EQ(pips()->get_current_level(), 0);
+  EXPECT_TRUE(offer.title.ends_with(" 0" + top)) << offer.title;
 
   // Pressing the entry hands the focus to the action button, which buys.
   entry("spell_light_ball")->press();
@@ -57,13 +62,15 @@ TEST_F(UpgradePopupTest, SpellsAreLearnedAndRaisedWithPointsAndTheLastPointClose
   EXPECT_EQ(player->upgrade_points, 15);
   EXPECT_EQ(spell_level("light_ball"), 1);
   EXPECT_EQ(screen->get_offer().action, "UPGRADE");
+  EXPECT_EQ(pips()->get_current_level(), 1);
+  EXPECT_TRUE(screen->get_offer().title.ends_with(" 1" + top)) << screen->get_offer().title;
   buy();
   EXPECT_EQ(player->upgrade_points, 5);
   EXPECT_EQ(spell_level("light_ball"), 2);
   // Short of points: the action closes and the focus is back on the entry.
   EXPECT_TRUE(screen->get_layout().action_button->is_disabled());
   EXPECT_TRUE(entry("spell_light_ball")->has_focus());
-  EXPECT_EQ(static_cast<LevelButton*>(entry("spell_light_ball")->get_parent())->get_current_level(), 2);
+  EXPECT_EQ(pips()->get_current_level(), 2);
   step();
   EXPECT_EQ(global().hud_toast_container->get_child_count(), 2u);
 

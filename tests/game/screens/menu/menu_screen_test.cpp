@@ -7,6 +7,7 @@
 #include "engine/io/user_dir.h"
 #include "engine/ui/gui.h"
 #include "src/core/global.h"
+#include "src/core/settings.h"
 #include "src/main/game_run.h"
 #include "src/main/main.h"
 #include "src/screens/menu/continue_popup.h"
@@ -62,6 +63,9 @@ TEST_F(MenuScreenTest, SlotLinesShowDifficultyLevelWaveAndTime) {
   };
   for (const auto& c : cases) EXPECT_EQ(SlotLine::texts(c.slot), c.texts) << c.slot.dump();
   EXPECT_EQ(SlotLine::empty_text(3), "Empty slot 4");
+  settings().set_language("es");
+  EXPECT_EQ(SlotLine::empty_text(0), "Ranura vacía 1");
+  settings().set_language("en");
 }
 
 TEST_F(MenuScreenTest, NewGameChoosesTheFirstEmptySlotAndKeepsTheDifficulty) {
