@@ -60,9 +60,19 @@ void Input::push_event(const InputEvent& event) {
 }
 
 void Input::handle(InputEvent& event) {
-  if (event.type == InputEventType::JOYPAD_CONNECTION) {
-    handle_connection(event);
-    return;
+  switch (event.type) {
+    case InputEventType::JOYPAD_CONNECTION:
+      handle_connection(event);
+      return;
+    case InputEventType::WINDOW_FOCUS:
+      focus_changed.emit(event.pressed);
+      return;
+    case InputEventType::SCREEN_RESIZE:
+      set_screen_size(event.size);
+      screen_resized.emit(event.size);
+      return;
+    default:
+      break;
   }
   if (event.has_position()) event.world_position = screen_to_world_.xform(event.position);
   if (!event.echo) update_state(event);

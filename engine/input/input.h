@@ -17,7 +17,9 @@
 //   2. `gui_input`: the interface, which marks the events a control consumes;
 //   3. `unhandled_input`: the game.
 // Action state follows every event, handled or not. Joypad connections update the
-// joypad list and emit `joy_connection_changed` instead.
+// joypad list and emit `joy_connection_changed` instead; window focus and screen size
+// changes emit `focus_changed` and `screen_resized` (events like any other, so
+// scripted play and tests inject them the same way).
 
 #include <map>
 #include <string>
@@ -60,7 +62,8 @@ class Input {
   void handle_sdl_event(const SDL_Event& event);
   // Queues an event exactly as if the platform had sent it.
   void push_event(const InputEvent& event);
-  // The logical screen's size in pixels (touch positions come in 0..1 of it).
+  // The logical screen's size in pixels (touch positions come in 0..1 of it); a
+  // SCREEN_RESIZE event sets it too.
   void set_screen_size(Vec2 size) { translator_.set_screen_size(size); }
   // Screen to world, from the current camera: fills `InputEvent::world_position`.
   void set_screen_to_world(const Transform2D& transform) { screen_to_world_ = transform; }
@@ -108,6 +111,10 @@ class Input {
   Signal<const InputEvent&> unhandled_input;
   // After the joypad list changed; on disconnection the joypad is already gone from it.
   Signal<const JoypadInfo&, bool> joy_connection_changed;
+  // The window gained (true) or lost the focus, or the app left for the background.
+  Signal<bool> focus_changed;
+  // The logical screen's new size: the interface lays itself out again.
+  Signal<Vec2> screen_resized;
 
  private:
   struct ActionState {

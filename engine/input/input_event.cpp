@@ -65,4 +65,12 @@ InputEvent InputEvent::screen_drag(int index, Vec2 position, Vec2 relative) {
   return {.type = InputEventType::SCREEN_DRAG, .index = index, .position = position, .relative = relative};
 }
 
+InputEvent InputEvent::window_focus(bool focused) {
+  return {.type = InputEventType::WINDOW_FOCUS, .pressed = focused};
+}
+
+InputEvent InputEvent::screen_resize(Vec2 size) {
+  return {.type = InputEventType::SCREEN_RESIZE, .size = size};
+}
+
 }  // namespace engine

@@ -22,6 +22,11 @@ enum class InputEventType {
   JOYPAD_CONNECTION,  // updates the joypad list; not dispatched as input
   SCREEN_TOUCH,
   SCREEN_DRAG,
+  // The window gained (`pressed`) or lost the focus; losing it also stands for the app
+  // going to the background or a hidden browser tab. Not dispatched as input.
+  WINDOW_FOCUS,
+  // The logical screen took a new `size`. Not dispatched as input.
+  SCREEN_RESIZE,
 };
 
 // Mouse buttons, numbered as SDL numbers them.
@@ -102,6 +107,7 @@ struct InputEvent {
   Vec2 world_position{};
   Vec2 relative{};  // MOUSE_MOTION, SCREEN_DRAG: movement since the last event
   Vec2 wheel{};     // MOUSE_WHEEL: +y away from the user, +x to the right
+  Vec2 size{};      // SCREEN_RESIZE: the logical screen in pixels
 
   // A listener that consumes the event marks it (mutable: listeners are handed events
   // by const reference); later dispatch stages then skip it (see Input, which clears
@@ -128,6 +134,8 @@ struct InputEvent {
   static InputEvent joypad_connection(JoypadInfo joypad, bool connected);
   static InputEvent screen_touch(int index, bool pressed, Vec2 position);
   static InputEvent screen_drag(int index, Vec2 position, Vec2 relative);
+  static InputEvent window_focus(bool focused);
+  static InputEvent screen_resize(Vec2 size);
 };
 
 }  // namespace engine

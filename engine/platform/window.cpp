@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <vector>
 
 #include "engine/core/log.h"
 
@@ -10,6 +11,15 @@ namespace engine {
 namespace {
 
 Window* g_window = nullptr;
+
+std::vector<WindowRect> usable_displays() {
+  std::vector<WindowRect> displays;
+  for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+    SDL_Rect r;
+    if (SDL_GetDisplayUsableBounds(i, &r) == 0) displays.push_back({r.x, r.y, r.w, r.h});
+  }
+  return displays;
+}
 
 }  // namespace
 
@@ -37,6 +47,7 @@ std::unique_ptr<Window> Window::create(const WindowOptions& options) {
     return nullptr;
   }
   w->attach(renderer);
+  w->note_windowed_rect();
   w->update_stretch();
   g_window = w.get();
   return w;
@@ -67,7 +78,23 @@ bool Window::is_fullscreen() const {
 
 void Window::set_size(int width, int height) {
   SDL_SetWindowSize(window_, width, height);
+  note_windowed_rect();
   update_stretch();
+}
+
+void Window::set_windowed_rect(WindowRect rect) {
+  const WindowRect fitted = fit_to_displays(rect, usable_displays());
+  // While fullscreen SDL keeps these for the way back.
+  SDL_SetWindowSize(window_, fitted.width, fitted.height);
+  SDL_SetWindowPosition(window_, fitted.x, fitted.y);
+  windowed_ = fitted;
+  update_stretch();
+}
+
+void Window::note_windowed_rect() {
+  if (is_fullscreen()) return;
+  SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+  SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
 }
 
 ScreenSize Window::get_size() const {
@@ -86,7 +113,15 @@ void Window::update_stretch() {
       output.height <= 0) {
     return;
   }
+  const ScreenSize before = screen_size();
   set_output(screen_size_for_window(output.width, output.height), output);
+  if (screen_size() != before) screen_changed.emit(screen_size());
+}
+
+void Window::set_focused(bool focused) {
+  if (focused == focused_) return;
+  focused_ = focused;
+  focus_changed.emit(focused);
 }
 
 void Window::handle_event(const SDL_Event& event) {
@@ -95,18 +130,23 @@ void Window::handle_event(const SDL_Event& event) {
     if (auto_accept_quit) closed_ = true;
     return;
   }
+  // Phones and browsers send these instead of a focus change.
+  if (event.type == SDL_APP_WILLENTERBACKGROUND || event.type == SDL_APP_DIDENTERFOREGROUND) {
+    set_focused(event.type == SDL_APP_DIDENTERFOREGROUND);
+    return;
+  }
   if (event.type != SDL_WINDOWEVENT || event.window.windowID != SDL_GetWindowID(window_)) return;
   switch (event.window.event) {
-    case SDL_WINDOWEVENT_SIZE_CHANGED: {
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      note_windowed_rect();
       update_stretch();
-      const ScreenSize size = get_size();
-      size_changed.emit(size.width, size.height);
       break;
-    }
+    case SDL_WINDOWEVENT_MOVED:
+      note_windowed_rect();
+      break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
     case SDL_WINDOWEVENT_FOCUS_LOST:
-      focused_ = event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
-      focus_changed.emit(focused_);
+      set_focused(event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
       break;
     default:
       break;

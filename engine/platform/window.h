@@ -2,14 +2,15 @@
 // The game's window and its drawing device. The logical screen follows the window:
 // 480x270 (270x480 in portrait) widened to the window's shape, and drawn scaled to
 // the whole window with nearest filtering (no bars, no integer steps). It handles
-// its own events (size, focus, close requests); the rest go to the input module
-// through the window loop's hook.
+// its own events (size, focus, the app's trips to the background, close requests);
+// the rest go to the input module through the window loop's hook.
 
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/core/signal.h"
+#include "engine/platform/window_rect.h"
 #include "engine/render/renderer.h"
 
 struct SDL_Window;
@@ -40,6 +41,11 @@ class Window : public Renderer {
   // In window coordinates (the desktop's, which may differ from pixels on HiDPI).
   void set_size(int width, int height);
   ScreenSize get_size() const;
+  // The place the window has when not fullscreen (also while it is: the place it
+  // returns to), in desktop coordinates.
+  WindowRect get_windowed_rect() const { return windowed_; }
+  // Moves and sizes the window, kept on the displays there are now.
+  void set_windowed_rect(WindowRect rect);
   void set_title(std::string_view title);
   bool has_focus() const { return focused_; }
 
@@ -59,18 +65,23 @@ class Window : public Renderer {
 
   void present() override;
 
-  // The window's new size in window coordinates, after the screen has followed it.
-  Signal<int, int> size_changed;
+  // The logical screen's new size, whatever changed it: the window resized or turned,
+  // fullscreen on or off.
+  Signal<ScreenSize> screen_changed;
   Signal<> close_requested;
+  // False also when the app goes to the background, true when it comes back.
   Signal<bool> focus_changed;
 
  private:
   Window() = default;
   void update_stretch();
+  void set_focused(bool focused);
+  void note_windowed_rect();
 
   SDL_Window* window_ = nullptr;
   bool closed_ = false;
   bool focused_ = true;
+  WindowRect windowed_;
 };
 
 }  // namespace engine

@@ -160,7 +160,7 @@ void Control::set_anchors_and_offsets_preset(LayoutPreset preset, float margin) 
 
 Vec2 Control::get_parent_area_size() const {
   if (const Control* parent = as_control(get_parent())) return parent->size_;
-  if (const Gui* gui = get_gui()) return gui->screen_size;
+  if (const Gui* gui = get_gui()) return gui->get_screen_size();
   return Gui::DEFAULT_SCREEN_SIZE;
 }
 

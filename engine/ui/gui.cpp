@@ -133,11 +133,26 @@ void Gui::_enter_tree() {
 void Gui::attach_input(Input& input) {
   input_ = &input;
   input_connection_ = input.gui_input.connect(this, [this](const InputEvent& e) { this->input(e); });
+  screen_connection_ = input.screen_resized.connect(this, [this](Vec2 size) { set_screen_size(size); });
+}
+
+void Gui::set_screen_size(Vec2 size) {
+  if (size == screen_size_) return;
+  screen_size_ = size;
+  const Handle<Control> focused = focus_owner_;
+  if (tooltip_) tooltip_->dismiss();
+  for (Popup* popup : get_open_popups()) popup->_screen_resized();
+  update_layout();
+  // A screen that rebuilt itself for the new shape may have dropped the focus.
+  if (Control* back = focused.get(); back && back != focus_owner_.get() && back->can_take_focus()) {
+    set_focus_owner(back);
+  }
 }
 
 void Gui::_exit_tree() {
   frame_end_connection_.disconnect();
   input_connection_.disconnect();
+  screen_connection_.disconnect();
   input_ = nullptr;
   std::erase_if(registry(), [this](const auto& entry) { return entry.second == this; });
   roots_.clear();
@@ -256,7 +271,7 @@ void Gui::update_layout() {
     for (size_t i = 0; i < roots_.size(); ++i) {
       Control* root = roots_[i].get();
       if (!root) continue;
-      if (root->visible) root->set_rect_from_layout(root->anchored_rect(screen_size));
+      if (root->visible) root->set_rect_from_layout(root->anchored_rect(screen_size_));
       root->layout_pass();
     }
     if (Control::resize_count() == before) break;
@@ -651,7 +666,7 @@ void Gui::update_tooltip(double delta) {
   const Rect2 r = source->get_global_rect();
   const Vec2 anchor =
       tooltip_for_focus_ ? Vec2{r.position.x, r.end().y + 2.0f} : mouse_position_ + Vec2{8.0f, 10.0f};
-  tooltip_->show_text(source->tooltip_text, anchor, screen_size, *source);
+  tooltip_->show_text(source->tooltip_text, anchor, screen_size_, *source);
 }
 
 }  // namespace engine::ui

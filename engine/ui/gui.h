@@ -66,7 +66,12 @@ class Gui : public Node {
   static Gui* find(const SceneTree* tree);
 
   // The logical screen: root controls are anchored against it.
-  Vec2 screen_size = DEFAULT_SCREEN_SIZE;
+  Vec2 get_screen_size() const { return screen_size_; }
+  // The one way the interface follows a new screen (a window resized, turned or made
+  // fullscreen; a SCREEN_RESIZE input event lands here): open popups are placed
+  // again, every control is laid out at once, within the frame, and the focus stays
+  // where it was.
+  void set_screen_size(Vec2 size);
   // The top of every theme lookup.
   std::shared_ptr<Theme> theme;
 
@@ -167,8 +172,10 @@ class Gui : public Node {
   bool event_accepted_ = false;
   bool in_layout_ = false;
 
+  Vec2 screen_size_ = DEFAULT_SCREEN_SIZE;
   Input* input_ = nullptr;
   ScopedConnection input_connection_;
+  ScopedConnection screen_connection_;
   uint32_t joy_held_ = 0;
   double joy_repeat_ = 0.0;
 

@@ -27,34 +27,74 @@ Vec2 Popup::get_minimum_size() const {
   return largest;
 }
 
-void Popup::open_with_rect(Rect2 screen_rect) {
-  about_to_show.emit();
+Vec2 Popup::screen() const {
+  const Gui* gui = get_gui();
+  return gui ? gui->get_screen_size() : Gui::DEFAULT_SCREEN_SIZE;
+}
+
+Vec2 Popup::fitted_size(Vec2 size) const {
+  const Vec2 min = get_combined_minimum_size();
+  return {std::max(size.x, min.x), std::max(size.y, min.y)};
+}
+
+Rect2 Popup::kept_on_screen(Vec2 screen_position, Vec2 size) const {
+  const Vec2 s = fitted_size(size);
+  const Vec2 room = screen();
+  return {Vec2{std::clamp(screen_position.x, 0.0f, std::max(0.0f, room.x - s.x)),
+               std::clamp(screen_position.y, 0.0f, std::max(0.0f, room.y - s.y))},
+          s};
+}
+
+void Popup::place(Rect2 screen_rect) {
   set_global_position(screen_rect.position);
   set_size(screen_rect.size);
+}
+
+void Popup::open_with_rect(Rect2 screen_rect) {
+  about_to_show.emit();
+  place(screen_rect);
   show();
   update_layout();
 }
 
 void Popup::popup() {
+  placement_ = Placement::AS_IS;
   open_with_rect(get_global_rect());
 }
 
+void Popup::place_centered(Vec2 size) {
+  placement_ = Placement::CENTERED;
+  placed_size_ = size;
+  const Vec2 s = fitted_size(size);
+  const Vec2 room = screen();
+  place({Vec2{std::floor((room.x - s.x) / 2.0f), std::floor((room.y - s.y) / 2.0f)}, s});
+}
+
 void Popup::popup_centered(Vec2 size) {
-  const Gui* gui = get_gui();
-  const Vec2 screen = gui ? gui->screen_size : Gui::DEFAULT_SCREEN_SIZE;
-  const Vec2 min = get_combined_minimum_size();
-  const Vec2 s{std::max(size.x, min.x), std::max(size.y, min.y)};
-  open_with_rect({Vec2{std::floor((screen.x - s.x) / 2.0f), std::floor((screen.y - s.y) / 2.0f)}, s});
+  about_to_show.emit();
+  place_centered(size);
+  show();
+  update_layout();
 }
 
 void Popup::popup_at(Vec2 screen_position, Vec2 size) {
-  const Gui* gui = get_gui();
-  const Vec2 screen = gui ? gui->screen_size : Gui::DEFAULT_SCREEN_SIZE;
-  const Vec2 min = get_combined_minimum_size();
-  const Vec2 s{std::max(size.x, min.x), std::max(size.y, min.y)};
-  const Vec2 at{std::clamp(screen_position.x, 0.0f, std::max(0.0f, screen.x - s.x)),
-                std::clamp(screen_position.y, 0.0f, std::max(0.0f, screen.y - s.y))};
-  open_with_rect({at, s});
+  placement_ = Placement::AT;
+  placed_at_ = screen_position;
+  placed_size_ = size;
+  open_with_rect(kept_on_screen(screen_position, size));
+}
+
+void Popup::_screen_resized() {
+  switch (placement_) {
+    case Placement::CENTERED:
+      place_centered(placed_size_);
+      break;
+    case Placement::AT:
+      place(kept_on_screen(placed_at_, placed_size_));
+      break;
+    case Placement::AS_IS:
+      break;
+  }
 }
 
 void Popup::_visibility_changed() {

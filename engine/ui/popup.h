@@ -5,10 +5,11 @@
 // `hide_on_cancel`, or by a press outside when `hide_on_outside_press`; when it closes
 // the focus goes back to the control that had it before it opened.
 //
-// A plain `show()` opens it too; the popup_* calls also place it (screen space).
-// Containers leave popups alone (they are top-level), so a popup can sit anywhere
-// in a layout. Its children are placed by their anchors; its minimum size is that of
-// its largest child, which `popup_centered` uses.
+// A plain `show()` opens it too; the popup_* calls also place it (screen space),
+// and place it the same way again when the screen changes size. Containers leave
+// popups alone (they are top-level), so a popup can sit anywhere in a layout. Its
+// children are placed by their anchors; its minimum size is that of its largest
+// child, which `popup_centered` uses.
 
 #include "engine/ui/control.h"
 
@@ -40,11 +41,26 @@ class Popup : public Control {
 
  protected:
   void _visibility_changed() override;
+  // The screen changed size while the popup is open: it is placed as it was opened
+  // (centred again, or kept on the screen at its point); anchored ones follow by
+  // themselves. Runs before the new layout.
+  virtual void _screen_resized();
+  // Centres it at `size` (its minimum when smaller) without opening it.
+  void place_centered(Vec2 size);
 
  private:
   friend class Gui;
+  enum class Placement { AS_IS, CENTERED, AT };
   void open_with_rect(Rect2 screen_rect);
+  Vec2 screen() const;
+  Vec2 fitted_size(Vec2 size) const;
+  Rect2 kept_on_screen(Vec2 screen_position, Vec2 size) const;
+  void place(Rect2 screen_rect);
+
   Handle<Control> focus_before_;
+  Placement placement_ = Placement::AS_IS;
+  Vec2 placed_at_;
+  Vec2 placed_size_;
 };
 
 }  // namespace engine::ui

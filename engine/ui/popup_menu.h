@@ -1,7 +1,8 @@
 #pragma once
 // A list of texts in a popup (the drop-down of an option button): the pointer or
 // the keys highlight an item (up and down, wrapping), a click or "ui_accept" picks
-// it, and the menu closes. Long lists scroll to keep the highlighted item shown.
+// it, and the menu closes. Long lists scroll to keep the highlighted item shown. A
+// change of the screen's size closes it: the spot it dropped from has moved.
 
 #include <vector>
 
@@ -40,6 +41,7 @@ class PopupMenu : public Popup {
  protected:
   void _gui_input(const UiEvent& event) override;
   void _visibility_changed() override;
+  void _screen_resized() override { hide(); }
 
  private:
   void pick(int index);

@@ -350,7 +350,9 @@ void Global::set_controller_device(int device_id) {
 
 void Global::_on_joypad_connection_changed(int device_id, bool connected) {
   if (!connected) {
-    if (device_id != 0 && device_id == session.controller_device) set_controller_device(0);
+    if (device_id != session.controller_device) return;
+    controller_disconnected.emit();
+    if (device_id != 0) set_controller_device(0);
   } else if (!settings_.get_controller_device().empty() &&
              platform_.joypad_guid(device_id) == settings_.get_controller_device()) {
     set_controller_device(device_id);

@@ -82,6 +82,9 @@ class Global : public engine::Object {
   engine::Signal<int> mob_wave_completed;  // index of the wave that now begins
   engine::Signal<> chest_collected;
   engine::Signal<bool> game_paused_changed;
+  // The player's joypad (`session.controller_device`) went away; emitted before the
+  // session falls back to the first pad.
+  engine::Signal<> controller_disconnected;
 
   // ---- Session and run log ----
   Session session;

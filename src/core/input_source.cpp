@@ -63,6 +63,8 @@ void InputSource::add_default_bindings(engine::InputMap& map) {
     map.action_add_event(action, InputBinding::key(codes.first));
     map.action_add_event(action, InputBinding::joypad_button(codes.second));
   }
+  // The back key of phones and browsers pauses as Escape does.
+  map.action_add_event("pause", InputBinding::key(SDLK_AC_BACK));
 }
 
 void InputSource::apply_cursor_rule(engine::Input& input, const engine::InputEvent& event) {

@@ -18,8 +18,8 @@ struct SettingRow {
   engine::Value fallback;  // its type is the setting's type; null for texts
 };
 
-const std::array<SettingRow, 8>& setting_rows() {
-  static const std::array<SettingRow, 8> rows = {{
+const std::array<SettingRow, 12>& setting_rows() {
+  static const std::array<SettingRow, 12> rows = {{
       {"general", "language", nullptr},
       {"general", "particle_effect", true},
       {"general", "floating_text", true},
@@ -28,6 +28,10 @@ const std::array<SettingRow, 8>& setting_rows() {
       {"audio", "music_volume", 0.0},
       {"audio", "sfx_volume", 0.0},
       {"controller", "device", nullptr},
+      {"window", "x", 0},
+      {"window", "y", 0},
+      {"window", "width", 0},
+      {"window", "height", 0},
   }};
   return rows;
 }
@@ -175,6 +179,16 @@ std::string Settings::get_controller_device() const {
 }
 void Settings::set_controller_device(const std::string& value) {
   set_setting("controller", "device", value);
+}
+engine::WindowRect Settings::get_window_rect() const {
+  auto side = [this](const char* key) { return int(get_setting("window", key, 0).get<double>()); };
+  return {side("x"), side("y"), side("width"), side("height")};
+}
+void Settings::set_window_rect(const engine::WindowRect& rect) {
+  set_setting("window", "x", rect.x);
+  set_setting("window", "y", rect.y);
+  set_setting("window", "width", rect.width);
+  set_setting("window", "height", rect.height);
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 // The player's settings (language, visual options, fullscreen, the upgrade screen's
-// automatic opening, volumes, the chosen joypad), held in memory and kept in
+// automatic opening, volumes, the chosen joypad, the window's place), held in memory
+// and kept in
 // "settings.cfg" in the user data folder. Every real change is announced through
 // `settings_changed(category, key)`, which the hub re-exposes as its own signal.
 
@@ -10,6 +11,7 @@
 
 #include "engine/core/signal.h"
 #include "engine/core/value.h"
+#include "engine/platform/window_rect.h"
 
 namespace game {
 
@@ -48,6 +50,10 @@ class Settings {
   void set_auto_open_upgrade_popup(bool value);
   std::string get_controller_device() const;
   void set_controller_device(const std::string& value);
+  // The window's place when not fullscreen, as the desktop had it; a width of 0 until
+  // one is remembered. The window keeps it on the displays there are at the start.
+  engine::WindowRect get_window_rect() const;
+  void set_window_rect(const engine::WindowRect& rect);
 
   bool has_music_muted() const { return get_music_volume() <= DB_MUTED; }
   bool has_sfx_muted() const { return get_sfx_volume() <= DB_MUTED; }

@@ -232,8 +232,12 @@ void Hud::_ready() {
   if (auto* upgrade = get_node_as<Control>("upgrade_popup")) {
     upgrade->hidden.connect(this, &Hud::_on_upgrade_popup_hidden);
   }
+  g.controller_disconnected.connect(this, &Hud::_on_run_interrupted);
   if (engine::Input* input = engine::Input::current()) {
     input_connection_ = input->unhandled_input.connect(this, &Hud::_on_unhandled_input);
+    focus_connection_ = input->focus_changed.connect(this, [this](bool focused) {
+      if (!focused) _on_run_interrupted();
+    });
   }
   if (engine::Window* window = engine::Window::current()) {
     close_connection_ = window->close_requested.connect(this, &Hud::_on_close_requested);
@@ -248,6 +252,7 @@ void Hud::_ready() {
 void Hud::_exit_tree() {
   input_connection_.disconnect();
   close_connection_.disconnect();
+  focus_connection_.disconnect();
 }
 
 void Hud::_on_start() {
@@ -325,6 +330,7 @@ void Hud::_on_enemy_died(engine::Node* /*body*/) {
 }
 
 void Hud::_on_player_deaded() {
+  mage_dead_ = true;
   container_->hide();
   clock_timer_->stop();
   engine::Node* player = global().player.get();
@@ -371,6 +377,11 @@ void Hud::_on_clock_timer_timeout() {
 void Hud::_on_pause_button_pressed() {
   if (get_tree()->is_paused()) return;
   if (HudScreen* pause = screen("pause_popup")) pause->open();
+}
+
+void Hud::_on_run_interrupted() {
+  // After the death the summary is on its way: it pauses the game itself.
+  if (!mage_dead_) _on_pause_button_pressed();
 }
 
 void Hud::_on_upgrade_button_pressed() {

@@ -5,7 +5,9 @@
 // (upgrade, pause, quit, wave completed, death summary), and the chest screen, which
 // opens by itself. It counts the run's kills and seconds, hides while the player is
 // dead, answers the window's close request, and turns the actions "pause" and
-// "ui_open_upgrade" into its two buttons.
+// "ui_open_upgrade" into its two buttons. It pauses the run as the pause button
+// would when the window loses the focus (the app goes to the background, the browser
+// tab is hidden) or when the player's joypad goes away.
 //
 // The game scene adds it as `main/hud`; the hub then registers its slot bars and
 // toast container (`Global::set_nodes_refs`). Its main container's theme carries the
@@ -51,6 +53,9 @@ class Hud : public engine::CanvasLayer {
   // The window asks to close: the program ends when the pause screen is open,
   // otherwise the quit popup asks.
   void _on_close_requested();
+  // The window lost the focus, or the player's joypad went away: the pause screen
+  // opens while the mage lives; nothing else changes.
+  void _on_run_interrupted();
 
   // "Level N" and "Wave M" on two lines, in the current language.
   std::string level_text() const;
@@ -100,6 +105,8 @@ class Hud : public engine::CanvasLayer {
   engine::Timer* clock_timer_ = nullptr;
   engine::ScopedConnection input_connection_;
   engine::ScopedConnection close_connection_;
+  engine::ScopedConnection focus_connection_;
+  bool mage_dead_ = false;
 };
 
 }  // namespace game

@@ -26,6 +26,8 @@
 #include "engine/ui/default_look.h"
 #include "engine/ui/gui.h"
 #include "engine/ui/ui_gallery.h"
+#include "src/core/services.h"
+#include "src/core/settings.h"
 #include "src/main/command_line.h"
 #include "src/main/game_run.h"
 #include "src/main/waves_tool.h"
@@ -51,6 +53,31 @@ void follow_camera(engine::MainLoop& loop, const engine::SceneTree& tree, engine
     const engine::Camera2D* camera = engine::Camera2D::get_current(tree);
     input.set_screen_to_world(camera ? camera->get_view_transform().affine_inverse() : engine::Transform2D{});
   });
+}
+
+// The window's own changes reach the game as input events, like the player's: the
+// logical screen's new size, and the focus lost or back.
+void forward_window_events(engine::Window& window, engine::Input& input) {
+  auto resize = [&input](engine::ScreenSize screen) {
+    input.push_event(engine::InputEvent::screen_resize({float(screen.width), float(screen.height)}));
+  };
+  resize(window.screen_size());
+  window.screen_changed.connect(resize);
+  window.focus_changed.connect(
+      [&input](bool focused) { input.push_event(engine::InputEvent::window_focus(focused)); });
+}
+
+// The window where the settings remember it, kept on the displays there are now.
+void restore_window_place(engine::Window& window) {
+  const engine::WindowRect rect = game::settings().get_window_rect();
+  if (rect.width > 0 && rect.height > 0) window.set_windowed_rect(rect);
+}
+
+void remember_window_place(const engine::Window& window) {
+  const engine::WindowRect rect = window.get_windowed_rect();
+  if (rect.width <= 0 || rect.height <= 0) return;
+  game::settings().set_window_rect(rect);
+  game::settings().save_settings();
 }
 
 // The game's objects and first scene, made once the display exists; false when the
@@ -83,15 +110,11 @@ int run_headless(engine::SceneTree& tree, engine::Input& input, const game::Comm
 int run_window(engine::SceneTree& tree, engine::Input& input, const game::CommandLine& options) {
   std::unique_ptr<engine::Window> window = engine::Window::create({.title = "Wavebound Mage"});
   if (!window) return 1;
-  auto follow_screen = [&input, &window] {
-    const engine::ScreenSize screen = window->screen_size();
-    input.set_screen_size({float(screen.width), float(screen.height)});
-  };
-  follow_screen();
-  window->size_changed.connect([follow_screen](int, int) { follow_screen(); });
+  forward_window_events(*window, input);
   input.open_joypads();
 
   game::GameRun run(tree, options, true);
+  restore_window_place(*window);
   if (!start_game(run)) return 1;
   engine::WindowLoop loop(tree, *window);
   loop.frame_limit = options.frames;
@@ -101,6 +124,7 @@ int run_window(engine::SceneTree& tree, engine::Input& input, const game::Comman
   follow_camera(loop, tree, input);
   loop.frame_drawn.connect([&run] { run.end_frame(); });
   loop.run();
+  remember_window_place(*window);
   std::printf("%s\n", run.summary_line(loop.get_frames_run()).c_str());
   return 0;
 }

@@ -32,14 +32,14 @@ TEST_F(WindowTest, TheScreenFollowsTheWindowsShape) {
   EXPECT_EQ(window->screen_size(), (ScreenSize{480, 270}));
   EXPECT_EQ(Window::current(), window.get());
   std::vector<ScreenSize> heard;
-  window->size_changed.connect([&](int w, int h) { heard.push_back({w, h}); });
+  window->screen_changed.connect([&](ScreenSize screen) { heard.push_back(screen); });
   WindowLoop loop(tree, *window);
   window->set_size(540, 960);
   ASSERT_TRUE(loop.run_one_frame());
   EXPECT_EQ(window->screen_size(), (ScreenSize{270, 480}));
   EXPECT_EQ(window->output_size(), (ScreenSize{540, 960}));
   ASSERT_FALSE(heard.empty());
-  EXPECT_EQ(heard.back(), (ScreenSize{540, 960}));
+  EXPECT_EQ(heard.back(), (ScreenSize{270, 480}));
   const Vec2 middle = window->window_to_screen({270, 480});
   EXPECT_FLOAT_EQ(middle.x, 135);
   EXPECT_FLOAT_EQ(middle.y, 240);
@@ -49,6 +49,7 @@ TEST_F(WindowTest, TheScreenFollowsTheWindowsShape) {
   ASSERT_TRUE(loop.run_one_frame());
   EXPECT_TRUE(window->is_fullscreen());
   EXPECT_EQ(window->screen_size(), (ScreenSize{480, 360}));
+  EXPECT_EQ(heard.back(), (ScreenSize{480, 360}));
   window->set_fullscreen(false);
   EXPECT_FALSE(window->is_fullscreen());
 }

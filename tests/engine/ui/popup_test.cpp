@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/input/input.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/button.h"
+#include "engine/ui/option_button.h"
 #include "tests/engine/ui/ui_fixture.h"
 
 namespace engine::ui {
@@ -133,6 +135,39 @@ TEST(Popup, PlainShowOpensAndHidingTheParentCloses) {
   s.layout();
   EXPECT_FALSE(s.first->has_focus());
   EXPECT_EQ(s.gui->get_top_popup(), nullptr);
+}
+
+// A new screen size (the window turned portrait) comes as an input event, like the
+// player's: within the frame the anchored controls follow, a centred popup is centred
+// again, one placed at a point stays on the screen, a drop-down list closes (its
+// button has moved) and the focus stays where it was.
+TEST(Popup, FollowsTheScreenThroughAResizeEvent) {
+  PopupScene s;
+  Input input;
+  s.gui->attach_input(input);
+  input.attach(s.tree);
+  auto* options = s.add(std::make_unique<OptionButton>("options"));
+  options->add_item("one");
+  options->set_anchors_and_offsets_preset(LayoutPreset::BOTTOM_RIGHT);
+  s.popup->popup_centered();
+  s.second->grab_focus();
+  options->press();
+  ASSERT_TRUE(options->get_popup().is_open());
+
+  input.push_event(InputEvent::screen_resize({270, 480}));
+  s.tree.step(1.0 / 60.0);
+  EXPECT_EQ(s.gui->get_screen_size(), Vec2(270, 480));
+  EXPECT_EQ(s.root->get_size(), Vec2(270, 480));
+  EXPECT_EQ(s.popup->get_global_rect(), (Rect2{85, 210, 100, 60}));
+  EXPECT_FALSE(options->get_popup().is_open());
+  EXPECT_EQ(s.gui->get_focus_owner(), s.second);
+
+  s.popup->hide();
+  s.popup->popup_at({400, 10});
+  input.push_event(InputEvent::screen_resize({480, 270}));
+  s.tree.step(1.0 / 60.0);
+  EXPECT_EQ(s.popup->get_global_rect(), (Rect2{380, 10, 100, 60}));
+  EXPECT_EQ(options->get_global_rect().end(), Vec2(480, 270));
 }
 
 }  // namespace

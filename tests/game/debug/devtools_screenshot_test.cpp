@@ -24,7 +24,7 @@ class DevtoolsScreenshotTest : public PopupFixture {
   // Draws a frame; every open popup must lie on the screen.
   void shoot(const std::string& view) {
     step(2);
-    const engine::Rect2 whole({}, gui->screen_size);
+    const engine::Rect2 whole({}, gui->get_screen_size());
     for (const engine::ui::Popup* popup : gui->get_open_popups()) {
       EXPECT_EQ(whole.merge(popup->get_global_rect()), whole) << view << " " << popup->get_name();
     }

@@ -73,7 +73,7 @@ TEST_F(HudScreenshotTest, TheFilledHudInLandscapeAndPortrait) {
                         {"portrait_touch", engine::PORTRAIT_SCREEN, "en", true}};
   for (const auto& [name, screen, language, touch] : shots) {
     if (touch != g.has_touchscreen) start_scene(touch);
-    gui->screen_size = {float(screen.width), float(screen.height)};
+    gui->set_screen_size({float(screen.width), float(screen.height)});
     settings().set_language(language);
     step();
     auto renderer = draw_scene(tree, screen);

@@ -138,10 +138,18 @@ void EditorPopup::_gui_input(const UiEvent& event) {
 }
 
 void EditorPopup::open() {
-  const Gui* gui = get_gui();
-  const Vec2 screen = gui ? gui->screen_size : Gui::DEFAULT_SCREEN_SIZE;
-  popup_centered(screen - Vec2{2 * SCREEN_MARGIN, 2 * SCREEN_MARGIN});
+  popup_centered(inside_margins());
   load_rows();
+}
+
+Vec2 EditorPopup::inside_margins() const {
+  const Gui* gui = get_gui();
+  const Vec2 screen = gui ? gui->get_screen_size() : Gui::DEFAULT_SCREEN_SIZE;
+  return screen - Vec2{2 * SCREEN_MARGIN, 2 * SCREEN_MARGIN};
+}
+
+void EditorPopup::_screen_resized() {
+  place_centered(inside_margins());
 }
 
 WavePlans EditorPopup::waves() const {

@@ -105,8 +105,12 @@ class EditorPopup : public engine::ui::Popup, public HudScreen {
   void _ready() override;
   void _exit_tree() override;
   void _gui_input(const engine::ui::UiEvent& event) override;
+  // It keeps its margins around the new screen.
+  void _screen_resized() override;
 
  private:
+  // The screen less its margins: the editor's size.
+  engine::Vec2 inside_margins() const;
   void load_rows();
   void add_row(engine::Value plan);
   void rebuild_events(int index);

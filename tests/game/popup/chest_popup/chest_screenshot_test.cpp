@@ -48,7 +48,7 @@ TEST_F(ChestScreenshotTest, TheWindowChestAndRewardStayOnScreenAndClearOfTheBars
     std::string shape = screen == engine::LANDSCAPE_SCREEN ? "landscape" : "portrait";
     if (std::string(language) != "en") shape += std::string("_") + language;
     settings().set_language(language);
-    gui->screen_size = {float(screen.width), float(screen.height)};
+    gui->set_screen_size({float(screen.width), float(screen.height)});
     tree.set_current_scene(engine::instantiate_scene(ChestTestScene::SCENE));
     Hud* hud = static_cast<ChestTestScene*>(tree.get_current_scene())->get_hud();
     auto* popup = hud->get_node_as<ChestPopup>("chest_popup");

@@ -49,11 +49,11 @@ TEST_F(PopupsScreenshotTest, EveryScreenFitsInBothShapesAndLanguages) {
                         {"portrait_es", engine::PORTRAIT_SCREEN, "es"}};
   for (const char* screen : {"pause", "help", "quit", "dead", "wave"}) {
     settings().set_language("en");
-    gui->screen_size = {480.0f, 270.0f};
+    gui->set_screen_size({480.0f, 270.0f});
     tree.set_current_scene(engine::instantiate_scene(std::string(PopupsTestScene::SCENE) + "/" + screen));
     step(3);
     for (const auto& [name, size, language] : shots) {
-      gui->screen_size = {float(size.width), float(size.height)};
+      gui->set_screen_size({float(size.width), float(size.height)});
       settings().set_language(language);
       // The dead summary builds its rows in the language of its opening.
       if (std::string(screen) == "dead") {
@@ -65,7 +65,7 @@ TEST_F(PopupsScreenshotTest, EveryScreenFitsInBothShapesAndLanguages) {
       const engine::ui::Control* part = shown_part(*hud, screen);
       ASSERT_TRUE(part->is_visible_in_tree()) << shot;
       const engine::Rect2 frame = part->get_global_rect();
-      const engine::Rect2 whole({}, gui->screen_size);
+      const engine::Rect2 whole({}, gui->get_screen_size());
       EXPECT_EQ(whole.merge(frame), whole) << shot;
       auto renderer = draw_scene(tree, size);
       ASSERT_NE(renderer, nullptr);

@@ -45,7 +45,7 @@ TEST_F(UpgradeScreenshotTest, EveryTabFitsTheScreenInBothShapes) {
                         {"portrait_es", engine::PORTRAIT_SCREEN, "es"}};
   const char* tabs[] = {"stats", "spells", "items", "consumables"};
   for (const auto& [name, size, language] : shots) {
-    gui->screen_size = {float(size.width), float(size.height)};
+    gui->set_screen_size({float(size.width), float(size.height)});
     settings().set_language(language);
     for (int tab = UpgradePopup::STATS; tab <= UpgradePopup::CONSUMABLE; ++tab) {
       screen->_set_active_tab(UpgradePopup::TABS(tab));

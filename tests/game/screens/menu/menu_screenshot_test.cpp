@@ -58,7 +58,7 @@ TEST_F(MenuScreenshotTest, EveryScreenFitsBothOrientations) {
   for (const char* language : {"en", "es"}) {
     settings().set_language(language);
     for (const auto& [orientation, screen] : orientations) {
-      gui->screen_size = {float(screen.width), float(screen.height)};
+      gui->set_screen_size({float(screen.width), float(screen.height)});
       for (const auto& s : screens) {
         const std::string name = std::string(s.name) + "_" + orientation + "_" + language;
         MenuScreen* menu = open_menu();
