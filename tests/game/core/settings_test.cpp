@@ -79,6 +79,8 @@ TEST_F(SettingsTest, SavedSettingsLoadBackWithTheSameValues) {
   s.set_music_volume(-12.5);
   s.set_sfx_volume(-40);
   s.set_controller_device("030000005e0400008e02000014010000");
+  EXPECT_EQ(s.get_window_rect().width, 0);  // none remembered yet
+  s.set_window_rect({-1200, 40, 405, 720});
   ASSERT_TRUE(s.save_settings());
 
   Settings loaded("en");
@@ -90,6 +92,7 @@ TEST_F(SettingsTest, SavedSettingsLoadBackWithTheSameValues) {
   EXPECT_EQ(loaded.get_music_volume(), -12.5);
   EXPECT_TRUE(loaded.has_sfx_muted());
   EXPECT_EQ(loaded.get_controller_device(), "030000005e0400008e02000014010000");
+  EXPECT_EQ(loaded.get_window_rect(), (engine::WindowRect{-1200, 40, 405, 720}));
 }
 
 TEST_F(SettingsTest, ExtraKeysAreIgnoredOnLoadAndDroppedOnSave) {

@@ -3,6 +3,8 @@
 #include <SDL2/SDL_keycode.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/ui/gui.h"
 #include "src/core/settings.h"
 #include "src/popup/help_popup/help_popup.h"
@@ -143,6 +145,50 @@ TEST_F(PausePopupTest, MenuGoesToTheMenuScreenOrPlaysAgainWithoutOne) {
   open_pause()->_on_menu_button_pressed();
   step();
   EXPECT_EQ(tree.get_current_scene()->get_name(), "menu_screen");
+}
+
+// A run stops as if the player pressed pause when the window loses the focus (an
+// injected window event, as a hidden browser tab or an app sent to the background
+// sends it) or when the player's joypad goes away; nothing else opens or changes.
+TEST_F(PausePopupTest, LosingTheFocusOrThePlayersJoypadPausesTheRun) {
+  const struct {
+    const char* what;
+    std::function<void()> cause;
+    bool pauses;
+  } cases[] = {
+      {"focus lost", [this] { input.push_event(engine::InputEvent::window_focus(false)); }, true},
+      {"focus back", [this] { input.push_event(engine::InputEvent::window_focus(true)); }, false},
+      {"the player's joypad gone", [this] { platform.joypad_connection_changed.emit(1, false); }, true},
+      {"another joypad gone", [this] { platform.joypad_connection_changed.emit(0, false); }, false},
+      {"focus lost after the mage died",
+       [this] {
+         global().player_deaded.emit();
+         input.push_event(engine::InputEvent::window_focus(false));
+       },
+       false},
+  };
+  for (const auto& c : cases) {
+    start_run();
+    global().session.controller_device = 1;
+    c.cause();
+    step(2);
+    auto* pause = screen<PausePopup>("pause_popup");
+    EXPECT_EQ(pause->is_visible_in_tree(), c.pauses) << c.what;
+    EXPECT_EQ(tree.is_paused(), c.pauses) << c.what;
+    EXPECT_EQ(gui->get_open_popups().size(), c.pauses ? 1u : 0u) << c.what;
+    if (c.pauses) pause->_on_resume_button_pressed();
+    step();
+  }
+  // Over the open pause screen a lost focus changes nothing.
+  start_run();
+  PausePopup* pause = open_pause();
+  BookButton* focused = pause->get_button(2);
+  focused->grab_focus();
+  input.push_event(engine::InputEvent::window_focus(false));
+  step(2);
+  EXPECT_TRUE(pause->is_visible_in_tree());
+  EXPECT_EQ(gui->get_open_popups().size(), 1u);
+  EXPECT_EQ(gui->get_focus_owner(), focused);
 }
 
 }  // namespace
