@@ -402,6 +402,15 @@ std::vector<std::string> TranslationServer::loaded_locales() const {
   return out;
 }
 
+std::vector<std::string> TranslationServer::keys(std::string_view locale) const {
+  std::vector<std::string> out;
+  auto it = tables_.find(normalize_locale(locale));
+  if (it == tables_.end()) return out;
+  for (const auto& [key, text] : it->second) out.push_back(key);
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
 std::string TranslationServer::best_loaded_locale(std::string_view code) const {
   std::vector<std::string> codes;
   locale_chain(normalize_locale(code), codes);

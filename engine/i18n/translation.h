@@ -59,6 +59,8 @@ class TranslationServer {
 
   // The locale codes that have a table, sorted.
   std::vector<std::string> loaded_locales() const;
+  // The keys of one locale's own table (no parents, no fallback), sorted.
+  std::vector<std::string> keys(std::string_view locale) const;
   // The loaded locale that tr() would use first for `code` ("pt_BR" -> "pt" when only
   // "pt" is loaded), or "" when none fits.
   std::string best_loaded_locale(std::string_view code) const;

@@ -33,6 +33,12 @@ TEST(Translation, LoadsFixtureFolder) {
   EXPECT_EQ(t.tr("MAX_HEALTH"), "Vida máxima");                       // pt table
   EXPECT_EQ(t.tr("STAT_BONUS"), "+{max_health_per_str} MAX_HEALTH");  // en (fallback)
   EXPECT_EQ(t.tr("_notes"), "_notes");
+
+  // A table's own keys: an empty cell is no key, and parents are not included.
+  EXPECT_EQ(t.keys("es"),
+            (std::vector<std::string>{"GREETING", "MAX_HEALTH", "MENU_PLAY", "STAT_BONUS", "TWO_LINES"}));
+  EXPECT_EQ(t.keys("pt-br"), (std::vector<std::string>{"MENU_PLAY"}));
+  EXPECT_TRUE(t.keys("de").empty());
 }
 
 struct LookupCase {

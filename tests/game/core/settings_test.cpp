@@ -38,6 +38,21 @@ TEST_F(SettingsTest, FirstStartChoosesTheLanguageFromTheLoadedLocales) {
   engine::translations().clear();
 }
 
+TEST_F(SettingsTest, FirstStartPicksEachShippedLanguage) {
+  engine::translations().clear();
+  ASSERT_TRUE(engine::translations().load_folder(std::string(GAME_SOURCE_DIR) + "/assets/i18n"));
+  const std::pair<const char*, const char*> cases[] = {
+      {"fr_FR.UTF-8", "fr"},    {"fr_CA", "fr"},       {"de_DE.UTF-8", "de"}, {"de_AT", "de"},
+      {"pt_BR.UTF-8", "pt_BR"}, {"ru_RU.UTF-8", "ru"}, {"ja_JP.UTF-8", "ja"}, {"es_MX", "es"},
+      {"en_GB", "en"},          {"pt_PT", "en"},  // the Brazilian texts are shipped for Brazil only
+      {"it_IT", "en"},
+  };
+  for (const auto& [system_locale, language] : cases) {
+    EXPECT_EQ(Settings(system_locale).get_language(), language) << system_locale;
+  }
+  engine::translations().clear();
+}
+
 TEST_F(SettingsTest, AStoredLanguageIsKeptAndTheChoiceIsNotWrittenUntilSaved) {
   EXPECT_FALSE(engine::file_exists(Settings::file_path()));
   write_settings_file("[general]\nlanguage = \"es\"\n");

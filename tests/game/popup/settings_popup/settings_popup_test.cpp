@@ -76,10 +76,13 @@ TEST_F(SettingsPopupTest, VolumesMuteTheirBusAtTheBottomOfTheSlider) {
 TEST_F(SettingsPopupTest, TheLanguageListNamesEachLanguageAndSwitchesTheTexts) {
   SettingsPopup* popup = start_popup();
   engine::ui::OptionButton* list = popup->get_language_control();
-  ASSERT_EQ(popup->locales, (std::vector<std::string>{"en", "es"}));
-  EXPECT_EQ(list->get_item_text(1), "ESPAÑOL");
-  EXPECT_EQ(list->get_selected(), 0);
-  popup->_on_language_control_item_selected(1);
+  ASSERT_EQ(popup->locales, (std::vector<std::string>{"de", "en", "es", "fr", "ja", "pt_BR", "ru"}));
+  // Each in its own language, upper-cased for the list.
+  const char* names[] = {"DEUTSCH", "ENGLISH", "ESPAÑOL", "FRANÇAIS", "日本語", "PORTUGUÊS (BRASIL)",
+                         "РУССКИЙ"};
+  for (int i = 0; i < int(std::size(names)); ++i) EXPECT_EQ(list->get_item_text(i), names[i]);
+  EXPECT_EQ(list->get_selected(), 1);
+  popup->_on_language_control_item_selected(2);
   EXPECT_EQ(Settings("en").get_language(), "es");
   EXPECT_EQ(popup->get_tab_button(SettingsPopup::AUDIO)->get_label()->get_text(), "Sonido");
   EXPECT_EQ(popup->get_back_button()->get_label()->get_text(), "Volver");
