@@ -206,21 +206,6 @@ SMALL = {
 ............
 ............
 """,
-    # Focus frame: a ring in the clear margin, brighter at the corners.
-    "book_button_selected": """
-.aaaaaaaaaa.
-aa........aa
-a..........a
-a..........a
-a..........a
-a..........a
-a..........a
-a..........a
-a..........a
-a..........a
-aa........aa
-.aaaaaaaaaa.
-""",
     # Solid button: a flat face in a hard ink edge.
     "solid_button_bg": """
 ............
@@ -250,30 +235,21 @@ aa........aa
 ............
 ............
 """,
-    "solid_button_selected": """
-aaaaaaaaaaaa
-a..........a
-a..........a
-a..........a
-a..........a
-a..........a
-a..........a
-a..........a
-a..........a
-a..........a
-a..........a
-aaaaaaaaaaaa
-""",
-    # Plain button focus frame, tinted by its `selected_color`.
-    "plain_button_selected": """
-.aaaaaa.
-a......a
-a......a
-a......a
-a......a
-a......a
-a......a
-.aaaaaa.
+    # The focus frame of every button: a bright ring (tinted by the focus colour) over a
+    # dark one, in the faces' clear margin, so it shows on light faces and dark alike.
+    "focus_frame": """
+.aaaaaaaaaa.
+a0000000000a
+a0........0a
+a0........0a
+a0........0a
+a0........0a
+a0........0a
+a0........0a
+a0........0a
+a0........0a
+a0000000000a
+.aaaaaaaaaa.
 """,
     # Level pip border around a 3x5 colour well.
     "pip_border": """

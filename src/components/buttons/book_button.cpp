@@ -7,6 +7,7 @@
 #include "engine/render/texture_store.h"
 #include "engine/text/text_layout.h"
 #include "engine/ui/style_box_texture.h"
+#include "src/components/buttons/focus_look.h"
 #include "src/core/global.h"
 #include "src/core/services.h"
 #include "src/core/sfx.h"
@@ -40,9 +41,9 @@ void set_alpha(engine::CanvasItem& item, float alpha) {
 
 }  // namespace
 
-BookButton::BookButton(std::string name) : BookButton(std::move(name), BG, PRESSED, SELECTED) {}
+BookButton::BookButton(std::string name) : BookButton(std::move(name), BG, PRESSED) {}
 
-BookButton::BookButton(std::string name, const char* bg, const char* pressed, const char* selected)
+BookButton::BookButton(std::string name, const char* bg, const char* pressed)
     : engine::ui::BaseButton(std::move(name)) {
   using namespace engine::ui;
   // Screens that pause the game are made of these.
@@ -62,8 +63,7 @@ BookButton::BookButton(std::string name, const char* bg, const char* pressed, co
   label_->horizontal_alignment = engine::TextAlign::CENTER;
   label_->vertical_alignment = VerticalAlign::CENTER;
   label_->set_anchors_preset(LayoutPreset::FULL_RECT);
-  selected_ = framed_panel(*this, "selected", selected);
-  selected_->hide();
+  selected_ = focus_look::add_frame(*this);
   selected_tween_ = add_child(std::make_unique<engine::Tween>("selected_tween"));
   pressed_tween_ = add_child(std::make_unique<engine::Tween>("pressed_tween"));
 
@@ -124,7 +124,6 @@ void BookButton::set_bg_texture(std::shared_ptr<const engine::Texture> texture) 
 
 void BookButton::set_bg_color(engine::Color color) {
   bg_color_ = color;
-  selected_->modulate = darker(color, selected_shift_color);
   bg_pressed_->modulate = darker(color, pressed_shift_color).with_alpha(0.0f);
   bg_->modulate = color;
   update_look();

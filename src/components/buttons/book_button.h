@@ -2,7 +2,7 @@
 // The game's standard button, used for tabs, grid entries, actions and menu entries,
 // and driven alike by keys, joypad, mouse and touch. Its background is tinted
 // `bg_color`; under the mouse it darkens, a press flashes a highlight over it, the
-// focus shows a frame that pulses, and a disabled button fades. In toggle mode the
+// focus shows the game's focus frame (pulsing), and a disabled button fades. In toggle mode the
 // highlight stays while the button is on, and a press on a button that is on is
 // ignored. It plays the press sound; its label follows the language.
 
@@ -23,7 +23,6 @@ class BookButton : public engine::ui::BaseButton {
   static constexpr const char* SCENE = "src/components/book_button/book_button";
   static constexpr const char* BG = "assets/ui/hud/book_button_bg.png";
   static constexpr const char* PRESSED = "assets/ui/hud/book_button_pressed.png";
-  static constexpr const char* SELECTED = "assets/ui/hud/book_button_selected.png";
 
   // The focus frame's resting place, in the button's space.
   struct SelectedSizes {
@@ -39,14 +38,13 @@ class BookButton : public engine::ui::BaseButton {
   void set_icon_texture(std::shared_ptr<const engine::Texture> texture);
   // The background picture (a nine-patch frame), tinted `bg_color`.
   void set_bg_texture(std::shared_ptr<const engine::Texture> texture);
-  // Also tints the focus frame and the press highlight a shade darker (the highlight
-  // hidden). Screens mark states with it (the active tab, the chosen entry).
+  // Also tints the press highlight a shade darker (hidden until a press). Screens mark
+  // states with it (the active tab, the chosen entry); the focus frame keeps its colour.
   void set_bg_color(engine::Color color);
   engine::Color get_bg_color() const { return bg_color_; }
   void set_label_color(engine::Color color);
 
   float hover_shift_color = 0.05f;
-  float selected_shift_color = 0.05f;
   float pressed_shift_color = 0.05f;
 
   // True from a press until its release; screens read it to tell a click from a
@@ -69,7 +67,7 @@ class BookButton : public engine::ui::BaseButton {
 
  protected:
   // The look of the layout: a subclass may swap the pictures before `_ready`.
-  BookButton(std::string name, const char* bg, const char* pressed, const char* selected);
+  BookButton(std::string name, const char* bg, const char* pressed);
 
   void _ready() override;
   void _process(double delta) override;

@@ -5,6 +5,7 @@
 #include "engine/core/scene_registry.h"
 #include "engine/render/texture_store.h"
 #include "engine/ui/style_box_texture.h"
+#include "src/components/buttons/focus_look.h"
 
 namespace game {
 
@@ -35,12 +36,8 @@ PlainButton::PlainButton(std::string name) : engine::ui::BaseButton(std::move(na
   text_label_->horizontal_alignment = engine::TextAlign::CENTER;
   text_label_->vertical_alignment = VerticalAlign::CENTER;
   text_label_->set_anchors_preset(LayoutPreset::FULL_RECT);
-  selected_ = add_child(std::make_unique<Panel>("selected"));
-  selected_->mouse_filter = MouseFilter::IGNORE;
+  selected_ = focus_look::add_frame(*this);
   selected_->set_anchors_preset(LayoutPreset::FULL_RECT);
-  selected_->add_stylebox_override(
-      "panel", std::make_shared<StyleBoxTexture>(engine::TextureStore::instance().get(SELECTED), 2));
-  selected_->hide();
 }
 
 engine::Vec2 PlainButton::get_minimum_size() const {
@@ -55,7 +52,6 @@ void PlainButton::_ready() {
   if (!label.empty()) label_->set_text(label);
   if (!text.empty()) text_label_->set_text(text);
   if (icon) texture_rect_->texture = icon;
-  selected_->modulate = selected_color;
   bg_->color = background;
   label_->add_color_override("font_color", label_color);
   text_label_->add_color_override("font_color", label_color);

@@ -17,7 +17,6 @@ namespace game {
 class PlainButton : public engine::ui::BaseButton {
  public:
   static constexpr const char* SCENE = "src/components/button/button";
-  static constexpr const char* SELECTED = "assets/ui/hud/plain_button_selected.png";
 
   explicit PlainButton(std::string name = "button");
 
@@ -26,7 +25,6 @@ class PlainButton : public engine::ui::BaseButton {
   std::string text;
   engine::TextureRegion icon;
   engine::Color label_color = engine::Color::rgba8(0xff, 0xff, 0xff);
-  engine::Color selected_color = engine::Color::rgba8(0xff, 0xff, 0xff);
   engine::Color background = engine::Color::rgba8(0x64, 0x00, 0x83);
 
   engine::Vec2 get_minimum_size() const override;

@@ -8,6 +8,6 @@ namespace {
 const engine::SceneRegistration kScene{SolidButton::SCENE, [] { return std::make_unique<SolidButton>(); }};
 }  // namespace
 
-SolidButton::SolidButton(std::string name) : BookButton(std::move(name), BG, PRESSED, SELECTED) {}
+SolidButton::SolidButton(std::string name) : BookButton(std::move(name), BG, PRESSED) {}
 
 }  // namespace game

@@ -11,7 +11,6 @@ class SolidButton : public BookButton {
   static constexpr const char* SCENE = "src/components/solid_button/solid_button";
   static constexpr const char* BG = "assets/ui/hud/solid_button_bg.png";
   static constexpr const char* PRESSED = "assets/ui/hud/solid_button_pressed.png";
-  static constexpr const char* SELECTED = "assets/ui/hud/solid_button_selected.png";
 
   explicit SolidButton(std::string name = "solid_button");
 

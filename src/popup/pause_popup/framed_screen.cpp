@@ -65,8 +65,6 @@ BookButton* FramedScreen::add_button(std::string name, std::string text_key) {
   auto* button = button_container_->add_child(std::make_unique<BookButton>(std::move(name)));
   button->set_text_label(std::move(text_key));
   button->focus_mode = FocusMode::ALL;
-  // The frame is dark: the focus frame is a lighter shade of the button, not a darker one.
-  button->selected_shift_color = -0.5f;
   // Short answers ("Quit") stay easy to hit.
   if (!button_container_->vertical) button->custom_minimum_size.x = ROW_BUTTON_WIDTH;
   return button;

@@ -36,7 +36,6 @@ void put(Control& control, float x, float y, float width, float height) {
 }
 
 BookButton* lit(BookButton* button) {
-  button->selected_shift_color = UpgradeLayout::FOCUS_SHIFT;
   return button;
 }
 

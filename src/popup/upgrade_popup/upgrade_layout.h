@@ -37,9 +37,6 @@ class UpgradeLayout {
   // A grid entry's button; level buttons add their pips below it.
   static constexpr float ENTRY_SIZE = 30.0f;
   static constexpr float LEVEL_ENTRY_HEIGHT = 39.0f;
-  // The screen's buttons sit on dark backgrounds: their focus frame is a lighter
-  // shade of the background, not a darker one.
-  static constexpr float FOCUS_SHIFT = -0.5f;
 
   // Builds the nodes under `screen`, which fills the screen.
   explicit UpgradeLayout(engine::ui::Control& screen);

@@ -236,7 +236,6 @@ void UpgradePopup::add_entry(int index, const UpgradeOffer& offer) {
     button = entry->get_book_button();
     set_pips(entry, offer);
   }
-  button->selected_shift_color = UpgradeLayout::FOCUS_SHIFT;
   button->set_bg_color(ENTRY_COLOR);
   if (const std::string icon = record.text("icon"); !icon.empty()) {
     button->set_icon_texture(engine::TextureStore::instance().get(icon));

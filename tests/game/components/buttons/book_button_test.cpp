@@ -8,6 +8,7 @@
 #include "engine/ui/color_rect.h"
 #include "engine/ui/ui_event.h"
 #include "src/components/buttons/book_button_container.h"
+#include "src/components/buttons/focus_look.h"
 #include "src/components/buttons/level_button.h"
 #include "src/core/settings.h"
 #include "src/hud/ui_fonts.h"
@@ -73,7 +74,8 @@ TEST_F(BookButtonTest, ColoursFollowTheBackgroundAndTheMouse) {
   BookButton* b = button_at(*root, {10, 10});
   const engine::Color bg = engine::Color::rgba8(0x3e, 0x35, 0x46);
   b->set_bg_color(bg);
-  EXPECT_EQ(b->get_selected()->modulate, BookButton::darker(bg, 0.05f));
+  // The focus frame keeps the one focus colour whatever the face.
+  EXPECT_EQ(b->get_selected()->modulate, focus_look::COLOR);
   EXPECT_EQ(b->get_bg_pressed()->modulate, BookButton::darker(bg, 0.05f).with_alpha(0.0f));
   step();
   EXPECT_EQ(b->get_bg()->modulate, bg);

@@ -69,6 +69,7 @@ TEST_F(PopupsScreenshotTest, EveryScreenFitsInBothShapesAndLanguages) {
       EXPECT_EQ(whole.merge(frame), whole) << shot;
       auto renderer = draw_scene(tree, size);
       ASSERT_NE(renderer, nullptr);
+      expect_one_focus_look(*renderer, *part, shot);
       if (dir) renderer->save_screenshot(std::filesystem::path(dir) / ("popup_" + shot + ".png"));
     }
   }

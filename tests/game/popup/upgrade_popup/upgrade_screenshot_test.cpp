@@ -67,6 +67,7 @@ TEST_F(UpgradeScreenshotTest, EveryTabFitsTheScreenInBothShapes) {
           << shot;
       auto renderer = draw_scene(tree, size);
       ASSERT_NE(renderer, nullptr);
+      expect_one_focus_look(*renderer, *screen, shot);
       if (dir) renderer->save_screenshot(std::filesystem::path(dir) / ("upgrade_" + shot + ".png"));
     }
   }

@@ -76,6 +76,7 @@ TEST_F(MenuScreenshotTest, EveryScreenFitsBothOrientations) {
                                 : popup;
         ASSERT_NE(panel, nullptr) << name;
         EXPECT_EQ(on_screen.merge(panel->get_global_rect()), on_screen) << name;
+        expect_one_focus_look(*renderer, *panel, name);
         if (dir) renderer->save_screenshot(std::filesystem::path(dir) / ("menu_" + name + ".png"));
       }
     }
