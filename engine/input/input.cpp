@@ -55,6 +55,8 @@ void Input::handle_sdl_event(const SDL_Event& event) {
 }
 
 void Input::push_event(const InputEvent& event) {
+  // Touches that come after it in the same batch already map onto the new screen.
+  if (event.type == InputEventType::SCREEN_RESIZE) set_screen_size(event.size);
   queue_.push_back(event);
   queue_.back().handled = false;
 }
@@ -68,7 +70,6 @@ void Input::handle(InputEvent& event) {
       focus_changed.emit(event.pressed);
       return;
     case InputEventType::SCREEN_RESIZE:
-      set_screen_size(event.size);
       screen_resized.emit(event.size);
       return;
     default:

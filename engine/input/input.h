@@ -63,7 +63,7 @@ class Input {
   // Queues an event exactly as if the platform had sent it.
   void push_event(const InputEvent& event);
   // The logical screen's size in pixels (touch positions come in 0..1 of it); a
-  // SCREEN_RESIZE event sets it too.
+  // SCREEN_RESIZE event sets it too, as soon as it is pushed.
   void set_screen_size(Vec2 size) { translator_.set_screen_size(size); }
   // Screen to world, from the current camera: fills `InputEvent::world_position`.
   void set_screen_to_world(const Transform2D& transform) { screen_to_world_ = transform; }

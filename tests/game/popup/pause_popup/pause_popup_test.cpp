@@ -149,7 +149,8 @@ TEST_F(PausePopupTest, MenuGoesToTheMenuScreenOrPlaysAgainWithoutOne) {
 
 // A run stops as if the player pressed pause when the window loses the focus (an
 // injected window event, as a hidden browser tab or an app sent to the background
-// sends it) or when the player's joypad goes away; nothing else opens or changes.
+// sends it), when the player's joypad goes away, or on the back key; nothing else
+// opens or changes.
 TEST_F(PausePopupTest, LosingTheFocusOrThePlayersJoypadPausesTheRun) {
   const struct {
     const char* what;
@@ -158,6 +159,12 @@ TEST_F(PausePopupTest, LosingTheFocusOrThePlayersJoypadPausesTheRun) {
   } cases[] = {
       {"focus lost", [this] { input.push_event(engine::InputEvent::window_focus(false)); }, true},
       {"focus back", [this] { input.push_event(engine::InputEvent::window_focus(true)); }, false},
+      {"the back key of phones and browsers",
+       [this] {
+         input.push_event(engine::InputEvent::key(SDLK_AC_BACK, true));
+         input.push_event(engine::InputEvent::key(SDLK_AC_BACK, false));
+       },
+       true},
       {"the player's joypad gone", [this] { platform.joypad_connection_changed.emit(1, false); }, true},
       {"another joypad gone", [this] { platform.joypad_connection_changed.emit(0, false); }, false},
       {"focus lost after the mage died",
