@@ -57,6 +57,7 @@ void JoystickButton::_ready() {
   base_->hide();
   if (engine::Input* input = engine::Input::current()) {
     input_connection_ = input->unhandled_input.connect(this, &JoystickButton::_on_input);
+    screen_connection_ = input->screen_resized.connect(this, [this](engine::Vec2) { release(); });
   }
 }
 
@@ -82,9 +83,13 @@ void JoystickButton::_on_input(const engine::InputEvent& event) {
       ongoing_drag = event.index;
     }
   } else if (event.type == InputEventType::SCREEN_TOUCH && event.index == ongoing_drag) {
-    ongoing_drag = -1;
-    base_->hide();
+    release();
   }
+}
+
+void JoystickButton::release() {
+  ongoing_drag = -1;
+  base_->hide();
 }
 
 engine::Vec2 JoystickButton::get_button_pos() const {

@@ -1,7 +1,8 @@
 #pragma once
 // The floating on-screen joystick of touch devices, drawn above the game: its base
 // appears wherever a finger lands, the knob follows that finger up to `boundary` from
-// the base's centre, and glides back to the centre once no finger drags it.
+// the base's centre, and glides back to the centre once no finger drags it. When the
+// screen turns or resizes it lets go: the spot under the finger has moved.
 // Children: "container/node_container" (the base) and inside it the knob
 // "touch_screen_button", whose position is its top-left corner.
 
@@ -39,6 +40,7 @@ class JoystickButton : public engine::CanvasLayer {
 
   // A touch or drag on the screen (the game's unhandled input).
   void _on_input(const engine::InputEvent& event);
+  void release();
 
   engine::Node2D* get_base() const { return base_; }
   engine::Node2D* get_knob() const { return knob_; }
@@ -51,6 +53,7 @@ class JoystickButton : public engine::CanvasLayer {
   engine::Node2D* base_;
   engine::Node2D* knob_;
   engine::ScopedConnection input_connection_;
+  engine::ScopedConnection screen_connection_;
 };
 
 }  // namespace game

@@ -212,6 +212,13 @@ TEST_F(JoystickTest, TheDraggingFingerOwnsTheKnob) {
   // Free, the knob glides back to the centre.
   step(60);
   EXPECT_LT(joystick->get_button_pos().length(), 1.0f);
+
+  // The screen turning lets go of a held knob.
+  touch(0, true, {100, 100});
+  input.push_event(InputEvent::screen_resize({270, 480}));
+  step();
+  EXPECT_FALSE(joystick->get_base()->visible);
+  EXPECT_EQ(joystick->ongoing_drag, -1);
 }
 
 TEST_F(JoystickTest, SmallOffsetsGiveNoMovement) {
