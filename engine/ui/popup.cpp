@@ -34,7 +34,8 @@ Vec2 Popup::screen() const {
 
 Vec2 Popup::fitted_size(Vec2 size) const {
   const Vec2 min = get_combined_minimum_size();
-  return {std::max(size.x, min.x), std::max(size.y, min.y)};
+  const Vec2 room = screen();
+  return {std::max(std::min(size.x, room.x), min.x), std::max(std::min(size.y, room.y), min.y)};
 }
 
 Rect2 Popup::kept_on_screen(Vec2 screen_position, Vec2 size) const {

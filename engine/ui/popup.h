@@ -25,7 +25,8 @@ class Popup : public Control {
 
   // Shows at the current rect.
   void popup();
-  // Shows with `size` (the minimum size when zero) in the middle of the screen.
+  // Shows with `size` (the minimum size when zero) in the middle of the screen. A
+  // size is cut to the screen's, never below the minimum size.
   void popup_centered(Vec2 size = {});
   // Shows at its minimum size with the top-left corner at `screen_position`, moved
   // in so that it stays on the screen.

@@ -47,6 +47,10 @@ TEST(Popup, OpensCentredAtItsMinimumSize) {
   s.popup->hide();
   s.popup->popup_at({450, 250});
   EXPECT_EQ(s.popup->get_global_rect(), (Rect2{380, 210, 100, 60}));
+  // A size wider than the screen is cut to it.
+  s.popup->hide();
+  s.popup->popup_centered({600, 60});
+  EXPECT_EQ(s.popup->get_global_rect(), (Rect2{0, 105, 480, 60}));
 }
 
 TEST(Popup, ModalPopupKeepsClicksFromControlsBelow) {

@@ -133,6 +133,13 @@ TEST_F(ScreenResizeTest, EveryScreenIsPlacedAgainForTheNewWindowWithTheFocusKept
          m.get_button_container()->get_node_as<engine::ui::BaseButton>("editor_button")->press();
        }),
        false, true},
+      {"menu_editor_event", menu_then([](MenuScreen& m) {
+         m.get_button_container()->get_node_as<engine::ui::BaseButton>("editor_button")->press();
+         auto* editor = m.get_popup("editor_popup");
+         static_cast<EditorPopup*>(editor)->set_row_opened(0, true);
+         static_cast<EditorPopup*>(editor)->_on_event_edit_pressed(0, 0);
+       }),
+       false, true},
       {"run",
        [this] {
          global().reset_current_slot();

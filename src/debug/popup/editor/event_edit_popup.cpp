@@ -22,7 +22,6 @@ EventEditPopup::EventEditPopup() : Popup("event_edit_popup") {
   add_stylebox_override("panel", std::make_shared<StyleBoxFlat>(BACKGROUND, BORDER, 1, 0, 0.0f));
   auto* layout = add_child(std::make_unique<VBoxContainer>("layout"));
   layout->set_anchors_and_offsets_preset(LayoutPreset::FULL_RECT, MARGIN);
-  layout->custom_minimum_size = CONTENT_SIZE + engine::Vec2{0.0f, 20.0f};
   content_ = layout->add_child(std::make_unique<Control>("content"));
   content_->size_flags_vertical = SIZE_EXPAND_FILL;
   content_->mouse_filter = MouseFilter::IGNORE;

@@ -11,6 +11,7 @@ namespace game {
 
 class EventEditPopup : public engine::ui::Popup {
  public:
+  // The size it asks for: the screen may cut it (a portrait screen is narrower).
   static constexpr engine::Vec2 CONTENT_SIZE{300.0f, 170.0f};
 
   EventEditPopup();
