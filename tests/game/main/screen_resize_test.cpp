@@ -12,15 +12,12 @@
 #include <functional>
 #include <string>
 
-#include "engine/platform/system.h"
 #include "engine/render/headless_renderer.h"
 #include "engine/ui/default_look.h"
 #include "engine/ui/popup.h"
 #include "engine/ui/scroll_container.h"
 #include "src/core/persistent.h"
 #include "src/core/settings.h"
-#include "src/debug/popup/debug_console/debug_console_popup.h"
-#include "src/debug/popup/editor/editor_popup.h"
 #include "src/hud/hud.h"
 #include "src/main/main.h"
 #include "src/popup/chest_popup/chest_popup.h"
@@ -32,6 +29,11 @@
 #include "src/screens/menu/new_game_popup.h"
 #include "tests/game/core/draw_scene.h"
 #include "tests/game/popup/pause_popup/popup_fixture.h"
+
+#if GAME_DEVELOPER_BUILD
+#include "src/debug/popup/debug_console/debug_console_popup.h"
+#include "src/debug/popup/editor/editor_popup.h"
+#endif
 
 namespace game::test {
 namespace {
@@ -122,77 +124,77 @@ TEST_F(ScreenResizeTest, EveryScreenIsPlacedAgainForTheNewWindowWithTheFocusKept
     Open open;
     // The screen's backdrop covers the whole screen.
     bool backdrop;
-    bool developer_only = false;
   } screens[] = {
-      {"menu", menu_then([](MenuScreen&) {}), false},
-      {"menu_new_game", menu_then([](MenuScreen& m) { m.get_new_game_popup()->open(); }), true},
-      {"menu_continue", menu_then([](MenuScreen& m) { m.get_continue_popup()->open(); }), true},
-      {"menu_settings", menu_then([](MenuScreen& m) { m.get_button("settings_button")->press(); }), true},
-      {"menu_help", menu_then([](MenuScreen& m) { m.get_button("help_button")->press(); }), true},
-      {"menu_editor", menu_then([](MenuScreen& m) {
-         m.get_button_container()->get_node_as<engine::ui::BaseButton>("editor_button")->press();
-       }),
-       false, true},
-      {"menu_editor_event", menu_then([](MenuScreen& m) {
-         m.get_button_container()->get_node_as<engine::ui::BaseButton>("editor_button")->press();
-         auto* editor = m.get_popup("editor_popup");
-         static_cast<EditorPopup*>(editor)->set_row_opened(0, true);
-         static_cast<EditorPopup*>(editor)->_on_event_edit_pressed(0, 0);
-       }),
-       false, true},
-      {"run",
-       [this] {
-         global().reset_current_slot();
-         enter(Main::SCENE);
-         step(60);  // the start effect has shown the mage and the HUD
-         global().add_toast("A toast for the new screen");
-         step(40);
-       },
-       false},
-      {"pause", popups_scene("pause"), true},
-      {"settings_over_pause", popups_scene("settings"), true},
-      {"help_over_pause", popups_scene("help"), true},
-      {"quit", popups_scene("quit"), true},
-      {"dead", popups_scene("dead"), true},
-      {"wave_banner", popups_scene("wave"), false},
-      {"upgrade",
-       [this] {
-         enter(UpgradeTestScene::SCENE);
-         step(10);
-       },
-       true},
-      {"chest_rolling",
-       [this] {
-         enter(ChestTestScene::SCENE);
-         auto* chest = run_hud()->get_node_as<ChestPopup>("chest_popup");
-         for (int i = 0; i < 600 && chest->get_phase() != ChestPopup::Phase::ROLLING; ++i) step();
-       },
-       true},
-      {"console",
-       [this] {
-         global().reset_current_slot();
-         enter(Main::SCENE);
-         run_hud()->get_node_as<DebugConsolePopup>("debug_console_popup")->open();
-         step(2);
-       },
-       false, true},
-      {"console_editor",
-       [this] {
-         global().reset_current_slot();
-         enter(Main::SCENE);
-         auto* console = run_hud()->get_node_as<DebugConsolePopup>("debug_console_popup");
-         console->open();
-         console->get_editor_popup()->open();
-         step(2);
-       },
-       false, true},
+    {"menu", menu_then([](MenuScreen&) {}), false},
+    {"menu_new_game", menu_then([](MenuScreen& m) { m.get_new_game_popup()->open(); }), true},
+    {"menu_continue", menu_then([](MenuScreen& m) { m.get_continue_popup()->open(); }), true},
+    {"menu_settings", menu_then([](MenuScreen& m) { m.get_button("settings_button")->press(); }), true},
+    {"menu_help", menu_then([](MenuScreen& m) { m.get_button("help_button")->press(); }), true},
+    {"run",
+     [this] {
+       global().reset_current_slot();
+       enter(Main::SCENE);
+       step(60);  // the start effect has shown the mage and the HUD
+       global().add_toast("A toast for the new screen");
+       step(40);
+     },
+     false},
+    {"pause", popups_scene("pause"), true},
+    {"settings_over_pause", popups_scene("settings"), true},
+    {"help_over_pause", popups_scene("help"), true},
+    {"quit", popups_scene("quit"), true},
+    {"dead", popups_scene("dead"), true},
+    {"wave_banner", popups_scene("wave"), false},
+    {"upgrade",
+     [this] {
+       enter(UpgradeTestScene::SCENE);
+       step(10);
+     },
+     true},
+    {"chest_rolling",
+     [this] {
+       enter(ChestTestScene::SCENE);
+       auto* chest = run_hud()->get_node_as<ChestPopup>("chest_popup");
+       for (int i = 0; i < 600 && chest->get_phase() != ChestPopup::Phase::ROLLING; ++i) step();
+     },
+     true},
+#if GAME_DEVELOPER_BUILD
+    {"menu_editor", menu_then([](MenuScreen& m) {
+       m.get_button_container()->get_node_as<engine::ui::BaseButton>("editor_button")->press();
+     }),
+     false},
+    {"menu_editor_event", menu_then([](MenuScreen& m) {
+       m.get_button_container()->get_node_as<engine::ui::BaseButton>("editor_button")->press();
+       auto* editor = m.get_popup("editor_popup");
+       static_cast<EditorPopup*>(editor)->set_row_opened(0, true);
+       static_cast<EditorPopup*>(editor)->_on_event_edit_pressed(0, 0);
+     }),
+     false},
+    {"console",
+     [this] {
+       global().reset_current_slot();
+       enter(Main::SCENE);
+       run_hud()->get_node_as<DebugConsolePopup>("debug_console_popup")->open();
+       step(2);
+     },
+     false},
+    {"console_editor",
+     [this] {
+       global().reset_current_slot();
+       enter(Main::SCENE);
+       auto* console = run_hud()->get_node_as<DebugConsolePopup>("debug_console_popup");
+       console->open();
+       console->get_editor_popup()->open();
+       step(2);
+     },
+     false},
+#endif
   };
   // Window sizes and the logical screens they give: portrait, back, 4:3, ultra-wide, back.
   const int windows[][2] = {{405, 720}, {1280, 720}, {800, 600}, {2560, 1080}, {1280, 720}};
   const char* dir = std::getenv("RESIZE_SCREENSHOT_DIR");
   for (const char* language : {"en", "es"}) {
     for (const auto& s : screens) {
-      if (s.developer_only && !engine::is_developer_build()) continue;
       const std::string name = std::string(s.name) + "_" + language;
       settings().set_language(language);
       resize_window(1280, 720);
