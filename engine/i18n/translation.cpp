@@ -395,6 +395,18 @@ bool TranslationServer::has_translation(std::string_view key) const {
   return find(key) != nullptr;
 }
 
+std::string TranslationServer::text_in(std::string_view locale, std::string_view key) const {
+  std::vector<std::string> codes;
+  locale_chain(normalize_locale(locale), codes);
+  for (const std::string& code : codes) {
+    auto table = tables_.find(code);
+    if (table == tables_.end()) continue;
+    auto text = table->second.find(key);
+    if (text != table->second.end()) return text->second;
+  }
+  return "";
+}
+
 std::vector<std::string> TranslationServer::loaded_locales() const {
   std::vector<std::string> out;
   for (const auto& [code, table] : tables_) out.push_back(code);

@@ -56,6 +56,9 @@ class TranslationServer {
   std::string tr_format(std::string_view key, const Json& values) const;
   // True when some table on the lookup path has the key.
   bool has_translation(std::string_view key) const;
+  // The text for `key` in `locale` or its parents ("pt_BR", then "pt"), whatever the
+  // current locale, without the fallback; "" when none of them has it.
+  std::string text_in(std::string_view locale, std::string_view key) const;
 
   // The locale codes that have a table, sorted.
   std::vector<std::string> loaded_locales() const;

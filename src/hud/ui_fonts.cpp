@@ -22,20 +22,33 @@ std::shared_ptr<const engine::Font> load(const std::string& name, int scale = 1)
   return it->second;
 }
 
-std::shared_ptr<const engine::FontStack> make(UiFontSize size, bool english) {
+// How a language is drawn: English in the Latin fonts; the other languages written in
+// Latin letters in Unifont, but their small texts in the small Latin font (it has
+// Latin-1); the rest wholly in Unifont, whose glyphs are taller than the small line.
+enum class Family { ENGLISH, LATIN, WIDE };
+
+Family family(std::string_view language) {
+  if (is_english(language)) return Family::ENGLISH;
+  const std::string_view base = language.substr(0, language.find('_'));
+  for (std::string_view latin : {"de", "es", "fr", "pt"}) {
+    if (base == latin) return Family::LATIN;
+  }
+  return Family::WIDE;
+}
+
+std::shared_ptr<const engine::FontStack> make(UiFontSize size, Family family) {
   auto stack = std::make_shared<engine::FontStack>();
   switch (size) {
     case UiFontSize::SMALL:
-      // Small texts are figures: the Latin font has them in every language.
-      stack->add(load("spleen_6x12"));
+      if (family != Family::WIDE) stack->add(load("spleen_6x12"));
       stack->add(load("unifont_16"));
       break;
     case UiFontSize::NORMAL:
-      if (english) stack->add(load("spleen_8x16"));
+      if (family == Family::ENGLISH) stack->add(load("spleen_8x16"));
       stack->add(load("unifont_16"));
       break;
     case UiFontSize::TITLE:
-      if (english) stack->add(load("spleen_16x32"));
+      if (family == Family::ENGLISH) stack->add(load("spleen_16x32"));
       stack->add(load("unifont_16", 2));
       break;
   }
@@ -49,10 +62,10 @@ bool is_english(std::string_view language) {
 }
 
 std::shared_ptr<const engine::FontStack> ui_font(UiFontSize size, std::string_view language) {
-  static std::map<std::pair<UiFontSize, bool>, std::shared_ptr<const engine::FontStack>> stacks;
-  const bool english = is_english(language);
-  auto [it, first] = stacks.try_emplace({size, english});
-  if (first) it->second = make(size, english);
+  static std::map<std::pair<UiFontSize, Family>, std::shared_ptr<const engine::FontStack>> stacks;
+  const Family f = family(language);
+  auto [it, first] = stacks.try_emplace({size, f});
+  if (first) it->second = make(size, f);
   return it->second;
 }
 

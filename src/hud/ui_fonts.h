@@ -1,7 +1,8 @@
 #pragma once
 // The interface's pixel fonts, loaded once from assets/fonts below the texture
 // store's root. English texts read in the Latin pixel font; every other language
-// in the wide-coverage font, which holds the accents and scripts the Latin one lacks.
+// in the wide-coverage font, which holds the accents and scripts the Latin one lacks,
+// except the small texts of languages in Latin letters, which the small Latin font has.
 
 #include <memory>
 #include <string_view>

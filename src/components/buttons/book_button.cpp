@@ -106,6 +106,7 @@ void BookButton::fit_size() {
     initial_min_size_taken_ = true;
   }
   const std::shared_ptr<const engine::FontStack>& font = label_->get_theme_font();
+  measured_font_ = font;
   const engine::Vec2 text =
       font && !label_->get_text().empty() ? engine::measure_text(*font, label_->get_text()) : engine::Vec2{};
   custom_minimum_size = {std::max(initial_min_size.x, text.x + TEXT_PADDING),
@@ -144,6 +145,8 @@ void BookButton::update_look() {
 }
 
 void BookButton::_process(double /*delta*/) {
+  // A language switch may give the screen its new font after the new text.
+  if (label_->get_theme_font() != measured_font_) fit_size();
   update_look();
 }
 

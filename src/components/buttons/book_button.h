@@ -92,6 +92,8 @@ class BookButton : public engine::ui::BaseButton {
   engine::Color bg_color_ = engine::Color::rgba8(0x6b, 0x3e, 0x75);
   engine::Color label_color_ = engine::Color::rgba8(0xac, 0xaa, 0xaa);
   bool initial_min_size_taken_ = false;
+  // The font the text was last measured with.
+  std::shared_ptr<const engine::FontStack> measured_font_;
 
   engine::ui::Panel* bg_;
   engine::ui::Panel* bg_pressed_;

@@ -32,6 +32,9 @@ constexpr float FRAME = 6.0f;
 // Below the chest, clear of its shadow.
 constexpr float REWARD_GAP = 6.0f;
 constexpr float REWARD_WIDTH = 250.0f;
+// Share of a wide screen the reward may span: a long description (or the taller lines
+// of the wide font) takes fewer lines and keeps clear of the bars below.
+constexpr float REWARD_SHARE = 0.8f;
 constexpr const char* MARKER_FRAME = "assets/ui/focus.png";
 
 // Anchors `control` at the middle of its parent; it grows from there as asked.
@@ -83,6 +86,8 @@ ChestLayout::ChestLayout(Control& screen) {
 
   reward = quiet(screen, std::make_unique<PanelContainer>("reward"));
   anchor_middle(*reward, GrowDirection::BOTH, GrowDirection::END);
+  reward->set_anchor(SIDE_LEFT, 0.5f - REWARD_SHARE / 2.0f);
+  reward->set_anchor(SIDE_RIGHT, 0.5f + REWARD_SHARE / 2.0f);
   reward->custom_minimum_size = {REWARD_WIDTH, 0.0f};
   reward->set_offset(SIDE_TOP, REWARD_GAP);
   reward->set_offset(SIDE_BOTTOM, REWARD_GAP);

@@ -29,23 +29,10 @@ constexpr float ROW_HEIGHT = 18.0f;
 constexpr float LIST_WIDTH = 96.0f;
 constexpr float BUTTON_HEIGHT = 20.0f;
 
-// Each language by its own name, as a system shows it in its language list; a region
-// is named only where the texts are written for it.
+// Each language by its own name, from its own table.
 std::string language_name(const std::string& code) {
-  static const std::pair<const char*, const char*> names[] = {
-      {"de", "Deutsch"},  {"en", "English"}, {"es", "Español"},   {"fr", "Français"},
-      {"it", "Italiano"}, {"ja", "日本語"},  {"pt", "Português"}, {"pt_BR", "Português (Brasil)"},
-      {"ru", "Русский"},  {"zh", "中文"},
-  };
-  const auto find = [&](const std::string& wanted) -> const char* {
-    for (const auto& [key, name] : names) {
-      if (wanted == key) return name;
-    }
-    return nullptr;
-  };
-  if (const char* name = find(code)) return name;
-  if (const char* name = find(code.substr(0, code.find('_')))) return name;
-  return code;
+  const std::string name = engine::translations().text_in(code, "LANGUAGE_NAME");
+  return name.empty() ? code : name;
 }
 
 // A row of a tab: its caption, then its control (index 1), as the screen reaches them;

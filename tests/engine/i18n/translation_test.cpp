@@ -39,6 +39,12 @@ TEST(Translation, LoadsFixtureFolder) {
             (std::vector<std::string>{"GREETING", "MAX_HEALTH", "MENU_PLAY", "STAT_BONUS", "TWO_LINES"}));
   EXPECT_EQ(t.keys("pt-br"), (std::vector<std::string>{"MENU_PLAY"}));
   EXPECT_TRUE(t.keys("de").empty());
+
+  // One language's text whatever the current one, without the fallback.
+  EXPECT_EQ(t.text_in("pt-br", "MENU_PLAY"), "Jogar agora");
+  EXPECT_EQ(t.text_in("pt_BR", "MAX_HEALTH"), "Vida máxima");  // from "pt"
+  EXPECT_EQ(t.text_in("es", "QUOTE"), "");
+  EXPECT_EQ(t.get_locale(), "pt_BR");
 }
 
 struct LookupCase {

@@ -1,11 +1,12 @@
-// The HUD test scene drawn headless in both orientations. With HUD_SCREENSHOT_DIR set,
-// the frames are saved there as hud_landscape.png, hud_portrait.png and
-// hud_landscape_es.png (the other-language font).
+// The HUD test scene drawn headless in both orientations and every language. With
+// HUD_SCREENSHOT_DIR set, the frames are saved there as hud_<shape>_<language>.png.
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "engine/core/scene_registry.h"
 #include "engine/render/headless_renderer.h"
@@ -22,6 +23,7 @@
 #include "src/hud/hud_test_scene.h"
 #include "src/hud/ui_fonts.h"
 #include "tests/game/core/draw_scene.h"
+#include "tests/game/core/shipped_languages.h"
 #include "tests/game/hud/hud_fixture.h"
 
 namespace game::test {
@@ -62,15 +64,17 @@ TEST_F(HudScreenshotTest, TheFilledHudInLandscapeAndPortrait) {
 
   const char* dir = std::getenv("HUD_SCREENSHOT_DIR");
   struct Shot {
-    const char* name;
+    std::string name;
     engine::ScreenSize screen;
-    const char* language;
+    std::string language;
     bool touch;
   };
-  const Shot shots[] = {{"landscape", engine::LANDSCAPE_SCREEN, "en", false},
-                        {"portrait", engine::PORTRAIT_SCREEN, "en", false},
-                        {"landscape_es", engine::LANDSCAPE_SCREEN, "es", false},
-                        {"portrait_touch", engine::PORTRAIT_SCREEN, "en", true}};
+  std::vector<Shot> shots;
+  for (const std::string& language : shipped_languages()) {
+    shots.push_back({"landscape_" + language, engine::LANDSCAPE_SCREEN, language, false});
+    shots.push_back({"portrait_" + language, engine::PORTRAIT_SCREEN, language, false});
+  }
+  shots.push_back({"portrait_touch_en", engine::PORTRAIT_SCREEN, "en", true});
   for (const auto& [name, screen, language, touch] : shots) {
     if (touch != g.has_touchscreen) start_scene(touch);
     gui->set_screen_size({float(screen.width), float(screen.height)});
@@ -99,7 +103,7 @@ TEST_F(HudScreenshotTest, TheFilledHudInLandscapeAndPortrait) {
     const engine::Rect2 ultimate =
         static_cast<SpellSlots*>(g.hud_spell_slots.get())->get_ultimate_slot()->get_global_rect();
     EXPECT_TRUE(has_colour(*image, ultimate, engine::Color::rgba8(0x4f, 0x9e, 0x44))) << name;
-    if (dir) renderer->save_screenshot(std::filesystem::path(dir) / (std::string("hud_") + name + ".png"));
+    if (dir) renderer->save_screenshot(std::filesystem::path(dir) / ("hud_" + name + ".png"));
   }
 }
 

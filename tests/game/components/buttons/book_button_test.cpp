@@ -169,6 +169,14 @@ TEST_F(BookButtonTest, TheLabelFollowsTheLanguageAndFitsTheButton) {
   EXPECT_EQ(b->get_label()->get_text(), "Reanudar la partida");
   const float wide = engine::measure_text(*b->get_label()->get_theme_font(), "Reanudar la partida").x;
   EXPECT_FLOAT_EQ(b->custom_minimum_size.x, wide + 10.0f);
+
+  // The screen's font for the language may come after the text: the next frame
+  // measures the text again in it.
+  root->theme->set_default_font(ui_font(UiFontSize::SMALL, "es"));
+  step();
+  const float narrow = engine::measure_text(*b->get_label()->get_theme_font(), "Reanudar la partida").x;
+  EXPECT_LT(narrow, wide);
+  EXPECT_FLOAT_EQ(b->custom_minimum_size.x, narrow + 10.0f);
   settings().set_language("en");
 }
 

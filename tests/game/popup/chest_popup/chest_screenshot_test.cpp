@@ -1,20 +1,26 @@
-// The chest test scene drawn headless, rolling and with the reward of the longest
-// description found, in both orientations. With CHEST_SCREENSHOT_DIR set, the frames are saved there as
-// chest_<landscape|portrait>[_es]_<rolling|found>.png (the other-language font).
+// The chest test scene drawn headless, rolling and with the spell of the longest
+// description found, in both orientations and every language. With CHEST_SCREENSHOT_DIR
+// set, the frames are saved there as chest_<landscape|portrait>_<language>_<rolling|found>.png.
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "engine/core/scene_registry.h"
+#include "engine/i18n/translation.h"
 #include "engine/render/headless_renderer.h"
+#include "engine/text/utf8.h"
+#include "src/core/database.h"
 #include "src/core/entities.h"
 #include "src/core/services.h"
 #include "src/core/settings.h"
 #include "src/hud/hud.h"
 #include "src/popup/chest_popup/chest_test_scene.h"
 #include "tests/game/core/draw_scene.h"
+#include "tests/game/core/shipped_languages.h"
 #include "tests/game/popup/chest_popup/chest_fixture.h"
 
 namespace game::test {
@@ -23,6 +29,21 @@ namespace {
 bool inside(const engine::Rect2& outer, const engine::Rect2& inner) {
   return inner.position.x >= outer.position.x && inner.position.y >= outer.position.y &&
          inner.end().x <= outer.end().x && inner.end().y <= outer.end().y;
+}
+
+// The id of the spell whose description reads longest in the current language.
+std::string longest_described_spell() {
+  std::string longest;
+  size_t most = 0;
+  for (const engine::Value* record : database().get_spells()) {
+    const size_t length =
+        engine::utf8::to_u32(engine::tr(record->value("description", std::string()))).size();
+    if (length > most) {
+      most = length;
+      longest = record->value("id", std::string());
+    }
+  }
+  return longest;
 }
 
 class ChestScreenshotTest : public GameFixture {
@@ -40,13 +61,16 @@ TEST_F(ChestScreenshotTest, TheWindowChestAndRewardStayOnScreenAndClearOfTheBars
   const char* dir = std::getenv("CHEST_SCREENSHOT_DIR");
   struct Shot {
     engine::ScreenSize screen;
-    const char* language;
+    std::string language;
   };
-  for (const auto& [screen, language] :
-       {Shot{engine::LANDSCAPE_SCREEN, "en"}, Shot{engine::PORTRAIT_SCREEN, "en"},
-        Shot{engine::LANDSCAPE_SCREEN, "es"}, Shot{engine::PORTRAIT_SCREEN, "es"}}) {
-    std::string shape = screen == engine::LANDSCAPE_SCREEN ? "landscape" : "portrait";
-    if (std::string(language) != "en") shape += std::string("_") + language;
+  std::vector<Shot> shots;
+  for (const std::string& language : shipped_languages()) {
+    shots.push_back({engine::LANDSCAPE_SCREEN, language});
+    shots.push_back({engine::PORTRAIT_SCREEN, language});
+  }
+  for (const auto& [screen, language] : shots) {
+    const std::string shape =
+        std::string(screen == engine::LANDSCAPE_SCREEN ? "landscape_" : "portrait_") + language;
     settings().set_language(language);
     gui->set_screen_size({float(screen.width), float(screen.height)});
     tree.set_current_scene(engine::instantiate_scene(ChestTestScene::SCENE));
@@ -57,9 +81,9 @@ TEST_F(ChestScreenshotTest, TheWindowChestAndRewardStayOnScreenAndClearOfTheBars
     for (const auto& [phase, moment] :
          {std::pair{ChestPopup::Phase::ROLLING, "rolling"}, std::pair{ChestPopup::Phase::FOUND, "found"}}) {
       if (phase == ChestPopup::Phase::FOUND) {
-        // The next chest gives the reward with the longest description.
+        // The next chest gives the spell with the longest description in this language.
         for (int i = 0; i < 600 && popup->get_phase() != ChestPopup::Phase::CLOSED; ++i) step();
-        popup->spells = {entities().create_spell_data("cold_bolt")};
+        popup->spells = {entities().create_spell_data(longest_described_spell())};
         popup->items.clear();
         popup->consumables.clear();
       }

@@ -1,11 +1,13 @@
-// The popups test scene drawn headless with each screen open, in landscape, portrait
-// and the other-language font. With POPUPS_SCREENSHOT_DIR set, the frames are saved
-// there as popup_<screen>_<shape>.png.
+// The popups test scene drawn headless with each screen open, in landscape and portrait
+// and every language. With POPUPS_SCREENSHOT_DIR set, the frames are saved there as
+// popup_<screen>_<shape>_<language>.png.
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "engine/core/scene_registry.h"
 #include "engine/render/headless_renderer.h"
@@ -19,6 +21,7 @@
 #include "src/popup/quit_popup/quit_popup.h"
 #include "src/popup/wave_completed_popup/wave_completed_popup.h"
 #include "tests/game/core/draw_scene.h"
+#include "tests/game/core/shipped_languages.h"
 #include "tests/game/hud/hud_fixture.h"
 
 namespace game::test {
@@ -39,14 +42,15 @@ TEST_F(PopupsScreenshotTest, EveryScreenFitsInBothShapesAndLanguages) {
   engine::ui::install_default_look(*gui->theme);
   const char* dir = std::getenv("POPUPS_SCREENSHOT_DIR");
   struct Shot {
-    const char* name;
+    std::string name;
     engine::ScreenSize screen;
-    const char* language;
+    std::string language;
   };
-  const Shot shots[] = {{"landscape", engine::LANDSCAPE_SCREEN, "en"},
-                        {"portrait", engine::PORTRAIT_SCREEN, "en"},
-                        {"landscape_es", engine::LANDSCAPE_SCREEN, "es"},
-                        {"portrait_es", engine::PORTRAIT_SCREEN, "es"}};
+  std::vector<Shot> shots;
+  for (const std::string& language : shipped_languages()) {
+    shots.push_back({"landscape_" + language, engine::LANDSCAPE_SCREEN, language});
+    shots.push_back({"portrait_" + language, engine::PORTRAIT_SCREEN, language});
+  }
   for (const char* screen : {"pause", "help", "quit", "dead", "wave"}) {
     settings().set_language("en");
     gui->set_screen_size({480.0f, 270.0f});
@@ -58,6 +62,12 @@ TEST_F(PopupsScreenshotTest, EveryScreenFitsInBothShapesAndLanguages) {
       // The dead summary builds its rows in the language of its opening.
       if (std::string(screen) == "dead") {
         tree.get_current_scene()->get_node_as<DeadPopup>("hud/dead_popup")->open();
+      }
+      // The banner slides out after a few seconds: each shot brings it in again.
+      if (std::string(screen) == "wave") {
+        tree.get_current_scene()
+            ->get_node_as<WaveCompletedPopup>("hud/wave_completed_popup")
+            ->open(PopupsTestScene::WAVE_INDEX);
       }
       step(30);
       const std::string shot = std::string(screen) + "_" + name;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/scene_registry.h"
+#include "engine/i18n/translation.h"
 #include "engine/input/input.h"
 #include "src/core/settings.h"
 #include "tests/game/hud/hud_fixture.h"
@@ -17,6 +18,7 @@ class SettingsPopupTest : public HudFixture {
  protected:
   void SetUp() override {
     HudFixture::SetUp();
+    engine::translations().load_file(std::string(GAME_SOURCE_DIR) + "/assets/i18n/menu.csv");
     input.attach(tree);
   }
   SettingsPopup* start_popup() {

@@ -1,11 +1,13 @@
-// The upgrade test scene drawn headless on every tab, in landscape, portrait and the
-// other-language font. With UPGRADE_SCREENSHOT_DIR set, the frames are saved there as
-// upgrade_<tab>_<shape>.png.
+// The upgrade test scene drawn headless on every tab, in landscape and portrait and
+// every language. With UPGRADE_SCREENSHOT_DIR set, the frames are saved there as
+// upgrade_<tab>_<shape>_<language>.png.
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "engine/core/scene_registry.h"
 #include "engine/render/headless_renderer.h"
@@ -16,6 +18,7 @@
 #include "src/popup/upgrade_popup/upgrade_popup.h"
 #include "src/popup/upgrade_popup/upgrade_test_scene.h"
 #include "tests/game/core/draw_scene.h"
+#include "tests/game/core/shipped_languages.h"
 #include "tests/game/hud/hud_fixture.h"
 
 namespace game::test {
@@ -35,14 +38,15 @@ TEST_F(UpgradeScreenshotTest, EveryTabFitsTheScreenInBothShapes) {
 
   const char* dir = std::getenv("UPGRADE_SCREENSHOT_DIR");
   struct Shot {
-    const char* name;
+    std::string name;
     engine::ScreenSize screen;
-    const char* language;
+    std::string language;
   };
-  const Shot shots[] = {{"landscape", engine::LANDSCAPE_SCREEN, "en"},
-                        {"portrait", engine::PORTRAIT_SCREEN, "en"},
-                        {"landscape_es", engine::LANDSCAPE_SCREEN, "es"},
-                        {"portrait_es", engine::PORTRAIT_SCREEN, "es"}};
+  std::vector<Shot> shots;
+  for (const std::string& language : shipped_languages()) {
+    shots.push_back({"landscape_" + language, engine::LANDSCAPE_SCREEN, language});
+    shots.push_back({"portrait_" + language, engine::PORTRAIT_SCREEN, language});
+  }
   const char* tabs[] = {"stats", "spells", "items", "consumables"};
   for (const auto& [name, size, language] : shots) {
     gui->set_screen_size({float(size.width), float(size.height)});

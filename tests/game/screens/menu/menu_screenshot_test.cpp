@@ -1,4 +1,4 @@
-// The menu and its screens drawn headless in both orientations and both languages;
+// The menu and its screens drawn headless in both orientations and every language;
 // every screen's panel lies on the screen. With MENU_SCREENSHOT_DIR set, the frames
 // are saved there as menu_<screen>_<orientation>_<language>.png.
 
@@ -14,6 +14,7 @@
 #include "src/screens/menu/continue_popup.h"
 #include "src/screens/menu/new_game_popup.h"
 #include "tests/game/core/draw_scene.h"
+#include "tests/game/core/shipped_languages.h"
 #include "tests/game/screens/menu/menu_fixture.h"
 
 namespace game::test {
@@ -55,7 +56,7 @@ TEST_F(MenuScreenshotTest, EveryScreenFitsBothOrientations) {
   };
   const std::pair<const char*, engine::ScreenSize> orientations[] = {{"landscape", engine::LANDSCAPE_SCREEN},
                                                                      {"portrait", engine::PORTRAIT_SCREEN}};
-  for (const char* language : {"en", "es"}) {
+  for (const std::string& language : shipped_languages()) {
     settings().set_language(language);
     for (const auto& [orientation, screen] : orientations) {
       gui->set_screen_size({float(screen.width), float(screen.height)});
