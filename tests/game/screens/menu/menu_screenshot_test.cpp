@@ -34,7 +34,7 @@ TEST_F(MenuScreenshotTest, EveryScreenFitsBothOrientations) {
     std::function<void(MenuScreen&)> open;
   } screens[] = {
       {"title", "", [](MenuScreen&) {}},
-      {"help", "", [](MenuScreen& m) { m.get_button("help_button")->press(); }},
+      {"help", "help_popup", [](MenuScreen& m) { m.get_button("help_button")->press(); }},
       {"new_game", "new_game_popup", [](MenuScreen& m) { m.get_new_game_popup()->open(); }},
       {"continue", "continue_popup", [](MenuScreen& m) { m.get_continue_popup()->open(); }},
       {"settings", "settings_popup", [](MenuScreen& m) { m.get_button("settings_button")->press(); }},
@@ -69,12 +69,14 @@ TEST_F(MenuScreenshotTest, EveryScreenFitsBothOrientations) {
         auto renderer = draw_scene(tree, screen);
         ASSERT_NE(renderer, nullptr);
         const engine::Rect2 on_screen{{0.0f, 0.0f}, {float(screen.width), float(screen.height)}};
-        // A screen's panel, or the whole popup for the full-screen wave editor.
+        // A screen's panel (or the help's frame), or the whole popup for the full-screen
+        // wave editor.
         const engine::ui::Control* popup = s.panel[0] ? menu->get_popup(s.panel) : nullptr;
-        const auto* panel = !popup ? menu->get_node_as<engine::ui::Control>("hud/control/container")
-                            : popup->has_node("center/panel")
-                                ? popup->get_node_as<engine::ui::Control>("center/panel")
-                                : popup;
+        const auto* panel =
+            !popup ? menu->get_node_as<engine::ui::Control>("hud/control/container")
+            : popup->has_node("center/panel") ? popup->get_node_as<engine::ui::Control>("center/panel")
+            : popup->has_node("center/frame") ? popup->get_node_as<engine::ui::Control>("center/frame")
+                                              : popup;
         ASSERT_NE(panel, nullptr) << name;
         EXPECT_EQ(on_screen.merge(panel->get_global_rect()), on_screen) << name;
         expect_one_focus_look(*renderer, *panel, name);
