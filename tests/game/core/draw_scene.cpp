@@ -8,6 +8,7 @@
 
 #include "engine/render/canvas_renderer.h"
 #include "engine/ui/base_button.h"
+#include "engine/ui/label.h"
 #include "src/components/buttons/focus_look.h"
 
 namespace game::test {
@@ -53,6 +54,30 @@ void each_shown_button(const engine::Node& node,
 }
 
 }  // namespace
+
+void expect_texts_fit(const engine::ui::Control& screen, const std::string& what) {
+  const engine::Rect2 bounds = screen.get_global_rect().grow(0.5f);
+  // Below a clipping control (a scrolled list) a label may lie out of sight.
+  const std::function<void(const engine::Node&, bool)> visit = [&](const engine::Node& node, bool clipped) {
+    for (const auto& child : node.get_children()) {
+      const auto* control = engine::ui::as_control(child.get());
+      if (control && !control->is_visible_in_tree()) continue;
+      if (const auto* label = dynamic_cast<const engine::ui::Label*>(child.get());
+          label && !label->get_text().empty()) {
+        const engine::Vec2 text = label->get_layout().size;
+        const engine::Rect2 box = label->get_global_rect();
+        const std::string quoted = what + ": \"" + label->get_text() + "\"";
+        EXPECT_LE(text.x, box.size.x + 0.5f) << quoted << " is wider than its label";
+        EXPECT_LE(text.y, box.size.y + 0.5f) << quoted << " is taller than its label";
+        if (!clipped) {
+          EXPECT_EQ(bounds.merge(box), bounds) << quoted << " leaves the screen";
+        }
+      }
+      visit(*child, clipped || (control && control->clip_contents));
+    }
+  };
+  visit(screen, false);
+}
 
 void expect_one_focus_look(const engine::HeadlessRenderer& renderer, const engine::ui::Control& screen,
                            const std::string& what) {

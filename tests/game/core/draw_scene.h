@@ -23,5 +23,8 @@ int focus_pixels_around(const engine::Image& image, const engine::Rect2& rect, i
 // round, the others not (a chosen or toggled button included).
 void expect_one_focus_look(const engine::HeadlessRenderer& renderer, const engine::ui::Control& screen,
                            const std::string& what);
+// Every text shown inside `screen` is drawn within its label, and every label within
+// `screen`: no text runs past its box or is cut by the screen's edge.
+void expect_texts_fit(const engine::ui::Control& screen, const std::string& what);
 
 }  // namespace game::test

@@ -102,6 +102,9 @@ TEST_F(ChestScreenshotTest, TheWindowChestAndRewardStayOnScreenAndClearOfTheBars
       // The window stands clear above the chest.
       EXPECT_LE(rect("slot_container/frame").end().y, rect("chest_container").position.y - 30.0f) << shape;
 
+      if (phase == ChestPopup::Phase::FOUND) {
+        expect_texts_fit(*popup->get_node_as<engine::ui::Control>("reward"), shape);
+      }
       auto renderer = draw_scene(tree, screen);
       ASSERT_NE(renderer, nullptr);
       ASSERT_TRUE(renderer->read_pixels());

@@ -77,6 +77,7 @@ TEST_F(PopupsScreenshotTest, EveryScreenFitsInBothShapesAndLanguages) {
       const engine::Rect2 frame = part->get_global_rect();
       const engine::Rect2 whole({}, gui->get_screen_size());
       EXPECT_EQ(whole.merge(frame), whole) << shot;
+      expect_texts_fit(*part, shot);
       auto renderer = draw_scene(tree, size);
       ASSERT_NE(renderer, nullptr);
       expect_one_focus_look(*renderer, *part, shot);

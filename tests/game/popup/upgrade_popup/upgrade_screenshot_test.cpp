@@ -69,6 +69,7 @@ TEST_F(UpgradeScreenshotTest, EveryTabFitsTheScreenInBothShapes) {
       EXPECT_FALSE(
           layout.tab_buttons[3]->get_global_rect().intersects(layout.close_button->get_global_rect()))
           << shot;
+      expect_texts_fit(*layout.container, shot);
       auto renderer = draw_scene(tree, size);
       ASSERT_NE(renderer, nullptr);
       expect_one_focus_look(*renderer, *screen, shot);

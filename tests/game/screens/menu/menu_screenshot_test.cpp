@@ -80,6 +80,7 @@ TEST_F(MenuScreenshotTest, EveryScreenFitsBothOrientations) {
         ASSERT_NE(panel, nullptr) << name;
         EXPECT_EQ(on_screen.merge(panel->get_global_rect()), on_screen) << name;
         expect_one_focus_look(*renderer, *panel, name);
+        expect_texts_fit(*panel, name);
         if (dir) renderer->save_screenshot(std::filesystem::path(dir) / ("menu_" + name + ".png"));
       }
     }
