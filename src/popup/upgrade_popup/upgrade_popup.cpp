@@ -435,6 +435,11 @@ void UpgradePopup::apply_language() {
   theme_->set_default_font(ui_font(UiFontSize::SMALL, language));
   layout_.right_label->add_font_override(ui_font(UiFontSize::NORMAL, language));
   for (AttributeRow* row : layout_.attribute_rows) row->refresh_text();
+  // The buttons took their new texts before this font: they measure again for place().
+  for (BookButton* tab : layout_.tab_buttons) tab->set_text_label(tab->get_text_label());
+  for (BookButton* button : {layout_.close_button, layout_.action_button}) {
+    button->set_text_label(button->get_text_label());
+  }
   layout_.place();
 }
 
