@@ -28,6 +28,7 @@
 #include "src/screens/menu/menu_screen.h"
 #include "src/screens/menu/new_game_popup.h"
 #include "tests/game/core/draw_scene.h"
+#include "tests/game/core/shipped_languages.h"
 #include "tests/game/popup/pause_popup/popup_fixture.h"
 
 #if GAME_DEVELOPER_BUILD
@@ -193,7 +194,7 @@ TEST_F(ScreenResizeTest, EveryScreenIsPlacedAgainForTheNewWindowWithTheFocusKept
   // Window sizes and the logical screens they give: portrait, back, 4:3, ultra-wide, back.
   const int windows[][2] = {{405, 720}, {1280, 720}, {800, 600}, {2560, 1080}, {1280, 720}};
   const char* dir = std::getenv("RESIZE_SCREENSHOT_DIR");
-  for (const char* language : {"en", "es"}) {
+  for (const std::string& language : shipped_languages()) {
     for (const auto& s : screens) {
       const std::string name = std::string(s.name) + "_" + language;
       settings().set_language(language);
