@@ -19,6 +19,9 @@ constexpr double LEAVE_SLIDE = 0.3;
 constexpr double LEAVE_FADE = 0.5;
 constexpr float LEAVE_ALPHA = 0.5f;
 constexpr engine::Vec2 LAYOUT_SIZE{0.0f, 16.0f};
+// Widest a toast grows before its text wraps: it fits a portrait screen, whatever the
+// language's words.
+constexpr float MAX_WIDTH = 250.0f;
 
 }  // namespace
 
@@ -41,6 +44,7 @@ Toast::Toast(std::string name) : ToastNode(std::move(name)) {
   label_->set_anchors_preset(LayoutPreset::FULL_RECT);
   label_->horizontal_alignment = engine::TextAlign::CENTER;
   label_->vertical_alignment = VerticalAlign::CENTER;
+  label_->autowrap = true;
 
   timeout_timer_ = add_child(std::make_unique<engine::Timer>("timeout_timer", timeout, true));
   timeout_timer_->timeout.connect(this, &Toast::_on_timeout_timer_timeout);
@@ -115,7 +119,8 @@ void Toast::set_text(const std::string& value) {
 
 void Toast::fit_size() {
   const std::shared_ptr<const engine::FontStack>& font = label_->get_theme_font();
-  const engine::Vec2 measured = font ? engine::measure_text(*font, text) : engine::Vec2{};
+  const engine::Vec2 measured =
+      font ? engine::measure_text(*font, text, MAX_WIDTH - TEXT_PADDING) : engine::Vec2{};
   custom_minimum_size = {std::max(start_minimum_size_.x, measured.x + TEXT_PADDING),
                          std::max(start_minimum_size_.y, measured.y)};
 }

@@ -110,5 +110,21 @@ TEST_F(ToastTest, NewTextRefitsTheSize) {
   EXPECT_EQ(t->get_label()->get_text(), "a much longer message");
 }
 
+TEST_F(ToastTest, ALongTextWrapsWithinAPortraitScreen) {
+  const std::string text = "Konzentration: [color=green]+10%[/color] kürzere Abklingzeit für alle Zauber";
+  global().add_toast(text);
+  step();
+  Toast* t = toast(0);
+  const auto& font = *t->get_label()->get_theme_font();
+  ASSERT_GT(engine::measure_text(font, text).x, 250.0f);
+  const engine::Vec2 size = t->get_combined_minimum_size();
+  EXPECT_LE(size.x, 250.0f);
+  EXPECT_GE(size.y, 2 * font.line_height());
+  step(30);  // slid in
+  const engine::Vec2 drawn = t->get_label()->get_layout().size;
+  EXPECT_LE(drawn.x, t->get_label()->get_size().x);
+  EXPECT_LE(drawn.y, t->get_label()->get_size().y);
+}
+
 }  // namespace
 }  // namespace game::test
