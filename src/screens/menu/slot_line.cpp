@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/i18n/translation.h"
+#include "engine/text/text_layout.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/label.h"
 #include "src/classes/formatter.h"
@@ -27,23 +28,41 @@ std::string whole(const engine::Value& value) {
 
 }  // namespace
 
-SlotLine::SlotLine(const engine::Value& slot, engine::Color color) : MarginContainer("slot_line") {
+SlotLine::SlotLine(const engine::Value& slot, engine::Color color, float width)
+    : MarginContainer("slot_line") {
   const std::array<std::string, 4> line = texts(slot);
-  auto* row = add_child(std::make_unique<HBoxContainer>("row"));
-  row->mouse_filter = MouseFilter::IGNORE;
   mouse_filter = MouseFilter::IGNORE;
   set_margins(MARGIN, 0, MARGIN, 0);
-  const engine::TextAlign aligns[] = {engine::TextAlign::LEFT, engine::TextAlign::CENTER,
-                                      engine::TextAlign::CENTER, engine::TextAlign::RIGHT};
+  // Four texts side by side fit a portrait screen only in the small font.
+  const auto font = ui_font(UiFontSize::SMALL, settings().get_language());
+  float needed = 2.0f * MARGIN + 3.0f * SEPARATION;
+  for (const std::string& text : line) needed += font ? engine::measure_text(*font, text).x : 0.0f;
+  const bool one_row = needed <= width;
+
+  // One row: left, centred, centred, right; two: each row's first text left, its second right.
+  const auto align = [one_row](size_t i) {
+    using engine::TextAlign;
+    if (!one_row) return i % 2 == 0 ? TextAlign::LEFT : TextAlign::RIGHT;
+    return i == 0 ? TextAlign::LEFT : i == 3 ? TextAlign::RIGHT : TextAlign::CENTER;
+  };
+  auto* rows = add_child(std::make_unique<VBoxContainer>("rows"));
+  rows->mouse_filter = MouseFilter::IGNORE;
+  rows->add_constant_override("separation", 0);
+  HBoxContainer* row = nullptr;
   for (size_t i = 0; i < line.size(); ++i) {
+    if (i == 0 || (!one_row && i % 2 == 0)) {
+      row = rows->add_child(std::make_unique<HBoxContainer>("row"));
+      row->mouse_filter = MouseFilter::IGNORE;
+      row->size_flags_vertical = SIZE_EXPAND_FILL;
+      row->add_constant_override("separation", int(SEPARATION));
+    }
     auto* label = row->add_child(std::make_unique<Label>("text_" + std::to_string(i), line[i]));
-    label->horizontal_alignment = aligns[i];
+    label->horizontal_alignment = align(i);
     label->vertical_alignment = VerticalAlign::CENTER;
     label->size_flags_horizontal = SIZE_EXPAND_FILL;
     label->mouse_filter = MouseFilter::IGNORE;
     label->add_color_override("font_color", color);
-    // Four texts side by side fit a portrait screen only in the small font.
-    label->add_font_override(ui_font(UiFontSize::SMALL, settings().get_language()));
+    label->add_font_override(font);
   }
 }
 

@@ -1,5 +1,7 @@
 #include "src/screens/menu/slot_popup.h"
 
+#include <algorithm>
+
 #include "engine/i18n/translation.h"
 #include "src/core/global.h"
 #include "src/core/services.h"
@@ -84,10 +86,11 @@ SolidButton* SlotPopup::make_solid_button(engine::Node& parent, std::string name
 
 SolidButton* SlotPopup::add_slot_button(int index, const engine::Value& slot) {
   SolidButton* button = make_solid_button(*slots_controls_, slot_name(index), {});
-  button->custom_minimum_size = {SLOT_WIDTH, BUTTON_HEIGHT};
   std::unique_ptr<SlotLine> line = slot.is_null() ? std::make_unique<SlotLine>(index, text_color)
-                                                  : std::make_unique<SlotLine>(slot, text_color);
+                                                  : std::make_unique<SlotLine>(slot, text_color, SLOT_WIDTH);
   line->set_anchors_preset(LayoutPreset::FULL_RECT);
+  // A line that took two rows makes its button taller.
+  button->custom_minimum_size = {SLOT_WIDTH, std::max(BUTTON_HEIGHT, line->get_combined_minimum_size().y)};
   button->add_child_node(std::move(line));
   return button;
 }

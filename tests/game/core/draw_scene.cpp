@@ -71,6 +71,13 @@ void expect_texts_fit(const engine::ui::Control& screen, const std::string& what
         EXPECT_LE(text.y, box.size.y + 0.5f) << quoted << " is taller than its label";
         if (!clipped) {
           EXPECT_EQ(bounds.merge(box), bounds) << quoted << " leaves the screen";
+          // Each box around the label holds it, up to the screen.
+          for (const engine::Node* up = &node; up && up != &screen; up = up->get_parent()) {
+            const auto* parent = engine::ui::as_control(up);
+            if (!parent) continue;
+            const engine::Rect2 around = parent->get_global_rect().grow(0.5f);
+            EXPECT_EQ(around.merge(box), around) << quoted << " leaves its " << parent->get_name();
+          }
         }
       }
       visit(*child, clipped || (control && control->clip_contents));

@@ -13,6 +13,7 @@
 #include "src/screens/menu/continue_popup.h"
 #include "src/screens/menu/new_game_popup.h"
 #include "src/screens/menu/slot_line.h"
+#include "src/screens/menu/slot_popup.h"
 #include "tests/game/screens/menu/menu_fixture.h"
 
 namespace game::test {
@@ -65,6 +66,17 @@ TEST_F(MenuScreenTest, SlotLinesShowDifficultyLevelWaveAndTime) {
   EXPECT_EQ(SlotLine::empty_text(3), "Empty slot 4");
   settings().set_language("es");
   EXPECT_EQ(SlotLine::empty_text(0), "Ranura vacía 1");
+  settings().set_language("en");
+}
+
+TEST_F(MenuScreenTest, ASlotLineTooWideForOneRowTakesTwo) {
+  const engine::Value long_run = slot(2, 38, 19, 4321);
+  for (const auto& [language, rows] : {std::pair{"en", 1u}, std::pair{"ru", 2u}, std::pair{"ja", 2u}}) {
+    settings().set_language(language);
+    SlotLine line(long_run, engine::Color(1, 1, 1), SlotPopup::SLOT_WIDTH);
+    EXPECT_EQ(line.get_node("rows")->get_child_count(), rows) << language;
+    EXPECT_LE(line.get_combined_minimum_size().x, SlotPopup::SLOT_WIDTH) << language;
+  }
   settings().set_language("en");
 }
 
