@@ -1,5 +1,6 @@
 #include "src/core/global.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/canvas_item.h"
@@ -19,6 +20,7 @@
 #include "src/core/behaviour_receiver.h"
 #include "src/core/persistent.h"
 #include "src/core/physics_layer_names.h"
+#include "src/core/run_history.h"
 #include "src/core/services.h"
 #include "src/core/settings.h"
 #include "src/core/slot_player.h"
@@ -73,8 +75,26 @@ void Global::reset_data() {
   log_data["player_level"] = 1;
   log_data["player_deaths"] = 0;
   log_data["coins"] = 0;
+  log_data["kill_line"] = engine::Value::array();
+  log_data["kill_step"] = KILL_STEP;
+  last_run = nullptr;
   time_ellapsed = 0;
   kills = 0;
+}
+
+void Global::log_kill_time() {
+  const int step =
+      std::max(1, int(engine::value_number(log_data.value("kill_step", engine::Value(KILL_STEP)))));
+  if (time_ellapsed <= 0 || time_ellapsed % step != 0) return;
+  engine::Value& line = log_data["kill_line"];
+  if (!line.is_array()) line = engine::Value::array();
+  line.push_back(kills);
+  if (line.size() <= RunHistory::MAX_KILL_POINTS) return;
+  // Twice the step: the points at its multiples stay, so a long run keeps its whole span.
+  engine::Value halved = engine::Value::array();
+  for (size_t i = 1; i < line.size(); i += 2) halved.push_back(line[i]);
+  line = std::move(halved);
+  log_data["kill_step"] = step * 2;
 }
 
 void Global::log_player_level(int level) {

@@ -89,10 +89,14 @@ class Global : public engine::Object {
   // ---- Session and run log ----
   Session session;
   // spell_damage, spell_level, item_level, player_damage_taken, player_level,
-  // player_deaths, coins.
+  // player_deaths, coins, kill_line (the kills at every kill_step seconds), kill_step.
   engine::Value log_data;
   int time_ellapsed = 0;
   int kills = 0;
+  // The first spacing of the kill line, in seconds.
+  static constexpr int KILL_STEP = 5;
+  // The entry the run history took for the run that ended last; null before a death.
+  engine::Value last_run;
 
   void reset_data();
   void log_player_level(int level);
@@ -100,6 +104,9 @@ class Global : public engine::Object {
   void log_player_damage_taken(double damage);
   void log_spell_level(const std::string& id, int level);
   void log_item_level(const std::string& id, int level);
+  // Once a second of the run: the kills join the kill line at every kill step; past
+  // RunHistory::MAX_KILL_POINTS points the step doubles and every other point goes.
+  void log_kill_time();
 
   bool is_difficulty_easy() const { return session.difficulty == DIFFICULTIES::EASY; }
   bool is_difficulty_normal() const { return session.difficulty == DIFFICULTIES::NORMAL; }

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/io/atomic_file.h"
+#include "engine/io/backed_up_file.h"
 #include "engine/io/encrypted_file.h"
 #include "engine/io/json.h"
 #include "engine/io/user_dir.h"
@@ -131,13 +132,8 @@ bool Persistent::save_data() {
     engine::log_error("Cannot save the game: " + file_path().string());
     return false;
   }
-  // The file being replaced becomes the backup, but only when it holds good save data:
-  // a damaged file never overwrites a good backup.
-  if (std::optional<std::string> previous = engine::read_file(file_path());
-      previous && is_accepted(*previous)) {
-    engine::write_file_atomic(backup_path(), *previous);
-  }
-  if (!engine::write_file_atomic(file_path(), *sealed)) {
+  if (!engine::write_with_backup(file_path(), backup_path(), *sealed,
+                                 [this](const std::string& previous) { return is_accepted(previous); })) {
     engine::log_error("Cannot save the game: " + file_path().string());
     return false;
   }

@@ -21,6 +21,7 @@ constexpr NamedSound kSounds[] = {
     {"button_focus", "sfx_button_focus.wav"},
     {"button_pressed", "sfx_button_pressed.wav"},
     {"ultimate_on", "ultimate_on.wav"},
+    {"new_best", "sfx_new_best.wav"},
 };
 
 float random_pitch_scale() {

@@ -371,6 +371,7 @@ void Hud::_on_upgrade_popup_hidden() {
 void Hud::_on_clock_timer_timeout() {
   if (!global().player) return;
   ++global().time_ellapsed;
+  global().log_kill_time();
   elapsed_label_->set_text(Formatter::format_ellapsed(global().time_ellapsed));
 }
 

@@ -10,6 +10,7 @@
 #include "src/components/target_area/target_area.h"
 #include "src/core/global.h"
 #include "src/core/music.h"
+#include "src/core/run_record.h"
 #include "src/core/services.h"
 #include "src/effects/start/start_effect.h"
 #include "src/maps/game_map.h"
@@ -166,6 +167,7 @@ void Main::_on_player_deaded() {
   engine::Value& deaths = hub.log_data["player_deaths"];
   deaths = int(engine::value_number(deaths)) + 1;
   hub.save_persistent_log();
+  hub.last_run = record_run(hub, mob_system ? mob_system->wave_index : 0);
 }
 
 void Main::_on_mob_wave_completed(int /*wave_index*/) {

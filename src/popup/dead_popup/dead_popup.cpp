@@ -1,5 +1,8 @@
 #include "src/popup/dead_popup/dead_popup.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "engine/core/scene_registry.h"
 #include "engine/i18n/translation.h"
 #include "src/classes/formatter.h"
@@ -7,6 +10,7 @@
 #include "src/core/global.h"
 #include "src/core/services.h"
 #include "src/core/settings.h"
+#include "src/core/sfx.h"
 #include "src/hud/ui_fonts.h"
 #include "src/popup/pause_popup/run_exit.h"
 
@@ -49,6 +53,9 @@ DeadPopup::DeadPopup() : FramedScreen("dead_popup", "GAME_OVER", false) {
   // Only its buttons leave it: hidden by a cancel, it would leave the run paused with
   // nothing on screen to answer.
   hide_on_cancel = false;
+  best_label_ = add_heading(*get_body(), "best_label", "");
+  best_label_->horizontal_alignment = engine::TextAlign::CENTER;
+  best_label_->autowrap = true;
   container_ = get_body()->add_child(std::make_unique<BoxContainer>(false, "container"));
   container_->mouse_filter = MouseFilter::IGNORE;
   container_->add_constant_override("separation", 10);
@@ -60,10 +67,13 @@ DeadPopup::DeadPopup() : FramedScreen("dead_popup", "GAME_OVER", false) {
   right_container_ = column(*container_, "right_container", 2);
   spell_label_ = add_heading(*right_container_, "spell_label", "SPELLS");
   spell_container_ = column(*right_container_, "spell_container", 0);
+  charts_ = get_body()->add_child(std::make_unique<RunCharts>());
 
   add_button("continue_button", "CONTINUE")->pressed.connect(this, &DeadPopup::_on_continue_button_pressed);
   add_button("restart_button", "RESTART")->pressed.connect(this, &DeadPopup::_on_restart_button_pressed);
   add_button("menu_button", "MAIN_MENU")->pressed.connect(this, &DeadPopup::_on_menu_button_pressed);
+  charts_button_ = add_button("charts_button", "CHARTS");
+  charts_button_->pressed.connect(this, &DeadPopup::_on_charts_button_pressed);
 }
 
 Label* DeadPopup::add_heading(VBoxContainer& parent, const char* name, const char* key) {
@@ -79,6 +89,7 @@ void DeadPopup::_place(bool portrait) {
   const float width = portrait ? PORTRAIT_COLUMN : LANDSCAPE_COLUMN;
   left_container_->custom_minimum_size.x = width;
   right_container_->custom_minimum_size.x = width;
+  charts_->set_portrait(portrait);
 }
 
 // ---- Opening ----
@@ -86,12 +97,19 @@ void DeadPopup::_place(bool portrait) {
 void DeadPopup::open() {
   label_font = ui_font(UiFontSize::SMALL, settings().get_language());
   global().set_paused(true);
+  fill_bests();
   fill_summary();
   fill_spells();
   fill_items();
-  for (Label* heading : {item_label_, spell_label_}) heading->add_font_override(label_font);
+  for (Label* heading : {best_label_, item_label_, spell_label_}) heading->add_font_override(label_font);
   item_label_->set_text(engine::tr("ITEMS"));
   spell_label_->set_text(engine::tr("SPELLS"));
+  // The charts come from the run's history entry; a run the history could not take has none.
+  charts_button_->set_visible(global().last_run.is_object());
+  if (global().last_run.is_object()) charts_->show_run(global().last_run, label_font);
+  charts_->hide();
+  container_->show();
+  charts_button_->set_text_label("CHARTS");
   show_focused();
 }
 
@@ -117,6 +135,26 @@ std::pair<std::string, std::string> DeadPopup::row_texts(const VBoxContainer& pa
   const auto* value = line ? line->get_node_as<Label>("value") : nullptr;
   if (!name || !value) return {};
   return {name->get_text(), value->get_text()};
+}
+
+void DeadPopup::fill_bests() {
+  const engine::Value& run = global().last_run;
+  const engine::Value beaten =
+      run.is_object() ? run.value("new_bests", engine::Value::array()) : engine::Value::array();
+  std::string text;
+  for (const engine::Value& field : beaten) {
+    if (!field.is_string()) continue;
+    std::string key = "NEW_BEST_" + field.get<std::string>();
+    std::transform(key.begin(), key.end(), key.begin(),
+                   [](unsigned char c) { return char(std::toupper(c)); });
+    text += (text.empty() ? "" : " ") + engine::tr(key);
+  }
+  best_label_->set_text(text);
+  best_label_->set_visible(!text.empty());
+  if (!text.empty() && run != announced_run_) {
+    announced_run_ = run;
+    sfx().add_to_queue({.id = "new_best", .once = true});
+  }
 }
 
 void DeadPopup::fill_summary() {
@@ -181,6 +219,13 @@ void DeadPopup::_on_restart_button_pressed() {
 void DeadPopup::_on_menu_button_pressed() {
   global().set_paused(false);
   run_exit::to_menu();
+}
+
+void DeadPopup::_on_charts_button_pressed() {
+  const bool charts = !charts_->visible;
+  charts_->set_visible(charts);
+  container_->set_visible(!charts);
+  charts_button_->set_text_label(charts ? "FIGURES" : "CHARTS");
 }
 
 void DeadPopup::_on_continue_button_pressed() {

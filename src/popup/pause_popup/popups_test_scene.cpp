@@ -4,11 +4,13 @@
 #include "engine/core/scene_tree.h"
 #include "engine/ui/gui.h"
 #include "src/core/global.h"
+#include "src/core/run_record.h"
 #include "src/core/services.h"
 #include "src/hud/hud.h"
 #include "src/hud/hud_screen.h"
 #include "src/player/player.h"
 #include "src/player/test_scene/test_arena.h"
+#include "src/popup/dead_popup/dead_popup.h"
 #include "src/popup/help_popup/help_popup.h"
 #include "src/popup/pause_popup/pause_popup.h"
 #include "src/systems/mob/mob_system.h"
@@ -72,6 +74,16 @@ void PopupsTestScene::fill_run_log() {
   g.log_spell_level("fire_ball", 0);
   g.log_item_level("leather_boots", 2);
   g.log_item_level("arcane_tome", 1);
+  // A run that picked up pace and beat two bests: the kills grow with the square of the time.
+  const int seconds = g.time_ellapsed, kills = g.kills;
+  for (g.time_ellapsed = 1; g.time_ellapsed <= seconds; ++g.time_ellapsed) {
+    g.kills = int(double(kills) * g.time_ellapsed * g.time_ellapsed / (double(seconds) * seconds));
+    g.log_kill_time();
+  }
+  g.time_ellapsed = seconds;
+  g.kills = kills;
+  g.last_run = run_entry(g, WAVE_INDEX);
+  g.last_run["new_bests"] = {"wave", "kills"};
 }
 
 bool PopupsTestScene::open_screen(const std::string& screen) {
@@ -91,10 +103,11 @@ bool PopupsTestScene::open_screen(const std::string& screen) {
     });
   } else if (screen == "quit") {
     hud_->_on_close_requested();
-  } else if (screen == "dead") {
-    auto* dead = hud_->get_node_as<HudScreen>("dead_popup");
+  } else if (screen == "dead" || screen == "dead_charts") {
+    auto* dead = hud_->get_node_as<DeadPopup>("dead_popup");
     if (!dead) return false;
     dead->open();
+    if (screen == "dead_charts") dead->_on_charts_button_pressed();
   } else if (screen == "wave") {
     auto* banner = hud_->get_node_as<WaveCompletedScreen>("wave_completed_popup");
     if (!banner) return false;

@@ -6,6 +6,7 @@
 #include "engine/i18n/translation.h"
 #include "engine/render/camera_2d.h"
 #include "engine/render/tile_map.h"
+#include "src/core/run_history.h"
 #include "src/core/settings.h"
 #include "src/core/toast_node.h"
 #include "tests/game/core/game_fixture.h"
@@ -61,8 +62,25 @@ TEST_F(GlobalTest, RunLogOperations) {
   g.reset_data();
   EXPECT_EQ(g.log_data.dump(),
             R"({"spell_damage":{},"spell_level":{},"item_level":{},"player_damage_taken":0,"player_level":1,)"
-            R"("player_deaths":0,"coins":0})");
+            R"("player_deaths":0,"coins":0,"kill_line":[],"kill_step":5})");
   EXPECT_EQ(g.kills, 0);
+}
+
+TEST_F(GlobalTest, TheKillLineSpansTheWholeRunInABoundedNumberOfPoints) {
+  Global& g = global();
+  g.reset_data();
+  const int seconds = Global::KILL_STEP * int(RunHistory::MAX_KILL_POINTS) * 3;
+  for (g.time_ellapsed = 1; g.time_ellapsed <= seconds; ++g.time_ellapsed) {
+    g.kills = g.time_ellapsed;  // one kill a second
+    g.log_kill_time();
+  }
+  const engine::Value& line = g.log_data["kill_line"];
+  const int step = g.log_data["kill_step"].get<int>();
+  ASSERT_LE(line.size(), RunHistory::MAX_KILL_POINTS);
+  EXPECT_GE(line.size(), RunHistory::MAX_KILL_POINTS / 2);
+  EXPECT_EQ(step * int(line.size()), seconds);
+  // Point i is the count at (i + 1) steps.
+  for (size_t i = 0; i < line.size(); ++i) EXPECT_EQ(line[i], step * int(i + 1)) << i;
 }
 
 TEST_F(GlobalTest, PausingTwiceEmitsOnce) {

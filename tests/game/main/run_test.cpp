@@ -7,6 +7,7 @@
 #include "src/classes/base_caster.h"
 #include "src/core/global.h"
 #include "src/core/persistent.h"
+#include "src/core/run_history.h"
 #include "src/enemies/target_base/target_base.h"
 #include "src/main/game_run.h"
 #include "src/main/main.h"
@@ -105,6 +106,41 @@ TEST_F(RunTest, TheBotSpendsItsPointsOnTheUpgradeScreenWithKeys) {
       run, 60 * 5, [&] { return mage()->upgrade_points == 0 && !tree.is_paused(); }, false));
   const BaseCaster* light_ball = mage()->get_spell("light_ball");
   EXPECT_EQ(light_ball->data->level(), 3);
+}
+
+TEST_F(RunTest, ADeathAddsTheRunToTheHistoryWhichANewGameInTheSlotKeeps) {
+  GameRun run(tree, options({"--difficulty", "hard", "--bot", "kite"}), false);
+  std::string error;
+  ASSERT_TRUE(run.start(error)) << error;
+  Global& hub = global();
+  ASSERT_TRUE(
+      play(run, 60 * 30, [&] { return hub.time_ellapsed >= 2 * Global::KILL_STEP && hub.kills > 0; }));
+  auto* mage = dynamic_cast<Player*>(hub.player.get());
+  ASSERT_NE(mage, nullptr);
+  hub.log_spell_damage("ice_ball", 42.5);
+  mage->die();
+  tree.step(engine::SceneTree::PHYSICS_DELTA);
+
+  engine::set_user_data_dir_override(dir.path());
+  RunHistory history;
+  ASSERT_EQ(history.load(), RunHistory::LoadState::LOADED);
+  ASSERT_EQ(history.runs().size(), 1u);
+  const engine::Value& entry = history.runs()[0];
+  EXPECT_EQ(entry, hub.last_run);
+  EXPECT_EQ(entry["difficulty"], int(DIFFICULTIES::HARD));
+  EXPECT_EQ(entry["wave"], wave_index());
+  EXPECT_EQ(entry["time"], hub.time_ellapsed);
+  EXPECT_EQ(entry["kills"], hub.kills);
+  EXPECT_EQ(entry["spell_damage"], hub.log_data["spell_damage"]);
+  EXPECT_EQ(entry["spell_damage"]["ice_ball"], 42.5);
+  EXPECT_EQ(entry["kill_line"].size(), size_t(hub.time_ellapsed / Global::KILL_STEP));
+  EXPECT_EQ(history.bests(int(DIFFICULTIES::HARD)),
+            (RunBests{wave_index(), hub.time_ellapsed, hub.kills, 1}));
+
+  hub.reset_current_slot();
+  RunHistory after;
+  ASSERT_EQ(after.load(), RunHistory::LoadState::LOADED);
+  EXPECT_EQ(after.runs(), history.runs());
 }
 
 TEST_F(RunTest, ContinuingAnEmptySlotIsRefused) {

@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/audio_player.h"
 #include "engine/i18n/translation.h"
 #include "src/core/database.h"
 #include "src/core/persistent.h"
+#include "src/core/run_history.h"
+#include "src/core/run_record.h"
+#include "src/core/sfx.h"
+#include "src/popup/run_charts/kill_line.h"
 #include "tests/game/popup/pause_popup/popup_fixture.h"
 
 namespace game::test {
@@ -95,6 +100,91 @@ TEST_F(DeadPopupTest, TheItemsPartShowsOnlyWhenItemsWereHeld) {
   EXPECT_TRUE(dead->get_item_label()->visible);
   const std::vector<Row> want = {{label_of("item_leather_boots"), "3"}, {label_of("item_arcane_tome"), "1"}};
   EXPECT_EQ(rows(*dead->get_item_container()), want);
+}
+
+TEST_F(DeadPopupTest, ANewBestIsSaidEveryOpeningAndSoundedOnce) {
+  auto fanfare = engine::AudioStream::load(std::string(GAME_SOURCE_DIR) + "/assets/sounds/sfx_new_best.wav");
+  ASSERT_NE(fanfare, nullptr);
+  sfx().set_sound("new_best", fanfare);
+  const auto fanfares = [&] {
+    int playing = 0;
+    for (size_t i = 0; i < sfx().get_child_count(); ++i) {
+      const auto* sound = dynamic_cast<const engine::AudioPlayer*>(sfx().get_child(i));
+      if (sound && sound->get_stream() == fanfare) ++playing;
+    }
+    return playing;
+  };
+  Global& g = global();
+  RunHistory history;
+  for (int wave : {3, 5}) {
+    g.last_run = run_entry(g, wave);
+    ASSERT_TRUE(history.add(g.last_run));
+  }
+  dead->open();
+  step();
+  EXPECT_TRUE(dead->get_best_label()->visible);
+  EXPECT_EQ(dead->get_best_label()->get_text(), engine::tr("NEW_BEST_WAVE"));
+  EXPECT_EQ(fanfares(), 1);
+  // Opened again (a new language), the line stays and the fanfare is not played again.
+  for (const auto& sound : sfx().get_children()) sound->queue_free();
+  step();
+  dead->open();
+  step();
+  EXPECT_EQ(dead->get_best_label()->get_text(), engine::tr("NEW_BEST_WAVE"));
+  EXPECT_EQ(fanfares(), 0);
+
+  // A run that beats nothing says nothing.
+  g.last_run = run_entry(g, 1);
+  ASSERT_TRUE(history.add(g.last_run));
+  dead->open();
+  step();
+  EXPECT_FALSE(dead->get_best_label()->visible);
+  EXPECT_EQ(fanfares(), 0);
+}
+
+TEST_F(DeadPopupTest, TheChartsShowTheRunsDamageAndKillsAndSwapWithTheFigures) {
+  Global& g = global();
+  g.log_spell_damage("light_ball", 10.0);
+  g.log_spell_damage("ice_ball", 250.0);
+  g.log_spell_damage("fire_ball", 40.0);
+  for (g.time_ellapsed = 1; g.time_ellapsed <= 30; ++g.time_ellapsed) {
+    g.kills = g.time_ellapsed * g.time_ellapsed;
+    g.log_kill_time();
+  }
+  g.last_run = run_entry(g, 2);
+  dead->open();
+  RunCharts* charts = dead->get_charts();
+  EXPECT_FALSE(charts->visible);
+  const std::vector<std::pair<std::string, double>> bars = {
+      {"ice_ball", 250.0}, {"fire_ball", 40.0}, {"light_ball", 10.0}};
+  EXPECT_EQ(charts->get_bars(), bars);
+  EXPECT_EQ(charts->get_kill_line()->get_points(), (std::vector<int>{25, 100, 225, 400, 625, 900}));
+
+  dead->_on_charts_button_pressed();
+  step(2);
+  EXPECT_TRUE(charts->is_visible_in_tree());
+  EXPECT_FALSE(dead->get_summary_container()->is_visible_in_tree());
+  // The bars' lengths follow the damage; the line climbs to the top at the run's end.
+  const auto bar_width = [&](size_t row) {
+    return charts->get_bar_container()
+        ->get_child(row)
+        ->get_node_as<engine::ui::Control>("track/bar")
+        ->get_size()
+        .x;
+  };
+  const float track =
+      charts->get_bar_container()->get_child(0)->get_node_as<engine::ui::Control>("track")->get_size().x;
+  EXPECT_FLOAT_EQ(bar_width(0), track);
+  EXPECT_NEAR(bar_width(1), track * 40.0f / 250.0f, 1.0f);
+  const KillLine* line = charts->get_kill_line();
+  const engine::Vec2 size = line->get_size();
+  EXPECT_EQ(line->line_y(1, size), int(size.y) - 2);
+  EXPECT_EQ(line->line_y(int(size.x) - 1, size), 1);
+  EXPECT_GT(line->line_y(int(size.x) / 2, size), line->line_y(int(size.x) * 3 / 4, size));
+
+  dead->_on_charts_button_pressed();
+  EXPECT_FALSE(charts->visible);
+  EXPECT_TRUE(dead->get_summary_container()->is_visible_in_tree());
 }
 
 TEST_F(DeadPopupTest, EachButtonLeavesTheRunUnpaused) {

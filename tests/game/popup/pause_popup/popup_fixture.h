@@ -42,7 +42,7 @@ class PopupFixture : public HudFixture {
  protected:
   void SetUp() override {
     HudFixture::SetUp();
-    for (const char* file : {"popups.csv", "upgrade_popup.csv", "stats.csv", "content.csv"}) {
+    for (const char* file : {"popups.csv", "upgrade_popup.csv", "stats.csv", "content.csv", "records.csv"}) {
       engine::translations().load_file(std::string(GAME_SOURCE_DIR) + "/assets/i18n/" + file);
     }
     input.get_input_map().add_default_ui_actions();

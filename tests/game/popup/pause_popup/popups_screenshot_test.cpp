@@ -33,7 +33,7 @@ class PopupsScreenshotTest : public HudFixture {};
 const engine::ui::Control* shown_part(const Hud& hud, const std::string& screen) {
   if (screen == "wave") return hud.get_node_as<WaveCompletedPopup>("wave_completed_popup")->get_container();
   if (screen == "quit") return hud.get_node_as<QuitPopup>("front_layer/quit_popup")->get_frame();
-  if (screen == "dead") return hud.get_node_as<DeadPopup>("dead_popup")->get_frame();
+  if (screen.starts_with("dead")) return hud.get_node_as<DeadPopup>("dead_popup")->get_frame();
   auto* pause = hud.get_node_as<PausePopup>("pause_popup");
   return screen == "help" ? pause->get_help_popup()->get_frame() : pause->get_frame();
 }
@@ -51,7 +51,7 @@ TEST_F(PopupsScreenshotTest, EveryScreenFitsInBothShapesAndLanguages) {
     shots.push_back({"landscape_" + language, engine::LANDSCAPE_SCREEN, language});
     shots.push_back({"portrait_" + language, engine::PORTRAIT_SCREEN, language});
   }
-  for (const char* screen : {"pause", "help", "quit", "dead", "wave"}) {
+  for (const char* screen : {"pause", "help", "quit", "dead", "dead_charts", "wave"}) {
     settings().set_language("en");
     gui->set_screen_size({480.0f, 270.0f});
     tree.set_current_scene(engine::instantiate_scene(std::string(PopupsTestScene::SCENE) + "/" + screen));
@@ -60,8 +60,10 @@ TEST_F(PopupsScreenshotTest, EveryScreenFitsInBothShapesAndLanguages) {
       gui->set_screen_size({float(size.width), float(size.height)});
       settings().set_language(language);
       // The dead summary builds its rows in the language of its opening.
-      if (std::string(screen) == "dead") {
-        tree.get_current_scene()->get_node_as<DeadPopup>("hud/dead_popup")->open();
+      if (std::string(screen).starts_with("dead")) {
+        auto* dead = tree.get_current_scene()->get_node_as<DeadPopup>("hud/dead_popup");
+        dead->open();
+        if (std::string(screen) == "dead_charts") dead->_on_charts_button_pressed();
       }
       // The banner slides out after a few seconds: each shot brings it in again.
       if (std::string(screen) == "wave") {
