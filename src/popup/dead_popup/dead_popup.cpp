@@ -53,9 +53,6 @@ DeadPopup::DeadPopup() : FramedScreen("dead_popup", "GAME_OVER", false) {
   // Only its buttons leave it: hidden by a cancel, it would leave the run paused with
   // nothing on screen to answer.
   hide_on_cancel = false;
-  best_label_ = add_heading(*get_body(), "best_label", "");
-  best_label_->horizontal_alignment = engine::TextAlign::CENTER;
-  best_label_->autowrap = true;
   container_ = get_body()->add_child(std::make_unique<BoxContainer>(false, "container"));
   container_->mouse_filter = MouseFilter::IGNORE;
   container_->add_constant_override("separation", 10);
@@ -65,6 +62,8 @@ DeadPopup::DeadPopup() : FramedScreen("dead_popup", "GAME_OVER", false) {
   item_label_ = add_heading(*left_container_, "item_label", "ITEMS");
   item_container_ = column(*left_container_, "item_container", 0);
   right_container_ = column(*container_, "right_container", 2);
+  best_label_ = add_heading(*right_container_, "best_label", "");
+  best_label_->autowrap = true;
   spell_label_ = add_heading(*right_container_, "spell_label", "SPELLS");
   spell_container_ = column(*right_container_, "spell_container", 0);
   charts_ = get_body()->add_child(std::make_unique<RunCharts>());
@@ -90,6 +89,19 @@ void DeadPopup::_place(bool portrait) {
   left_container_->custom_minimum_size.x = width;
   right_container_->custom_minimum_size.x = width;
   charts_->set_portrait(portrait);
+  place_best_label(portrait);
+}
+
+void DeadPopup::place_best_label(bool portrait) {
+  // A landscape screen has no height to spare under the title for the figures, but room
+  // beside them, over the spells; the charts and a portrait screen have it over everything.
+  const bool on_top = portrait || charts_->visible;
+  Control* place = on_top ? static_cast<Control*>(get_body()) : right_container_;
+  if (best_label_->get_parent() != place) {
+    place->add_child_node(best_label_->get_parent()->remove_child(best_label_));
+    place->move_child(best_label_, 0);
+  }
+  best_label_->horizontal_alignment = on_top ? engine::TextAlign::CENTER : engine::TextAlign::LEFT;
 }
 
 // ---- Opening ----
@@ -110,6 +122,7 @@ void DeadPopup::open() {
   charts_->hide();
   container_->show();
   charts_button_->set_text_label("CHARTS");
+  place_best_label(is_portrait());
   show_focused();
 }
 
@@ -226,6 +239,7 @@ void DeadPopup::_on_charts_button_pressed() {
   charts_->set_visible(charts);
   container_->set_visible(!charts);
   charts_button_->set_text_label(charts ? "FIGURES" : "CHARTS");
+  place_best_label(is_portrait());
 }
 
 void DeadPopup::_on_continue_button_pressed() {

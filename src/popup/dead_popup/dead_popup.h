@@ -55,6 +55,7 @@ class DeadPopup : public FramedScreen, public HudScreen {
 
  private:
   void fill_bests();
+  void place_best_label(bool portrait);
   void fill_summary();
   void fill_spells();
   void fill_items();
