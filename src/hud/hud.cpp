@@ -16,6 +16,7 @@
 #include "src/components/slot_bars/item_slots.h"
 #include "src/components/slot_bars/spell_slots.h"
 #include "src/components/stats/stats.h"
+#include "src/components/toast/toast.h"
 #include "src/core/global.h"
 #include "src/core/services.h"
 #include "src/core/settings.h"
@@ -168,11 +169,7 @@ void Hud::build_layout() {
   // Toasts and the quit popup above everything else of the HUD.
   auto* front = add_child(std::make_unique<engine::CanvasLayer>("front_layer", LAYER + 1));
   front->set_process_mode(engine::ProcessMode::ALWAYS);
-  auto* toasts = front->add_child(std::make_unique<VBoxContainer>("toast_container"));
-  toasts->theme = theme_;
-  toasts->mouse_filter = MouseFilter::IGNORE;
-  toasts->add_constant_override("separation", 2);
-  pin(*toasts, 0.0f, 0.5f, {0.0f, -20.0f}, GrowDirection::END, GrowDirection::END);
+  front->add_child(Toast::make_container())->theme = theme_;
 }
 
 void Hud::_on_container_resized() {

@@ -12,9 +12,13 @@ namespace {
 
 const engine::SceneRegistration kScene{Toast::SCENE, [] { return std::make_unique<Toast>(); }};
 
-// Room beside the text, and how far beyond its own width the toast hides.
+// Room beside and below the text, and how far beyond its own height the toast hides.
 constexpr float TEXT_PADDING = 10.0f;
-constexpr float HIDE_MARGIN = 10.0f;
+constexpr float LINE_PADDING = 2.0f;
+constexpr float HIDE_MARGIN = 4.0f;
+// The container keeps this far from the screen's edges.
+constexpr float SCREEN_MARGIN = 6.0f;
+constexpr float TOP_MARGIN = 2.0f;
 constexpr double LEAVE_SLIDE = 0.3;
 constexpr double LEAVE_FADE = 0.5;
 constexpr float LEAVE_ALPHA = 0.5f;
@@ -29,7 +33,7 @@ Toast::Toast(std::string name) : ToastNode(std::move(name)) {
   using namespace engine::ui;
   set_process_mode(engine::ProcessMode::ALWAYS);
   mouse_filter = MouseFilter::IGNORE;
-  size_flags_horizontal = SIZE_SHRINK_BEGIN;
+  size_flags_horizontal = SIZE_SHRINK_CENTER;
   custom_minimum_size = LAYOUT_SIZE;
 
   container_ = add_child(std::make_unique<Control>("container"));
@@ -51,13 +55,25 @@ Toast::Toast(std::string name) : ToastNode(std::move(name)) {
   tween_ = add_child(std::make_unique<engine::Tween>("tween"));
 }
 
-float Toast::hidden_x() const {
-  return -(get_combined_minimum_size().x + HIDE_MARGIN);
+std::unique_ptr<engine::ui::VBoxContainer> Toast::make_container() {
+  using namespace engine::ui;
+  auto made = std::make_unique<VBoxContainer>("toast_container");
+  made->mouse_filter = MouseFilter::IGNORE;
+  made->add_constant_override("separation", 2);
+  made->set_anchors_preset(LayoutPreset::TOP_WIDE);
+  made->set_offset(SIDE_LEFT, SCREEN_MARGIN);
+  made->set_offset(SIDE_RIGHT, -SCREEN_MARGIN);
+  made->set_offset(SIDE_TOP, TOP_MARGIN);
+  return made;
 }
 
-void Toast::set_container_x(float x) {
-  container_->set_offset(engine::ui::SIDE_LEFT, x);
-  container_->set_offset(engine::ui::SIDE_RIGHT, x);
+float Toast::hidden_y() const {
+  return -(get_combined_minimum_size().y + HIDE_MARGIN);
+}
+
+void Toast::set_container_y(float y) {
+  container_->set_offset(engine::ui::SIDE_TOP, y);
+  container_->set_offset(engine::ui::SIDE_BOTTOM, y);
 }
 
 void Toast::set_alpha(float alpha) {
@@ -69,13 +85,15 @@ void Toast::_ready() {
   label_->set_text(text);
   if (type == TYPE_ERROR) color_rect_->color = ERROR_COLOR;
   fit_size();
+  // The screen turned or changed size: the text wraps anew.
+  if (auto* column = engine::ui::as_control(get_parent())) column->resized.connect(this, &Toast::fit_size);
 
   using engine::Ease;
   using engine::Trans;
-  set_container_x(hidden_x());
+  set_container_y(hidden_y());
   set_alpha(0.0f);
   tween_
-      ->tween_value<float>([this](float x) { set_container_x(x); }, hidden_x(), 0.0f, position_anim_duration)
+      ->tween_value<float>([this](float y) { set_container_y(y); }, hidden_y(), 0.0f, position_anim_duration)
       .set_trans(Trans::CUBIC)
       .set_ease(Ease::IN_OUT);
   tween_->parallel()
@@ -99,7 +117,7 @@ void Toast::destroy() {
 
   using engine::Ease;
   using engine::Trans;
-  tween_->tween_value<float>([this](float x) { set_container_x(x); }, 0.0f, hidden_x(), LEAVE_SLIDE)
+  tween_->tween_value<float>([this](float y) { set_container_y(y); }, 0.0f, hidden_y(), LEAVE_SLIDE)
       .set_trans(Trans::CUBIC)
       .set_ease(Ease::IN_OUT);
   tween_->parallel()
@@ -119,10 +137,13 @@ void Toast::set_text(const std::string& value) {
 
 void Toast::fit_size() {
   const std::shared_ptr<const engine::FontStack>& font = label_->get_theme_font();
-  const engine::Vec2 measured =
-      font ? engine::measure_text(*font, text, MAX_WIDTH - TEXT_PADDING) : engine::Vec2{};
+  const auto* column = engine::ui::as_control(get_parent());
+  // The widest the text may be; wider, it wraps.
+  const float width = column ? std::min(column->get_size().x, MAX_WIDTH) : MAX_WIDTH;
+  const float room = std::max(width - TEXT_PADDING, 1.0f);
+  const engine::Vec2 measured = font ? engine::measure_text(*font, text, room) : engine::Vec2{};
   custom_minimum_size = {std::max(start_minimum_size_.x, measured.x + TEXT_PADDING),
-                         std::max(start_minimum_size_.y, measured.y)};
+                         std::max(start_minimum_size_.y, measured.y + LINE_PADDING)};
 }
 
 }  // namespace game

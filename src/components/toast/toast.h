@@ -1,13 +1,15 @@
 #pragma once
-// A short message that slides in from the left edge of its container, stays for
-// `timeout` seconds and slides back out while fading, then frees itself. Error toasts
-// have a red background. Its size fits the text on one line. Runs while the game is
-// paused (the upgrade screen announces purchases over a paused game).
+// A short message that slides down into its container, stays for `timeout` seconds
+// and slides back up while fading, then frees itself. Error toasts have a red
+// background. It is as wide as its text, up to the container's width, where the text
+// wraps onto more lines. Runs while the game is paused (the upgrade screen announces
+// purchases over a paused game).
 
 #include <string>
 
 #include "engine/core/timer.h"
 #include "engine/core/tween.h"
+#include "engine/ui/box_container.h"
 #include "engine/ui/color_rect.h"
 #include "engine/ui/label.h"
 #include "src/core/toast_node.h"
@@ -22,6 +24,10 @@ class Toast : public ToastNode {
   static constexpr engine::Color INFO_COLOR = engine::Color::rgba8(0x13, 0x13, 0x13, 0xc8);
 
   explicit Toast(std::string name = "toast");
+
+  // Makes the column the toasts of a screen stack in: across the top of the screen,
+  // over the HUD's clock row, where it hides no control; the toasts stand centred in it.
+  static std::unique_ptr<engine::ui::VBoxContainer> make_container();
 
   double position_anim_duration = 0.3;
   double phade_anim_duration = 0.5;
@@ -41,9 +47,9 @@ class Toast : public ToastNode {
 
  private:
   void fit_size();
-  // The x where the container hides, left of the toast.
-  float hidden_x() const;
-  void set_container_x(float x);
+  // The y where the container hides, above the toast.
+  float hidden_y() const;
+  void set_container_y(float y);
   void set_alpha(float alpha);
   void _on_timeout_timer_timeout();
 

@@ -8,6 +8,7 @@
 #include "engine/render/texture_store.h"
 #include "engine/ui/texture_rect.h"
 #include "src/components/buttons/solid_button.h"
+#include "src/components/toast/toast.h"
 #include "src/core/global.h"
 #include "src/core/music.h"
 #include "src/core/persistent.h"
@@ -102,14 +103,8 @@ void MenuScreen::build_interface() {
   add_screen(HELP_POPUP_SCENE, "help_popup");
 
   auto* front = add_child(std::make_unique<engine::CanvasLayer>("front_layer", HUD_LAYER + 1));
-  auto* toasts = front->add_child(std::make_unique<VBoxContainer>("toast_container"));
-  toasts->theme = theme_;
-  toasts->mouse_filter = MouseFilter::IGNORE;
-  toasts->add_constant_override("separation", 2);
-  toasts->set_anchors_preset(LayoutPreset::CENTER_LEFT);
-  toasts->set_offset(SIDE_TOP, -20.0f);
-  toasts->set_offset(SIDE_BOTTOM, -20.0f);
-  toast_container_ = toasts;
+  toast_container_ = front->add_child(Toast::make_container());
+  toast_container_->theme = theme_;
 }
 
 BookButton* MenuScreen::add_menu_button(const char* name, const char* label_key,

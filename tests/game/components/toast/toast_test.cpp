@@ -4,6 +4,7 @@
 
 #include "engine/text/text_layout.h"
 #include "src/core/global.h"
+#include "src/core/settings.h"
 #include "src/hud/hud.h"
 #include "tests/game/hud/hud_fixture.h"
 
@@ -60,10 +61,11 @@ TEST_F(ToastTest, SlidesInAndFadesThenLeavesHalfFaded) {
   const float width = t->get_combined_minimum_size().x;
   EXPECT_FLOAT_EQ(width, engine::measure_text(*t->get_label()->get_theme_font(), "+10 points").x + 10.0f);
   gui->update_layout();
-  EXPECT_LT(t->get_container()->get_position().x, -width);  // starts hidden left of itself
-  step(30);                                                 // 0.5 s: both the slide and the fade are done
+  // It starts hidden above itself.
+  EXPECT_LT(t->get_container()->get_position().y, -t->get_combined_minimum_size().y);
+  step(30);  // 0.5 s: both the slide and the fade are done
   gui->update_layout();
-  EXPECT_FLOAT_EQ(t->get_container()->get_position().x, 0.0f);
+  EXPECT_FLOAT_EQ(t->get_container()->get_position().y, 0.0f);
   EXPECT_FLOAT_EQ(t->modulate.a, 1.0f);
 
   t->destroy();
@@ -124,6 +126,43 @@ TEST_F(ToastTest, ALongTextWrapsWithinAPortraitScreen) {
   const engine::Vec2 drawn = t->get_label()->get_layout().size;
   EXPECT_LE(drawn.x, t->get_label()->get_size().x);
   EXPECT_LE(drawn.y, t->get_label()->get_size().y);
+}
+
+TEST_F(ToastTest, ToastsFitTheirTextAndWrapWithinTheTopOfBothShapesInBothLanguages) {
+  const std::pair<const char*, engine::Vec2> shapes[] = {{"landscape", {480.0f, 270.0f}},
+                                                         {"portrait", {270.0f, 480.0f}}};
+  for (const char* language : {"en", "es"}) {
+    settings().set_language(language);
+    for (const auto& [shape, screen] : shapes) {
+      gui->set_screen_size(screen);
+      gui->update_layout();
+      const std::string what = std::string(language) + " " + shape;
+      const std::string long_text = engine::tr("UPGRADED") + ": " + engine::tr("ITEM_KNIGHT_HELMET") + " " +
+                                    engine::tr("ITEM_KNIGHT_HELMET_DESCRIPTION") + " " +
+                                    engine::tr("ITEM_KNIGHT_HELMET_DESCRIPTION");
+      global().add_toast("+10");
+      global().add_toast(long_text);
+      step(31);
+      gui->update_layout();
+      const size_t count = container->get_child_count();
+      ASSERT_GE(count, 2u) << what;
+      const Toast* small = toast(count - 2);
+      const Toast* large = toast(count - 1);
+      // Short text, a small toast in the middle; long text wraps onto lines within the screen.
+      const engine::Rect2 a = small->get_global_rect(), b = large->get_global_rect();
+      EXPECT_LT(a.size.x, screen.x / 4.0f) << what;
+      EXPECT_NEAR(a.center().x, screen.x / 2.0f, 1.0f) << what;
+      EXPECT_GE(b.position.x, 0.0f) << what;
+      EXPECT_LE(b.end().x, screen.x) << what;
+      EXPECT_GT(b.size.y, 1.5f * a.size.y) << what << ": the long text wraps";
+      // At the top, over nothing the player presses.
+      EXPECT_LT(a.position.y, screen.y / 4.0f) << what;
+      EXPECT_EQ(small->mouse_filter, engine::ui::MouseFilter::IGNORE);
+      for (size_t i = 0; i < count; ++i) toast(i)->queue_free();
+      step();
+    }
+  }
+  settings().set_language("en");
 }
 
 }  // namespace
