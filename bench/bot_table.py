@@ -62,7 +62,8 @@ def row(runs):
         "wave min s": median(shortest),
         "wave max s": median(longest),
         "deaths": median(r["deaths"] for r in runs),
-        "first death s": median(r["first_death_seconds"] for r in runs),
+        # A run without a death counts as surviving to its end.
+        "first death s": median(r["first_death_seconds"] if r["deaths"] else r["seconds"] for r in runs),
         "level": median(r["level"] for r in runs),
         "kills": median(r["kills"] for r in runs),
     }
@@ -80,11 +81,13 @@ def main():
     parser.add_argument("--minutes", type=float, default=10.0)
     parser.add_argument("--seeds", type=int, nargs="+", default=[1, 2, 3, 4, 5])
     parser.add_argument("--jobs", type=int, default=os.cpu_count() or 2)
+    parser.add_argument("--bots", nargs="+", default=BOTS, choices=BOTS)
+    parser.add_argument("--difficulties", nargs="+", default=DIFFICULTIES, choices=DIFFICULTIES)
     parser.add_argument("--runs", help="also write every summary line to this file")
     args = parser.parse_args()
     frames = int(args.minutes * 60 * FRAMES_PER_SECOND)
 
-    jobs = [(bot, d, s) for bot in BOTS for d in DIFFICULTIES for s in args.seeds]
+    jobs = [(bot, d, s) for bot in args.bots for d in args.difficulties for s in args.seeds]
     with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
         futures = {job: pool.submit(play, args.game, *job, frames) for job in jobs}
         results = {job: future.result() for job, future in futures.items()}
@@ -96,8 +99,8 @@ def main():
     print(f"Medians over seeds {' '.join(map(str, args.seeds))}, {args.minutes:g} minutes each; "
           "times in seconds of play from the mage's appearance; wave min/max over waves 1-10.")
     header = None
-    for bot in BOTS:
-        for d in DIFFICULTIES:
+    for bot in args.bots:
+        for d in args.difficulties:
             figures = row([results[(bot, d, s)] for s in args.seeds])
             if header is None:
                 header = ["bot", "difficulty"] + list(figures)

@@ -26,7 +26,7 @@ struct Placed {
 };
 // Slow kinds start closer, so that all of them reach the mage in the attack phase.
 const std::array<Placed, EnemyTestScene::KIND_COUNT> kPlaced = {{
-    {"skeleton_king", "src/enemies/mini_bosses/skeleton_king/skeleton_king", {128, 66}},
+    {"skeleton_king", "src/enemies/mini_bosses/skeleton_king/skeleton_king", {168, 80}},
     {"jelly_king", "src/enemies/mini_bosses/jelly_king/jelly_king", {240, 62}},
     {"ghost_king", "src/enemies/mini_bosses/ghost_king/ghost_king", {352, 66}},
     {"bat", "src/enemies/bat/bat", {48, 104}},

@@ -63,7 +63,8 @@ TEST_F(TargetBaseTest, ABodySpawnsUnseenUntouchableAndHarmlessThenComesAlive) {
   EXPECT_TRUE(hurt_shape_disabled(*body));
   EXPECT_TRUE(body->behaviour_container->disabled_group(BehaviourConstants::GROUP_ATTACK));
   EXPECT_TRUE(hit_shape_disabled(*body)) << "no contact hit from the first tick on";
-  EXPECT_DOUBLE_EQ(body->health_bar->max_value, 30);
+  EXPECT_DOUBLE_EQ(body->health_bar->max_value, body->stats->get_max_health());
+  EXPECT_GT(body->health_bar->max_value, 20.0);
   EXPECT_EQ(body->animated_sprite->get_animation(), "walk");
   const engine::Vec2 spawned_at = body->position;
   step(10);
@@ -84,12 +85,13 @@ TEST_F(TargetBaseTest, TheHealthBarNeverShowsLessThanATenthAndHitsAreLoggedUnder
   TargetBase* body = spawn(SKELETON, {100, 100});
   finish_spawning();
   Caster caster;
-  HitRecord record = hit(28);
+  const double max = body->stats->get_max_health();
+  HitRecord record = hit(max - 2);
   record.owner = &caster;
   body->stats->hitted(record);
   EXPECT_TRUE(body->health_bar->visible);
-  EXPECT_DOUBLE_EQ(body->health_bar->value, 3.0) << "2 of 30 shows as a tenth";
-  EXPECT_DOUBLE_EQ(engine::value_number(global().log_data["spell_damage"]["light_ball"]), 28);
+  EXPECT_DOUBLE_EQ(body->health_bar->value, max / 10) << "2 left shows as a tenth";
+  EXPECT_DOUBLE_EQ(engine::value_number(global().log_data["spell_damage"]["light_ball"]), max - 2);
   step(120);
   EXPECT_FALSE(body->health_bar->visible) << "the hide timer hides it again";
 }
