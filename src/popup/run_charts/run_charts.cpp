@@ -64,6 +64,13 @@ VBoxContainer* column(engine::Node& parent, const char* name) {
 
 }  // namespace
 
+std::shared_ptr<const engine::Texture> spell_icon(const std::string& id) {
+  const engine::Value* record = database().get("spell_" + id);
+  const engine::Value path =
+      record && record->is_object() ? record->value("icon", engine::Value()) : engine::Value();
+  return path.is_string() ? engine::TextureStore::instance().get(path.get<std::string>()) : nullptr;
+}
+
 RunCharts::RunCharts(std::string name) : BoxContainer(false, std::move(name)) {
   mouse_filter = MouseFilter::IGNORE;
   add_constant_override("separation", 10);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/value.h"
+#include "engine/render/texture.h"
 #include "engine/text/font_stack.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/label.h"
@@ -17,6 +18,9 @@
 namespace game {
 
 class KillLine;
+
+// The icon of the spell `id` ("light_ball"); null for a spell without one.
+std::shared_ptr<const engine::Texture> spell_icon(const std::string& id);
 
 class RunCharts : public engine::ui::BoxContainer {
  public:

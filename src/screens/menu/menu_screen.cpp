@@ -20,6 +20,7 @@
 #include "src/maps/game_map.h"
 #include "src/screens/menu/continue_popup.h"
 #include "src/screens/menu/new_game_popup.h"
+#include "src/screens/menu/records_popup.h"
 
 namespace game {
 
@@ -75,6 +76,7 @@ void MenuScreen::build_interface() {
   button_container_->add_constant_override("separation", 3);
   add_menu_button("play_button", "PLAY", &MenuScreen::_on_play_button_pressed);
   add_menu_button("continue_button", "CONTINUE", &MenuScreen::_on_continue_button_pressed);
+  add_menu_button("records_button", "RECORDS", &MenuScreen::_on_records_button_pressed);
   add_menu_button("settings_button", "SETTINGS", &MenuScreen::_on_settings_button_pressed);
   add_menu_button("help_button", "HELP", &MenuScreen::_on_help_button_pressed);
   add_menu_button("quit_button", "QUIT", &MenuScreen::_on_quit_button_pressed);
@@ -99,6 +101,9 @@ void MenuScreen::build_interface() {
   continue_popup_ = continue_screen.get();
   continue_screen->theme = theme_;
   hud_->add_child_node(std::move(continue_screen));
+  auto records = std::make_unique<RecordsPopup>();
+  records->theme = theme_;
+  hud_->add_child_node(std::move(records));
   add_screen(SETTINGS_POPUP_SCENE, "settings_popup");
   add_screen(HELP_POPUP_SCENE, "help_popup");
 
@@ -211,6 +216,10 @@ void MenuScreen::_on_play_button_pressed() {
 
 void MenuScreen::_on_continue_button_pressed() {
   open_screen("continue_popup");
+}
+
+void MenuScreen::_on_records_button_pressed() {
+  open_screen("records_popup");
 }
 
 void MenuScreen::_on_settings_button_pressed() {

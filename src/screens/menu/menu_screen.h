@@ -1,7 +1,7 @@
 #pragma once
 // The scene the program opens on: the title and the menu over a view of the meadow
-// that drifts slowly toward the pointer. It leads to the new game, continue, settings
-// and help screens, to quitting and, in developer builds, to the wave editor and the
+// that drifts slowly toward the pointer. It leads to the new game, continue, records,
+// settings and help screens, to quitting and, in developer builds, to the wave editor and the
 // console (backslash). It shows toasts in a container of its own, hides "continue"
 // when no run is saved and "quit" where the platform cannot quit, and makes the joypad
 // the player touches the player's joypad.
@@ -48,6 +48,7 @@ class MenuScreen : public engine::Node2D {
 
   void _on_play_button_pressed();
   void _on_continue_button_pressed();
+  void _on_records_button_pressed();
   void _on_settings_button_pressed();
   void _on_help_button_pressed();
   void _on_quit_button_pressed();

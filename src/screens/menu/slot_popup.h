@@ -35,7 +35,8 @@ class SlotPopup : public engine::ui::Popup, public HudScreen {
   engine::Color control_bg_color = engine::Color::rgba8(0x28, 0x18, 0x28);
   engine::Color text_color = engine::Color::rgba8(0xac, 0xaa, 0xaa);
 
-  void _on_back_button_pressed();
+  // Hides the screen (a screen may first step back within itself).
+  virtual void _on_back_button_pressed();
 
   engine::ui::Label* get_title() const { return title_; }
   BookButtonContainer* get_slots_controls() const { return slots_controls_; }

@@ -17,6 +17,7 @@
 #include "engine/ui/popup.h"
 #include "engine/ui/scroll_container.h"
 #include "src/core/persistent.h"
+#include "src/core/run_history.h"
 #include "src/core/settings.h"
 #include "src/hud/hud.h"
 #include "src/main/main.h"
@@ -27,6 +28,7 @@
 #include "src/screens/menu/continue_popup.h"
 #include "src/screens/menu/menu_screen.h"
 #include "src/screens/menu/new_game_popup.h"
+#include "src/screens/menu/records_popup.h"
 #include "tests/game/core/draw_scene.h"
 #include "tests/game/core/shipped_languages.h"
 #include "tests/game/popup/pause_popup/popup_fixture.h"
@@ -105,6 +107,22 @@ TEST_F(ScreenResizeTest, EveryScreenIsPlacedAgainForTheNewWindowWithTheFocusKept
         {"player", {{"level", 14}}}};
   }
   ASSERT_TRUE(persistent().save_data());
+  // Runs on every difficulty, enough of them for the records' list to scroll.
+  RunHistory history;
+  for (int i = 0; i < int(RunHistory::MAX_RUNS); ++i) {
+    engine::Value entry = {
+        {"date", "2027-01-02 15:30"},
+        {"difficulty", i % 3},
+        {"wave", i},
+        {"time", 60 * i},
+        {"kills", 1234 * i},
+        {"level", i},
+        {"spell_damage", {{"light_ball", 15230.0 * i}, {"ice_ball", 4410}, {"fire_ball", 980}}},
+        {"kill_line", {i, 5 * i, 20 * i}},
+        {"kill_step", 20 * i + 1}};
+    ASSERT_TRUE(history.add(entry));
+  }
+  ASSERT_TRUE(history.save());
   using Open = std::function<void()>;
   const auto menu_then = [this](std::function<void(MenuScreen&)> then) -> Open {
     return [this, then] {
@@ -131,6 +149,12 @@ TEST_F(ScreenResizeTest, EveryScreenIsPlacedAgainForTheNewWindowWithTheFocusKept
     {"menu_continue", menu_then([](MenuScreen& m) { m.get_continue_popup()->open(); }), true},
     {"menu_settings", menu_then([](MenuScreen& m) { m.get_button("settings_button")->press(); }), true},
     {"menu_help", menu_then([](MenuScreen& m) { m.get_button("help_button")->press(); }), true},
+    {"menu_records", menu_then([](MenuScreen& m) { m.get_button("records_button")->press(); }), true},
+    {"menu_records_charts", menu_then([](MenuScreen& m) {
+       m.get_button("records_button")->press();
+       dynamic_cast<RecordsPopup*>(m.get_popup("records_popup"))->show_run(0);
+     }),
+     true},
     {"run",
      [this] {
        global().reset_current_slot();
@@ -145,6 +169,7 @@ TEST_F(ScreenResizeTest, EveryScreenIsPlacedAgainForTheNewWindowWithTheFocusKept
     {"help_over_pause", popups_scene("help"), true},
     {"quit", popups_scene("quit"), true},
     {"dead", popups_scene("dead"), true},
+    {"dead_charts", popups_scene("dead_charts"), true},
     {"wave_banner", popups_scene("wave"), false},
     {"upgrade",
      [this] {

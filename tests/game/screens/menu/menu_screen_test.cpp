@@ -42,7 +42,7 @@ TEST_F(MenuScreenTest, OpensWithThePlayButtonFocusedAndContinueOnlyWithASave) {
   // Down skips the hidden continue button.
   input.push_event(engine::InputEvent::key(SDLK_DOWN, true));
   step();
-  EXPECT_TRUE(menu->get_button("settings_button")->has_focus());
+  EXPECT_TRUE(menu->get_button("records_button")->has_focus());
 
   save_slot(0, slot(1, 3, 2, 90));
   menu = open_menu();
