@@ -2,6 +2,7 @@
 
 #include "engine/i18n/translation.h"
 #include "engine/ui/gui.h"
+#include "engine/ui/margin_container.h"
 #include "src/classes/formatter.h"
 #include "src/core/global.h"
 #include "src/core/services.h"
@@ -18,6 +19,10 @@ using namespace engine::ui;
 constexpr engine::Color HEADING_COLOR = engine::Color::rgba8(0xe8, 0xd4, 0x8c);
 constexpr float BESTS_WIDTH = 150.0f;
 constexpr float MIN_LIST_HEIGHT = 40.0f;
+// The focus ring's pulse reaches this far out of a button.
+constexpr int FOCUS_ROOM = 3;
+// A run's button: a slot's width with the room for the ring taken off.
+constexpr float RUN_WIDTH = SlotPopup::SLOT_WIDTH - 2.0f * FOCUS_ROOM;
 // Kept free above and below the frame.
 constexpr float SCREEN_MARGIN = 8.0f;
 
@@ -41,12 +46,19 @@ RecordsPopup::RecordsPopup() : SlotPopup("records_popup", "RECORDS") {
   runs_heading_ = add_text(*runs_, "heading", "", HEADING_COLOR);
   // The run buttons scroll; the focus moving down the list scrolls them into view.
   scroll_ = runs_->add_child(std::make_unique<ScrollContainer>("scroll"));
-  scroll_->custom_minimum_size.x = SLOT_WIDTH + 8.0f;
+  // A margin inside the scroll's clip leaves room for the focus ring round the buttons.
+  auto* inside = scroll_->add_child(std::make_unique<MarginContainer>("inside"));
+  inside->set_margins(FOCUS_ROOM, FOCUS_ROOM, FOCUS_ROOM, FOCUS_ROOM);
+  inside->size_flags_horizontal = SIZE_EXPAND_FILL;
   BookButtonContainer* buttons = get_slots_controls();
-  scroll_->add_child_node(buttons->get_parent()->remove_child(buttons));
-  buttons->size_flags_horizontal = SIZE_EXPAND_FILL;
+  inside->add_child_node(buttons->get_parent()->remove_child(buttons));
+  run_title_ = add_text(*container_, "run_title", "", HEADING_COLOR);
+  run_title_->horizontal_alignment = engine::TextAlign::CENTER;
+  run_title_->autowrap = true;
+  run_title_->custom_minimum_size.x = SLOT_WIDTH;
+  container_->move_child(run_title_, 2);
   charts_ = container_->add_child(std::make_unique<RunCharts>());
-  container_->move_child(charts_, 2);
+  container_->move_child(charts_, 3);
   charts_->hide();
 }
 
@@ -130,9 +142,9 @@ void RecordsPopup::fill_runs() {
   const std::vector<engine::Value>& runs = history_.runs();
   for (size_t i = 0; i < runs.size(); ++i) {
     SolidButton* button = make_solid_button(*get_slots_controls(), run_name(i), {});
-    auto line = std::make_unique<RunLine>(runs[i], text_color, SLOT_WIDTH);
+    auto line = std::make_unique<RunLine>(runs[i], text_color, RUN_WIDTH);
     line->set_anchors_preset(LayoutPreset::FULL_RECT);
-    button->custom_minimum_size = {SLOT_WIDTH, std::max(BUTTON_HEIGHT, line->get_combined_minimum_size().y)};
+    button->custom_minimum_size = {RUN_WIDTH, std::max(BUTTON_HEIGHT, line->get_combined_minimum_size().y)};
     button->add_child_node(std::move(line));
     button->pressed.connect(this, [this, i] { show_run(i); });
   }
@@ -142,15 +154,21 @@ void RecordsPopup::fill_runs() {
 void RecordsPopup::show_run(size_t index) {
   if (index >= history_.runs().size()) return;
   shown_run_ = index;
-  charts_->show_run(history_.runs()[index], ui_font(UiFontSize::SMALL, settings().get_language()));
+  const auto font = ui_font(UiFontSize::SMALL, settings().get_language());
+  charts_->show_run(history_.runs()[index], font);
+  const std::vector<std::string> line = RunLine::texts(history_.runs()[index]);
+  run_title_->add_font_override(font);
+  run_title_->set_text(line[0] + "\n" + line[1]);
   content_->hide();
   message_->hide();
+  run_title_->show();
   charts_->show();
   get_back_button()->grab_focus();
 }
 
 void RecordsPopup::show_list() {
   charts_->hide();
+  run_title_->hide();
   content_->show();
   message_->set_visible(!message_->get_text().empty());
   Control* focus = get_slots_controls()->get_node_as<Control>(run_name(shown_run_));

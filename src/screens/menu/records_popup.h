@@ -47,6 +47,8 @@ class RecordsPopup : public SlotPopup {
   engine::ui::VBoxContainer* runs_;
   engine::ui::Label* runs_heading_;
   engine::ui::ScrollContainer* scroll_;
+  // Over the charts: the run's date, difficulty and figures.
+  engine::ui::Label* run_title_;
   RunCharts* charts_;
   // The run whose charts are shown, to give its button the focus back.
   size_t shown_run_ = 0;

@@ -13,6 +13,7 @@
 #include "src/popup/settings_popup/settings_popup.h"
 #include "src/screens/menu/continue_popup.h"
 #include "src/screens/menu/new_game_popup.h"
+#include "src/screens/menu/records_popup.h"
 #include "tests/game/core/draw_scene.h"
 #include "tests/game/core/shipped_languages.h"
 #include "tests/game/screens/menu/menu_fixture.h"
@@ -27,6 +28,22 @@ TEST_F(MenuScreenshotTest, EveryScreenFitsBothOrientations) {
                 {"player", {{"level", 12}}}});
   save_slot(2, {{"game", {{"difficulty", 2}, {"wave_index", 19}, {"time_ellapsed", 4321}}},
                 {"player", {{"level", 38}}}});
+  // Runs for the records screen: two of the three difficulties played.
+  RunHistory history;
+  for (int i = 1; i <= 6; ++i) {
+    engine::Value entry = {
+        {"date", "2027-01-02 15:3" + std::to_string(i)},
+        {"difficulty", i % 2 * 2},
+        {"wave", 3 * i},
+        {"time", 300 * i},
+        {"kills", 420 * i},
+        {"level", 4 * i},
+        {"spell_damage", {{"light_ball", 9000.0 * i}, {"ice_ball", 4410}, {"fire_ball", 12000}}},
+        {"kill_line", {20 * i, 90 * i, 200 * i, 420 * i}},
+        {"kill_step", 75 * i}};
+    ASSERT_TRUE(history.add(entry));
+  }
+  ASSERT_TRUE(history.save());
   const char* dir = std::getenv("MENU_SCREENSHOT_DIR");
   const struct {
     const char* name;
@@ -38,6 +55,12 @@ TEST_F(MenuScreenshotTest, EveryScreenFitsBothOrientations) {
       {"new_game", "new_game_popup", [](MenuScreen& m) { m.get_new_game_popup()->open(); }},
       {"continue", "continue_popup", [](MenuScreen& m) { m.get_continue_popup()->open(); }},
       {"settings", "settings_popup", [](MenuScreen& m) { m.get_button("settings_button")->press(); }},
+      {"records", "records_popup", [](MenuScreen& m) { m.get_button("records_button")->press(); }},
+      {"records_charts", "records_popup",
+       [](MenuScreen& m) {
+         m.get_button("records_button")->press();
+         static_cast<RecordsPopup*>(m.get_popup("records_popup"))->show_run(1);
+       }},
       {"settings_audio", "settings_popup",
        [](MenuScreen& m) {
          m.get_button("settings_button")->press();
