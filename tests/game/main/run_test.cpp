@@ -108,7 +108,7 @@ TEST_F(RunTest, TheBotSpendsItsPointsOnTheUpgradeScreenWithKeys) {
   EXPECT_EQ(light_ball->data->level(), 3);
 }
 
-TEST_F(RunTest, ADeathAddsTheRunToTheHistoryWhichANewGameInTheSlotKeeps) {
+TEST_F(RunTest, EachDeathAddsTheRunToTheHistoryWhichANewGameInTheSlotKeeps) {
   GameRun run(tree, options({"--difficulty", "hard", "--bot", "kite"}), false);
   std::string error;
   ASSERT_TRUE(run.start(error)) << error;
@@ -141,6 +141,28 @@ TEST_F(RunTest, ADeathAddsTheRunToTheHistoryWhichANewGameInTheSlotKeeps) {
   RunHistory after;
   ASSERT_EQ(after.load(), RunHistory::LoadState::LOADED);
   EXPECT_EQ(after.runs(), history.runs());
+
+  // A longer second run on the same difficulty beats the first one's time and says so.
+  const RunBests first = history.bests(int(DIFFICULTIES::HARD));
+  GameRun again(tree, options({"--difficulty", "hard", "--bot", "kite"}), false);
+  ASSERT_TRUE(again.start(error)) << error;
+  ASSERT_TRUE(play(again, 60 * 30, [&] { return global().time_ellapsed > first.time; }));
+  dynamic_cast<Player*>(global().player.get())->die();
+  tree.step(engine::SceneTree::PHYSICS_DELTA);
+  engine::set_user_data_dir_override(dir.path());
+  RunHistory both;
+  ASSERT_EQ(both.load(), RunHistory::LoadState::LOADED);
+  ASSERT_EQ(both.runs().size(), 2u);
+  EXPECT_EQ(both.runs()[0], global().last_run);
+  EXPECT_EQ(both.runs()[1], entry);
+  EXPECT_EQ(both.runs()[0]["time"], global().time_ellapsed);
+  const engine::Value& beaten = both.runs()[0]["new_bests"];
+  EXPECT_NE(std::find(beaten.begin(), beaten.end(), engine::Value("time")), beaten.end());
+  const RunBests now = both.bests(int(DIFFICULTIES::HARD));
+  EXPECT_EQ(now.time, global().time_ellapsed);
+  EXPECT_EQ(now.wave, std::max(first.wave, wave_index()));
+  EXPECT_EQ(now.kills, std::max(first.kills, global().kills));
+  EXPECT_EQ(now.runs, 2);
 }
 
 TEST_F(RunTest, ContinuingAnEmptySlotIsRefused) {
