@@ -34,6 +34,8 @@ class BookButton : public engine::ui::BaseButton {
 
   // A translation key; the label shows its translation and the size fits again.
   void set_text_label(std::string key);
+  // Translates the label again and fits the size to it (a new language or font).
+  void refresh_text();
   const std::string& get_text_label() const { return text_label_; }
   void set_icon_texture(std::shared_ptr<const engine::Texture> texture);
   // The background picture (a nine-patch frame), tinted `bg_color`.
@@ -80,7 +82,6 @@ class BookButton : public engine::ui::BaseButton {
   void _resized() override;
 
  private:
-  void refresh_text();
   void fit_size();
   void update_look();
   void build_pulse();

@@ -12,6 +12,7 @@
 #include "src/core/settings.h"
 #include "src/core/sfx.h"
 #include "src/hud/ui_fonts.h"
+#include "src/popup/pause_popup/leave_run_popup.h"
 #include "src/popup/pause_popup/run_exit.h"
 
 namespace game {
@@ -66,6 +67,11 @@ DeadPopup::DeadPopup() : FramedScreen("dead_popup", "GAME_OVER", false) {
   best_label_->autowrap = true;
   spell_label_ = add_heading(*right_container_, "spell_label", "SPELLS");
   spell_container_ = column(*right_container_, "spell_container", 0);
+  // Under the spells, the shorter column.
+  continue_note_ = right_container_->add_child(std::make_unique<Label>("continue_note"));
+  continue_note_->mouse_filter = MouseFilter::IGNORE;
+  continue_note_->autowrap = true;
+  continue_note_->add_color_override("font_color", HEADING_COLOR);
   charts_ = get_body()->add_child(std::make_unique<RunCharts>());
 
   add_button("continue_button", "CONTINUE")->pressed.connect(this, &DeadPopup::_on_continue_button_pressed);
@@ -115,6 +121,10 @@ void DeadPopup::open() {
   fill_items();
   for (Label* heading : {best_label_, item_label_, spell_label_}) heading->add_font_override(label_font);
   item_label_->set_text(engine::tr("ITEMS"));
+  // Continue goes back to the start of the saved wave: the note says which, so that what
+  // was won since then is not lost by surprise.
+  continue_note_->add_font_override(label_font);
+  continue_note_->set_text(Formatter::fill("CONTINUE_NOTE", {{"wave", LeaveRunPopup::saved_wave()}}));
   spell_label_->set_text(engine::tr("SPELLS"));
   // The charts come from the run's history entry; a run the history could not take has none.
   charts_button_->set_visible(global().last_run.is_object());

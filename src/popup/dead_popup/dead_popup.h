@@ -6,8 +6,8 @@
 // the items held. When the run beat a best of its difficulty (wave, time or kills), a
 // line above says so, with a fanfare the first time it is shown. The charts button
 // swaps the figures for the run's charts and back. The game stays paused until a button leaves the run:
-// continue goes on from the slot's last completed wave, restart begins a new run in the same slot, menu goes
-// back to the menu screen.
+// continue goes on from the slot's last completed wave (a note names it), restart begins a new run in the
+// same slot, menu goes back to the menu screen.
 
 #include <memory>
 #include <string>
@@ -47,6 +47,7 @@ class DeadPopup : public FramedScreen, public HudScreen {
   engine::ui::Label* get_best_label() const { return best_label_; }
   RunCharts* get_charts() const { return charts_; }
   engine::ui::HSeparator* get_item_separator() const { return h_separator_2_; }
+  engine::ui::Label* get_continue_note() const { return continue_note_; }
   // The name and the value of a row of one of the parts; empty when there is no such row.
   static std::pair<std::string, std::string> row_texts(const engine::ui::VBoxContainer& part, size_t row);
 
@@ -76,6 +77,7 @@ class DeadPopup : public FramedScreen, public HudScreen {
   engine::ui::VBoxContainer* spell_container_;
   RunCharts* charts_;
   BookButton* charts_button_;
+  engine::ui::Label* continue_note_;
 };
 
 }  // namespace game

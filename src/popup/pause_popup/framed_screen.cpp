@@ -117,7 +117,7 @@ void FramedScreen::apply_language() {
   fit_title();
   // The buttons measure their texts again in the new font.
   for (size_t i = 0; i < button_container_->get_child_count(); ++i) {
-    if (BookButton* button = get_button(int(i))) button->set_text_label(button->get_text_label());
+    if (BookButton* button = get_button(int(i))) button->refresh_text();
   }
   _apply_language();
 }

@@ -8,6 +8,7 @@
 #include "src/core/services.h"
 #include "src/hud/stand_in_screen.h"
 #include "src/popup/help_popup/help_popup.h"
+#include "src/popup/pause_popup/leave_run_popup.h"
 #include "src/popup/pause_popup/run_exit.h"
 #include "src/popup/pause_popup/screen_sound.h"
 
@@ -40,6 +41,8 @@ PausePopup::PausePopup() : FramedScreen("pause_popup", "PAUSED", true) {
   add_child_node(std::move(settings));
   settings_popup_->hidden.connect(this, &PausePopup::_on_settings_popup_hidden);
   help_popup_ = add_child(std::make_unique<HelpPopup>());
+  leave_run_popup_ = add_child(std::make_unique<LeaveRunPopup>());
+  leave_run_popup_->on_leave = [this] { leave_run(); };
 }
 
 void PausePopup::_ready() {
@@ -73,6 +76,10 @@ void PausePopup::_visibility_changed() {
 }
 
 void PausePopup::_on_menu_button_pressed() {
+  leave_run_popup_->open();
+}
+
+void PausePopup::leave_run() {
   global().set_paused(false);
   run_exit::restore_music_mute();
   run_exit::to_menu();

@@ -3,7 +3,8 @@
 // music muted. Resume (or "ui_cancel", or the "pause" action again) hides it, which
 // ends the pause and gives the music its mute back from the settings; the settings
 // and help screens open over it, and the game stays paused and muted while they are
-// open; menu leaves the run for the menu screen.
+// open; menu asks whether to leave the run (what was won since the last saved wave is
+// lost) and, if so, leaves it for the menu screen.
 
 #include "engine/audio/audio_player.h"
 #include "engine/input/input_event.h"
@@ -13,6 +14,7 @@
 namespace game {
 
 class HelpPopup;
+class LeaveRunPopup;
 
 class PausePopup : public FramedScreen, public HudScreen {
  public:
@@ -36,6 +38,7 @@ class PausePopup : public FramedScreen, public HudScreen {
   // The settings screen (a stand-in until its scene is registered).
   engine::ui::Control* get_settings_popup() const { return settings_popup_; }
   HelpPopup* get_help_popup() const { return help_popup_; }
+  LeaveRunPopup* get_leave_run_popup() const { return leave_run_popup_; }
 
  protected:
   void _ready() override;
@@ -45,9 +48,11 @@ class PausePopup : public FramedScreen, public HudScreen {
  private:
   void _on_settings_popup_hidden();
   void _on_unhandled_input(const engine::InputEvent& event);
+  void leave_run();
 
   engine::ui::Control* settings_popup_;
   HelpPopup* help_popup_;
+  LeaveRunPopup* leave_run_popup_;
   engine::AudioPlayer* sfx_open_;
   engine::AudioPlayer* sfx_close_;
   engine::ScopedConnection input_connection_;

@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio_player.h"
 #include "engine/i18n/translation.h"
+#include "src/classes/formatter.h"
 #include "src/core/database.h"
 #include "src/core/persistent.h"
 #include "src/core/run_history.h"
@@ -55,6 +56,13 @@ TEST_F(DeadPopupTest, TheSummaryShowsTheRunsFiguresAndTheDeathsOnceThereWereSeve
       {engine::tr("WAVES_COMPLETED"), "3"}, {engine::tr("DAMAGE_TAKEN"), "1.234"},
   };
   EXPECT_EQ(rows(*dead->get_summary_container()), want);
+
+  // Continue goes back to the start of the saved wave; the note names it.
+  persistent().set_data("game.wave_index", 3);
+  dead->open();
+  EXPECT_EQ(dead->get_continue_note()->get_text(),
+            Formatter::fill("CONTINUE_NOTE", engine::Value{{"wave", 4}}));
+  EXPECT_NE(dead->get_continue_note()->get_text().find('4'), std::string::npos);
 
   // A continued run that ends again counts both deaths; opening again builds anew.
   g.log_data["player_deaths"] = 2;

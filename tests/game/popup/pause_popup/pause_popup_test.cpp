@@ -6,8 +6,11 @@
 #include <functional>
 
 #include "engine/ui/gui.h"
+#include "src/classes/formatter.h"
+#include "src/core/persistent.h"
 #include "src/core/settings.h"
 #include "src/popup/help_popup/help_popup.h"
+#include "src/popup/pause_popup/leave_run_popup.h"
 #include "tests/game/popup/pause_popup/popup_fixture.h"
 
 namespace game::test {
@@ -21,6 +24,12 @@ class ShownSettings : public engine::ui::Popup, public HudScreen {
 
 class PausePopupTest : public PopupFixture {
  protected:
+  // The menu button, then the confirmation's leave.
+  static void leave(PausePopup* pause) {
+    pause->_on_menu_button_pressed();
+    ASSERT_TRUE(pause->get_leave_run_popup()->is_visible_in_tree());
+    pause->get_leave_run_popup()->_on_leave_button_pressed();
+  }
   PausePopup* open_pause() {
     hud()->_on_pause_button_pressed();
     step();  // it shows one frame later
@@ -44,7 +53,7 @@ TEST_F(PausePopupTest, ClosingGivesTheMusicItsMuteFromTheSettings) {
       EXPECT_TRUE(tree.is_paused());
       EXPECT_TRUE(music_muted()) << c.music_volume;
       if (by_menu) {
-        pause->_on_menu_button_pressed();
+        leave(pause);
       } else {
         pause->_on_resume_button_pressed();
         EXPECT_FALSE(pause->is_visible_in_tree());
@@ -135,16 +144,35 @@ TEST_F(PausePopupTest, MenuGoesToTheMenuScreenOrPlaysAgainWithoutOne) {
     SceneSwap missing(Global::menu_screen_scene, {});
     start_run();
     const int before = runs_made;
-    open_pause()->_on_menu_button_pressed();
+    leave(open_pause());
     step();
     EXPECT_EQ(runs_made, before + 1);
     EXPECT_EQ(tree.get_current_scene()->get_name(), "main");
   }
   SceneSwap menu(Global::menu_screen_scene, [] { return std::make_unique<engine::Node>("menu_screen"); });
   start_run();
-  open_pause()->_on_menu_button_pressed();
+  leave(open_pause());
   step();
   EXPECT_EQ(tree.get_current_scene()->get_name(), "menu_screen");
+}
+
+TEST_F(PausePopupTest, MenuAsksFirstAndSaysWhichSavedWaveTheRunGoesBackTo) {
+  SceneSwap menu(Global::menu_screen_scene, [] { return std::make_unique<engine::Node>("menu_screen"); });
+  start_run();
+  persistent().set_data("game.wave_index", 3);
+  PausePopup* pause = open_pause();
+  pause->_on_menu_button_pressed();
+  LeaveRunPopup* ask = pause->get_leave_run_popup();
+  ASSERT_TRUE(ask->is_visible_in_tree());
+  EXPECT_TRUE(ask->get_button(0)->has_focus()) << "staying is the safe answer";
+  EXPECT_NE(ask->get_text()->get_text().find('4'), std::string::npos) << ask->get_text()->get_text();
+  EXPECT_EQ(ask->get_text()->get_text(), Formatter::fill("LEAVE_RUN_TEXT", engine::Value{{"wave", 4}}));
+  // Staying keeps the run paused under the pause screen.
+  press_key(SDLK_ESCAPE);
+  EXPECT_FALSE(ask->is_visible_in_tree());
+  EXPECT_TRUE(pause->is_visible_in_tree());
+  EXPECT_TRUE(tree.is_paused());
+  EXPECT_EQ(tree.get_current_scene()->get_name(), "main");
 }
 
 // A run stops as if the player pressed pause when the window loses the focus (an
