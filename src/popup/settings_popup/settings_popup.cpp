@@ -1,5 +1,6 @@
 #include "src/popup/settings_popup/settings_popup.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/scene_registry.h"
@@ -187,6 +188,19 @@ void SettingsPopup::apply_language() {
   title_->set_text(engine::tr("SETTINGS"));
   title_->add_font_override(ui_font(UiFontSize::TITLE, settings().get_language()));
   for (const auto& [label, key] : captions_) label->set_text(engine::tr(key));
+  fit_tabs();
+}
+
+void SettingsPopup::fit_tabs() {
+  // Every tab takes the room of the largest, so that the panel, and the tab row on it,
+  // stays in place from tab to tab.
+  engine::Vec2 largest;
+  for (Control* container : tab_containers_) {
+    container->custom_minimum_size = {};
+    const engine::Vec2 size = container->get_combined_minimum_size();
+    largest = {std::max(largest.x, size.x), std::max(largest.y, size.y)};
+  }
+  for (Control* container : tab_containers_) container->custom_minimum_size = largest;
 }
 
 void SettingsPopup::open() {
@@ -200,6 +214,7 @@ void SettingsPopup::_set_active_tab(TABS tab) {
   current_tab = tab;
   for (Control* container : tab_containers_) container->hide();
   if (tab == CONTROLLER) build_joypad_list();
+  fit_tabs();
   for (int i = 0; i < TAB_COUNT; ++i)
     tab_buttons_[size_t(i)]->set_bg_color(i == tab ? tab_active_color : tab_color);
   tab_containers_[tab]->show();

@@ -84,6 +84,7 @@ class SettingsPopup : public engine::ui::Popup, public HudScreen {
   void build_layout();
   void apply_language();
   void build_joypad_list();
+  void fit_tabs();
   // The tab's first control takes the focus; its last one and back lead to each other.
   void focus_tab(TABS tab);
   void _on_joy_connection_changed(const engine::JoypadInfo& joypad, bool connected);

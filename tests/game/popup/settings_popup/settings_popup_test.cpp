@@ -3,6 +3,8 @@
 #include <SDL_keycode.h>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/core/scene_registry.h"
 #include "engine/i18n/translation.h"
 #include "engine/input/input.h"
@@ -129,6 +131,23 @@ TEST_F(SettingsPopupTest, NextAndPreviousSwitchTabsWithoutWrappingRound) {
   EXPECT_EQ(popup->current_tab, SettingsPopup::AUDIO);
   EXPECT_EQ(popup->get_tab_button(SettingsPopup::AUDIO)->get_bg_color(), popup->tab_active_color);
   EXPECT_EQ(popup->get_tab_button(SettingsPopup::GENERAL)->get_bg_color(), popup->tab_color);
+}
+
+TEST_F(SettingsPopupTest, TheTabsStayInPlaceFromTabToTab) {
+  SettingsPopup* popup = start_popup();
+  for (const engine::Vec2 screen : {engine::Vec2{480.0f, 270.0f}, engine::Vec2{270.0f, 480.0f}}) {
+    gui->set_screen_size(screen);
+    std::optional<engine::Rect2> first;
+    for (int tab :
+         {SettingsPopup::GENERAL, SettingsPopup::AUDIO, SettingsPopup::CONTROLLER, SettingsPopup::GENERAL}) {
+      popup->get_tab_button(SettingsPopup::TABS(tab))->press();
+      step();
+      gui->update_layout();
+      const engine::Rect2 at = popup->get_tab_button(SettingsPopup::GENERAL)->get_global_rect();
+      if (!first) first = at;
+      EXPECT_EQ(at, *first) << "tab " << tab << " at " << screen.x << "x" << screen.y;
+    }
+  }
 }
 
 TEST_F(SettingsPopupTest, TheJoypadListShowsMappedPadsAsTheyConnect) {
