@@ -1,16 +1,19 @@
 // The four strike and area spells at their top level in the strike arena, among 200
 // standing targets packed into one screen (the densest chains and bursts).
 // `strike_spells/simulate` times one frame of it (per-frame updates and one physics
-// tick); `strike_spells/chaos` the same with every cooldown at 0, as while the ultimate
-// absolute chaos runs (volleys back to back); `strike_spells/without_spells` the same
-// crowd with no spell, so the difference is what the spells cost. Goal: the spells well
-// under 1 ms a frame on one core.
+// tick); `strike_spells/chaos` the same with every cooldown and every shot spacing held
+// at 0, so each caster shoots every frame and the arena fills with a hundred or more
+// arcs, bolts, crystals, mines and explosions (denser than absolute chaos, which only
+// drops the cooldowns); `strike_spells/without_spells` the same crowd with no spell, so
+// the difference is what the spells cost. `spell_nodes` counts them, on average. Goal:
+// the spells well under 1 ms a frame on one core.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "engine/core/random.h"
 #include "engine/core/scene_registry.h"
@@ -54,10 +57,7 @@ class StrikeArena {
     step(1);
     for (const char* spell : SPELLS) {
       if (spells == Spells::NONE) scene_->player->remove_spell(spell);
-      if (spells != Spells::NO_COOLDOWN) continue;
-      game::BaseCaster& caster = *scene_->player->get_spell(spell);
-      caster.data->set("cooldown", 0);
-      caster.sync_stats_update();
+      if (spells == Spells::NO_COOLDOWN) casters_.push_back(scene_->player->get_spell(spell));
     }
     // Every spell through a few volleys, so nodes of each kind are out.
     step(600);
@@ -70,7 +70,16 @@ class StrikeArena {
   }
 
   void step(int frames = 1) {
-    for (int i = 0; i < frames; ++i) tree_.step(engine::SceneTree::PHYSICS_DELTA);
+    for (int i = 0; i < frames; ++i) {
+      // Held every frame: a change of the mage's stats would put them back.
+      for (const engine::Handle<game::BaseCaster>& held : casters_) {
+        if (game::BaseCaster* caster = held.get()) {
+          caster->cooldown = 0.0;
+          caster->attack_speed_time = 0.0;
+        }
+      }
+      tree_.step(engine::SceneTree::PHYSICS_DELTA);
+    }
   }
   // Arcs, bolts, crystals, mines, explosions: what the entity container holds beyond
   // the crowd, the arena's own targets and the mage.
@@ -81,6 +90,7 @@ class StrikeArena {
   engine::SceneTree tree_;
   std::unique_ptr<game::Services> services_;
   game::StrikeTestScene* scene_;
+  std::vector<engine::Handle<game::BaseCaster>> casters_;  // the ones held at no cooldown
 };
 
 void BM_StrikeSpells(benchmark::State& state, Spells spells) {
