@@ -3,8 +3,11 @@
 // The renderer walks the tree and calls `_draw` on visible items; `Canvas` is the
 // renderer's drawing interface (engine/render).
 
+#include <optional>
+
 #include "engine/core/node.h"
 #include "engine/math/color.h"
+#include "engine/math/rect2.h"
 #include "engine/math/transform2d.h"
 
 namespace engine {
@@ -39,6 +42,9 @@ class CanvasItem : public Node {
 
   // Draws this item alone (not its children) in its own space.
   virtual void _draw(Canvas& /*canvas*/) {}
+  // What `_draw` covers, in the item's own space, so that items out of view are left
+  // out; nothing when the item cannot tell, and it is always drawn.
+  virtual std::optional<Rect2> get_draw_rect() { return std::nullopt; }
 
   static const PropertyTable& class_properties();
   const PropertyTable& property_table() const override { return class_properties(); }

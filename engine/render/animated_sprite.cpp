@@ -93,11 +93,20 @@ void AnimatedSprite::_process(double delta) {
   }
 }
 
-void AnimatedSprite::_draw(Canvas& canvas) {
+const TextureRegion* AnimatedSprite::current_region() const {
   const SpriteFrames::Animation* a = current();
-  if (!a || a->frames.empty()) return;
+  if (!a || a->frames.empty()) return nullptr;
   const TextureRegion& region = a->frames[size_t(std::clamp(frame_, 0, int(a->frames.size()) - 1))];
-  if (region.texture) draw_frame(canvas, *region.texture, region.region);
+  return region.texture ? &region : nullptr;
+}
+
+void AnimatedSprite::_draw(Canvas& canvas) {
+  if (const TextureRegion* region = current_region()) draw_frame(canvas, *region->texture, region->region);
+}
+
+std::optional<Rect2> AnimatedSprite::get_draw_rect() {
+  const TextureRegion* region = current_region();
+  return region ? drawn_rect(region->region.size) : Rect2{};
 }
 
 }  // namespace engine

@@ -41,6 +41,7 @@ class AnimatedSprite : public SpriteBase {
   Signal<> frame_changed;
 
   void _draw(Canvas& canvas) override;
+  std::optional<Rect2> get_draw_rect() override;
 
   static const PropertyTable& class_properties();
   const PropertyTable& property_table() const override { return class_properties(); }
@@ -50,6 +51,8 @@ class AnimatedSprite : public SpriteBase {
 
  private:
   const SpriteFrames::Animation* current() const;
+  // The frame on show; null when there is none to draw.
+  const TextureRegion* current_region() const;
 
   std::string animation_ = "default";
   // The last lookup of `animation_`: good while the frames and their number of

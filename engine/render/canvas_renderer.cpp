@@ -36,8 +36,10 @@ void CanvasRenderer::collect(const Node& parent, const Inherited& from) {
       next.transform = from.transform * item->get_transform();
       next.modulate = from.modulate * item->modulate;
       next.z = item->z_as_relative ? from.z + item->z_index : item->z_index;
-      order_.push_back(sort_key(next.layer, next.z, entries_.size()));
-      entries_.push_back({item, next.transform, next.modulate * item->self_modulate, next.view});
+      if (in_view(*item, next.transform, next.view)) {
+        order_.push_back(sort_key(next.layer, next.z, entries_.size()));
+        entries_.push_back({item, next.transform, next.modulate * item->self_modulate, next.view});
+      }
       if (!node->get_children().empty()) collect(*node, next);
     } else if (node->get_children().empty()) {
       // Timers, stats and the like: nothing to draw below them.
@@ -58,6 +60,18 @@ void CanvasRenderer::collect(const Node& parent, const Inherited& from) {
       collect(*node, next);
     }
   }
+}
+
+bool CanvasRenderer::in_view(CanvasItem& item, const Transform2D& to_layer, uint32_t view) const {
+  const std::optional<Rect2> rect = item.get_draw_rect();
+  if (!rect) return true;
+  const Transform2D m = views_[view] * to_layer;
+  const Vec2 corner = m.xform(rect->position);
+  Rect2 bounds{corner, {}};
+  bounds = bounds.expand_to(m.xform(rect->position + Vec2{rect->size.x, 0.0f}));
+  bounds = bounds.expand_to(m.xform(rect->end()));
+  bounds = bounds.expand_to(m.xform(rect->position + Vec2{0.0f, rect->size.y}));
+  return bounds.intersects(output_rect_) && rect->size.x > 0.0f && rect->size.y > 0.0f;
 }
 
 void CanvasRenderer::sort_order() {
@@ -82,6 +96,7 @@ void CanvasRenderer::draw(const SceneTree& tree, Renderer& renderer) {
   order_.clear();
   views_.clear();
   output_scale_ = scaling(renderer.output_scale());
+  output_rect_ = {0.0f, 0.0f, float(renderer.output_size().width), float(renderer.output_size().height)};
   const Camera2D* camera = Camera2D::get_current(tree);
   views_.push_back(camera ? output_scale_ * camera->get_view_transform() : output_scale_);
   collect(*tree.get_root(), Inherited{});

@@ -1,14 +1,16 @@
 #pragma once
 // Draws a scene tree's canvas items: walks the tree once, carrying transforms, tints
 // and z indices down, skips hidden branches, orders the items by canvas layer, then
-// effective z index, then tree order, and calls each item's `_draw`. The world layer
-// is seen through the current camera; canvas layers are in screen space. Its lists
-// are reused, so a steady frame allocates nothing.
+// effective z index, then tree order, and calls each item's `_draw`. Items whose
+// draw rectangle lies wholly out of the output are left out (their children are not).
+// The world layer is seen through the current camera; canvas layers are in screen
+// space. Its lists are reused, so a steady frame allocates nothing.
 
 #include <cstdint>
 #include <vector>
 
 #include "engine/math/color.h"
+#include "engine/math/rect2.h"
 #include "engine/math/transform2d.h"
 
 namespace engine {
@@ -39,6 +41,7 @@ class CanvasRenderer {
   };
 
   void collect(const Node& parent, const Inherited& from);
+  bool in_view(CanvasItem& item, const Transform2D& to_layer, uint32_t view) const;
   // Sorts order_ by layer and z index, keeping tree order within each.
   void sort_order();
 
@@ -49,6 +52,7 @@ class CanvasRenderer {
   // Layer space to output pixels; 0 is the world.
   std::vector<Transform2D> views_;
   Transform2D output_scale_;
+  Rect2 output_rect_;
 };
 
 }  // namespace engine

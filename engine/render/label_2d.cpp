@@ -39,12 +39,21 @@ Vec2 Label2D::get_size() {
   return layout().size;
 }
 
+Vec2 Label2D::corner() {
+  // Whole pixels keep the glyphs crisp.
+  const TextLayout& l = layout();
+  return {std::round(-l.size.x * pivot.x), std::round(-l.size.y * pivot.y)};
+}
+
 void Label2D::_draw(Canvas& canvas) {
   if (!font || font->empty()) return;
-  const TextLayout& l = layout();
-  // Whole pixels keep the glyphs crisp.
-  const Vec2 corner{std::round(-l.size.x * pivot.x), std::round(-l.size.y * pivot.y)};
-  canvas.draw_text_layout(*font, l, corner);
+  canvas.draw_text_layout(*font, layout(), corner());
+}
+
+std::optional<Rect2> Label2D::get_draw_rect() {
+  if (!font || font->empty()) return Rect2{};
+  // Outlines and shadows of colour markup reach a pixel or two past the glyphs.
+  return Rect2{corner(), layout().size}.grow(2.0f);
 }
 
 }  // namespace engine

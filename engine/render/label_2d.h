@@ -26,12 +26,15 @@ class Label2D : public Node2D {
   Vec2 get_size();
 
   void _draw(Canvas& canvas) override;
+  std::optional<Rect2> get_draw_rect() override;
 
   static const PropertyTable& class_properties();
   const PropertyTable& property_table() const override { return class_properties(); }
 
  private:
   const TextLayout& layout();
+  // Where the text block's top-left corner sits.
+  Vec2 corner();
 
   TextLayout layout_;
   std::string laid_text_;

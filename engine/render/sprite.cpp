@@ -46,4 +46,8 @@ void Sprite::_draw(Canvas& canvas) {
   if (texture) draw_frame(canvas, *texture, get_source_rect());
 }
 
+std::optional<Rect2> Sprite::get_draw_rect() {
+  return texture ? drawn_rect(get_source_rect().size) : Rect2{};
+}
+
 }  // namespace engine

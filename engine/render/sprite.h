@@ -28,6 +28,7 @@ class Sprite : public SpriteBase {
   Rect2 get_rect() const { return frame_rect(get_source_rect().size); }
 
   void _draw(Canvas& canvas) override;
+  std::optional<Rect2> get_draw_rect() override;
 
   static const PropertyTable& class_properties();
   const PropertyTable& property_table() const override { return class_properties(); }

@@ -29,6 +29,8 @@ class SpriteBase : public Node2D {
  protected:
   // Where a frame of this size lies in the node's space.
   Rect2 frame_rect(Vec2 size) const;
+  // What a frame of this size covers, with the border look's pixel around it.
+  Rect2 drawn_rect(Vec2 size) const { return frame_rect(size).grow(1.0f); }
   // Draws `source` of `texture` with placement, mirroring and looks.
   void draw_frame(Canvas& canvas, const Texture& texture, Rect2 source) const;
 };

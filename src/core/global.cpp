@@ -25,6 +25,7 @@
 #include "src/core/settings.h"
 #include "src/core/slot_player.h"
 #include "src/core/toast_node.h"
+#include "src/effects/floating_text/floating_text_pool.h"
 
 namespace game {
 
@@ -45,7 +46,11 @@ void set_global_position(engine::Node& node, engine::Vec2 position) {
 
 Global::Global(engine::SceneTree& tree, Settings& settings, PlatformLink& platform,
                std::optional<uint64_t> seed)
-    : settings_changed(settings.settings_changed), tree_(tree), settings_(settings), platform_(platform) {
+    : settings_changed(settings.settings_changed),
+      tree_(tree),
+      settings_(settings),
+      platform_(platform),
+      floating_texts_(std::make_unique<FloatingTextPool>()) {
   // A seed given on the command line makes the run repeatable.
   if (seed) {
     engine::rng().set_seed(*seed);
@@ -202,16 +207,15 @@ void Global::add_toast_error(const std::string& text) {
 
 void Global::add_floating_text(const std::string& text, engine::Vec2 position, engine::Color color,
                                engine::Vec2 scale) {
-  if (!settings_.get_floating_text() || !game) return;
-  std::unique_ptr<engine::Node> made = engine::instantiate_scene("src/effects/floating_text/floating_text");
-  if (!made) return;
-  set_fields(*made, {{"text", text}, {"color", color}, {"scale", scale}, {"z_index", 999}});
-  engine::Node* placed = place_now(game, std::move(made));
-  set_global_position(*placed, position);
+  engine::Node* parent = game.get();
+  if (!settings_.get_floating_text() || !parent) return;
+  floating_texts_->show(*parent, text, color, position, scale);
 }
 
-void Global::add_damage_text(double amount, engine::Vec2 position, engine::Color color) {
-  add_floating_text(std::to_string(static_cast<long long>(std::llround(amount))), position, color);
+void Global::add_damage_text(double amount, engine::Vec2 position, engine::Color color, uint64_t target) {
+  engine::Node* parent = game.get();
+  if (!settings_.get_floating_text() || !parent) return;
+  floating_texts_->show_damage(*parent, amount, target, color, position);
 }
 
 void Global::add_miss_text(engine::Vec2 position, engine::Color color) {

@@ -34,6 +34,7 @@ class Stats;
 class TimedModifier;
 class ExplosionArea;
 class DataRecord;
+class FloatingTextPool;
 
 // The choices that outlive a change of scene.
 struct Session {
@@ -142,9 +143,11 @@ class Global : public engine::Object {
   void add_toast(const std::string& text, const engine::Value& options = nullptr);
   void add_toast_error(const std::string& text);
   // Child of `game` at once; nothing at all while the floating text setting is off.
+  // The texts are pooled and capped (FloatingTextPool).
   void add_floating_text(const std::string& text, engine::Vec2 position, engine::Color color,
                          engine::Vec2 scale = {1.0f, 1.0f});
-  void add_damage_text(double amount, engine::Vec2 position, engine::Color color);
+  // `target`, an object's id (0 for none): its hits within one frame show as one number.
+  void add_damage_text(double amount, engine::Vec2 position, engine::Color color, uint64_t target = 0);
   void add_miss_text(engine::Vec2 position, engine::Color color);
   void add_floor_hit_effect(engine::Vec2 position, double area, engine::Color color = engine::Color{});
   void add_hit_effect(engine::Vec2 position);
@@ -221,6 +224,7 @@ class Global : public engine::Object {
   engine::SceneTree& tree_;
   Settings& settings_;
   PlatformLink& platform_;
+  std::unique_ptr<FloatingTextPool> floating_texts_;
   std::vector<engine::ScopedConnection> connections_;
 };
 

@@ -49,7 +49,7 @@ void HurtBox::hitted(HitRecord& data) {
 }
 
 void HurtBox::damage_effect(double damage, engine::Vec2 position) {
-  global().add_damage_text(damage, position, damage_text_color);
+  global().add_damage_text(damage, position, damage_text_color, get_instance_id());
   sfx().add_hit();
   if (engine::SpriteBase* s = sprite.get()) {
     s->set_shader_param("add_color", true);

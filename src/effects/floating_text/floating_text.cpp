@@ -1,6 +1,6 @@
 #include "src/effects/floating_text/floating_text.h"
 
-#include <map>
+#include <algorithm>
 
 #include "engine/core/scene_registry.h"
 #include "engine/render/texture_store.h"
@@ -24,7 +24,9 @@ std::shared_ptr<const engine::FontStack> small_font() {
   return font;
 }
 
-constexpr engine::Vec2 kShrink{0.3f, 0.3f};
+constexpr float kShrink = 0.3f;
+constexpr double kGrowSeconds = 0.2;
+constexpr double kHoldUntil = 0.3;
 
 }  // namespace
 
@@ -37,32 +39,51 @@ const engine::PropertyTable& FloatingText::class_properties() {
 }
 
 FloatingText::FloatingText()
-    : engine::Node2D("floating_text"),
-      label_(add_child(std::make_unique<engine::Label2D>("label"))),
-      tween_(add_child(std::make_unique<engine::Tween>("tween"))) {
+    : engine::Node2D("floating_text"), label_(add_child(std::make_unique<engine::Label2D>("label"))) {
   label_->font = small_font();
   label_->pivot = {0.5f, 0.5f};
+  hide();
+  set_process(false);
 }
 
-void FloatingText::_ready() {
-  label_->text = text;
+void FloatingText::start(std::string_view shown, engine::Color shown_color, engine::Vec2 at,
+                         engine::Vec2 full_scale) {
+  set_text(shown);
+  color = shown_color;
   label_->options.color = color;
-  const engine::Vec2 full = scale;
-  const auto set_scale = [this](engine::Vec2 s) { scale = s; };
-  scale = full - kShrink;
-  tween_->tween_value<engine::Vec2>(set_scale, full - kShrink, full, 0.2)
-      .set_trans(engine::Trans::LINEAR)
-      .set_ease(engine::Ease::OUT);
-  tween_->tween_interval(0.1);
-  tween_->tween_value<engine::Vec2>(set_scale, full, full - kShrink, 0.3)
-      .set_trans(engine::Trans::LINEAR)
-      .set_ease(engine::Ease::OUT);
-  tween_->tween_callback([this] { queue_free(); });
-  tween_->play();
+  full_scale_ = full_scale;
+  age_ = 0.0;
+  set_global_position(at);
+  update_scale();
+  visible = true;
+  set_process(true);
+}
+
+void FloatingText::set_text(std::string_view shown) {
+  text = shown;
+  label_->text = text;
+}
+
+// Linear growth over 0.2 s, a hold until 0.3 s, linear shrinking until the end.
+void FloatingText::update_scale() {
+  float below = kShrink;
+  if (age_ < kGrowSeconds) {
+    below = kShrink * float(1.0 - age_ / kGrowSeconds);
+  } else if (age_ < kHoldUntil) {
+    below = 0.0f;
+  } else {
+    below = kShrink * float(std::min(1.0, (age_ - kHoldUntil) / (LIFETIME - kHoldUntil)));
+  }
+  scale = full_scale_ - engine::Vec2{below, below};
 }
 
 void FloatingText::_process(double delta) {
   position -= velocity * float(delta);
+  age_ += delta;
+  update_scale();
+  if (age_ < LIFETIME) return;
+  hide();
+  set_process(false);
 }
 
 }  // namespace game

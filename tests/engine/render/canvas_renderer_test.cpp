@@ -1,6 +1,7 @@
 #include "engine/render/canvas_renderer.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -134,6 +135,43 @@ TEST_F(CanvasRendererTest, CanvasLayersDrawInScreenSpaceAboveOrBelowTheWorld) {
   hud->visible = false;
   image = frame();
   EXPECT_EQ(pixel(image, 6, 6), RED);
+}
+
+// Notes its draws; it covers `rect` when it has one.
+class Bounded : public Node2D {
+ public:
+  Bounded(int id, std::optional<Rect2> rect, std::vector<int>& drawn)
+      : Node2D("bounded"), id_(id), rect_(rect), drawn_(drawn) {}
+  void _draw(Canvas& /*canvas*/) override { drawn_.push_back(id_); }
+  std::optional<Rect2> get_draw_rect() override { return rect_; }
+
+ private:
+  int id_;
+  std::optional<Rect2> rect_;
+  std::vector<int>& drawn_;
+};
+
+TEST_F(CanvasRendererTest, ItemsWhollyOutOfViewAreLeftOutButNotTheirChildren) {
+  auto* camera = root()->add_child(std::make_unique<Camera2D>("camera"));
+  camera->position = {132, 118};  // the view: (100, 100) to (164, 136)
+  camera->make_current();
+  std::vector<int> drawn;
+  auto add = [&](Node* parent, int id, Vec2 at, std::optional<Rect2> rect) {
+    auto* item = parent->add_child(std::make_unique<Bounded>(id, rect, drawn));
+    item->position = at;
+    return item;
+  };
+  const Rect2 box{-4, -4, 8, 8};
+  add(root(), 1, {120, 120}, box);
+  add(root(), 2, {97, 120}, box);  // reaches one pixel in
+  Node2D* far = add(root(), 3, {300, 120}, box);
+  add(far, 4, {-170, 0}, box);               // its child is in view
+  add(root(), 5, {300, 120}, std::nullopt);  // cannot tell: drawn
+  Node2D* grown = add(root(), 6, {175, 120}, box);
+  grown->scale = {4, 4};                // 16 px to the left of its centre
+  add(root(), 7, {120, 120}, Rect2{});  // draws nothing
+  frame();
+  EXPECT_EQ(drawn, (std::vector<int>{1, 2, 4, 5, 6}));
 }
 
 }  // namespace

@@ -62,7 +62,8 @@ class DamageBoxesTest : public GameFixture {
   std::vector<std::string> texts() {
     std::vector<std::string> out;
     for (const auto& child : global().game->get_children()) {
-      if (auto* t = dynamic_cast<FloatingText*>(child.get())) out.push_back(t->text);
+      auto* t = dynamic_cast<FloatingText*>(child.get());
+      if (t && t->is_showing()) out.push_back(t->text);
     }
     return out;
   }

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/render/texture_store.h"
 #include "src/core/global.h"
 #include "src/core/settings.h"
+#include "src/effects/floating_text/floating_text_pool.h"
 #include "tests/game/core/game_fixture.h"
 
 namespace game::test {
@@ -25,7 +29,7 @@ class FloatingTextTest : public GameFixture {
   }
 };
 
-TEST_F(FloatingTextTest, AMissGrowsHoldsShrinksRisesAndGoes) {
+TEST_F(FloatingTextTest, AMissGrowsHoldsShrinksRisesAndHides) {
   const engine::Color orange = *engine::Color::parse("#f79617");
   global().add_miss_text({100, 50}, orange);
   FloatingText* miss = only_text();
@@ -48,9 +52,15 @@ TEST_F(FloatingTextTest, AMissGrowsHoldsShrinksRisesAndGoes) {
     EXPECT_NEAR(miss->scale.y, s.scale, 0.02f) << s.frame;
   }
   EXPECT_NEAR(miss->position.y, 50 - 20 * 35 / 60.0f, 0.5f);
-  engine::Handle<FloatingText> gone = miss;
   step(2);
-  EXPECT_FALSE(gone);
+  EXPECT_FALSE(miss->is_showing());
+  EXPECT_FALSE(miss->is_processing());
+  // The next text takes it up again.
+  global().add_damage_text(3, {10, 10}, orange);
+  EXPECT_EQ(only_text(), miss);
+  EXPECT_TRUE(miss->is_showing());
+  EXPECT_EQ(miss->text, "3");
+  EXPECT_NEAR(miss->scale.x, 0.7f, 1e-6f);
 }
 
 TEST_F(FloatingTextTest, DamageShowsTheRoundedAmount) {
@@ -67,6 +77,53 @@ TEST_F(FloatingTextTest, DamageShowsTheRoundedAmount) {
     Global::node_remove_children(*global().game.get());
     step();
   }
+}
+
+std::vector<std::string> shown_texts() {
+  std::vector<std::string> out;
+  for (const auto& child : global().game->get_children()) {
+    auto* t = dynamic_cast<FloatingText*>(child.get());
+    if (t && t->is_showing()) out.push_back(t->text);
+  }
+  return out;
+}
+
+TEST_F(FloatingTextTest, HitsOnOneTargetInOneFrameShowAsOneNumber) {
+  const uint64_t skeleton = 11, bat = 12;
+  global().add_damage_text(5.6, {}, engine::Color{}, skeleton);
+  global().add_damage_text(7.2, {}, engine::Color{}, bat);
+  global().add_damage_text(7.2, {}, engine::Color{}, skeleton);
+  global().add_damage_text(4, {}, engine::Color{});  // no target: never merged
+  global().add_damage_text(4, {}, engine::Color{});
+  EXPECT_EQ(shown_texts(), (std::vector<std::string>{"13", "7", "4", "4"}));
+  step();
+  global().add_damage_text(1, {}, engine::Color{}, skeleton);
+  EXPECT_EQ(shown_texts(), (std::vector<std::string>{"13", "7", "4", "4", "1"}));
+}
+
+TEST_F(FloatingTextTest, PastTheCapTheOldestTextShowsTheNewest) {
+  const size_t cap = FloatingTextPool::CAPACITY;
+  auto text_at = [](size_t i) { return dynamic_cast<FloatingText*>(global().game->get_child(i))->text; };
+  for (size_t i = 0; i < cap; ++i) global().add_damage_text(double(i), {}, engine::Color{}, 100 + i);
+  step();
+  global().add_damage_text(1000, {}, engine::Color{}, 1);
+  ASSERT_EQ(global().game->get_child_count(), cap);
+  EXPECT_EQ(text_at(0), "1000");
+  EXPECT_EQ(text_at(1), "1");
+
+  // Within one frame: the text taken back from target 100 merges no more of its hits.
+  step();
+  for (size_t i = 0; i <= cap; ++i) global().add_damage_text(1, {}, engine::Color{}, 100 + i);
+  global().add_damage_text(5, {}, engine::Color{}, 100);
+  global().add_damage_text(2, {}, engine::Color{}, 100 + cap);
+  EXPECT_EQ(text_at(1), "3");  // 100 + cap
+  EXPECT_EQ(text_at(2), "5");  // 100 again
+
+  step(40);
+  EXPECT_TRUE(shown_texts().empty());
+  global().add_damage_text(2, {}, engine::Color{}, 1);
+  EXPECT_EQ(shown_texts(), std::vector<std::string>{"2"});
+  EXPECT_EQ(global().game->get_child_count(), cap);
 }
 
 TEST_F(FloatingTextTest, NothingShowsWhileTheSettingIsOff) {

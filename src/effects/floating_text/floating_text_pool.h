@@ -1,0 +1,46 @@
+#pragma once
+// The floating texts over the game scene: at most CAPACITY on show at once, made once
+// and reused. Every text lives 0.6 s, so taking them round the ring gives the one
+// shown longest ago: an idle one, or past the cap the oldest on show, which gives way
+// to the newest hit. Damage on one target within one frame shows as one number, the
+// sum of the hits.
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/math/color.h"
+#include "engine/math/vec2.h"
+#include "src/effects/floating_text/floating_text.h"
+
+namespace game {
+
+class FloatingTextPool {
+ public:
+  static constexpr size_t CAPACITY = 192;
+
+  // Shows `text` in `parent` (at `at`, global, and full scale `scale`).
+  FloatingText& show(engine::Node& parent, std::string_view text, engine::Color color, engine::Vec2 at,
+                     engine::Vec2 scale);
+  // Shows `amount` rounded to a whole number; `target` (an object's id, 0 for none)
+  // adds it to the number that target got earlier in the same frame.
+  void show_damage(engine::Node& parent, double amount, uint64_t target, engine::Color color,
+                   engine::Vec2 at);
+
+ private:
+  FloatingText& take(engine::Node& parent);
+
+  std::vector<engine::Handle<FloatingText>> ring_;
+  size_t next_ = 0;
+  // The damage numbers started in `frame_`, by target, for merging.
+  struct Merge {
+    uint64_t target;
+    engine::Handle<FloatingText> text;
+    double amount;
+  };
+  std::vector<Merge> merges_;
+  uint64_t frame_ = 0;
+};
+
+}  // namespace game
