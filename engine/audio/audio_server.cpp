@@ -97,11 +97,15 @@ bool AudioServer::mix_voice(Voice& v, float* out, size_t frames) const {
     const auto i0 = size_t(v.position);
     const size_t i1 = i0 + 1 < n ? i0 + 1 : (v.loop ? 0 : i0);
     const float t = float(v.position - double(i0));
-    for (int c = 0; c < MIX_CHANNELS; ++c) {
-      const float a = s[i0 * MIX_CHANNELS + c];
-      const float b = s[i1 * MIX_CHANNELS + c];
-      out[i * MIX_CHANNELS + c] += (a + (b - a) * t) * gain;
+    float a[MIX_CHANNELS], b[MIX_CHANNELS];
+    if (v.cursor) {
+      v.cursor->read(i0, a);
+      v.cursor->read(i1, b);
+    } else {
+      std::copy_n(s + i0 * MIX_CHANNELS, MIX_CHANNELS, a);
+      std::copy_n(s + i1 * MIX_CHANNELS, MIX_CHANNELS, b);
     }
+    for (int c = 0; c < MIX_CHANNELS; ++c) out[i * MIX_CHANNELS + c] += (a[c] + (b[c] - a[c]) * t) * gain;
     v.position += v.step;
   }
   return v.loop || v.position < double(n);
@@ -151,6 +155,12 @@ std::shared_ptr<const AudioStream> AudioServer::load_stream(const std::string& p
   return it->second;
 }
 
+std::shared_ptr<const AudioStream> AudioServer::load_streamed(const std::string& path) {
+  auto it = streamed_.find(path);
+  if (it == streamed_.end()) it = streamed_.emplace(path, AudioStream::open_streamed(path)).first;
+  return it->second;
+}
+
 VoiceId AudioServer::play(std::shared_ptr<const AudioStream> stream, VoiceParams params) {
   if (!stream || stream->frame_count() == 0) return 0;
   const bool has_owner = params.owner.is_valid();
@@ -164,6 +174,7 @@ VoiceId AudioServer::play(std::shared_ptr<const AudioStream> stream, VoiceParams
           has_owner,
           params.owner,
           std::move(params.on_finished)};
+  v.cursor = v.stream->make_cursor();
   voices_.push_back(std::move(v));
   return voices_.back().id;
 }

@@ -79,6 +79,8 @@ class AudioServer {
   // The stream decoded from `path`, loaded once; a failed load is logged once and
   // gives null every time after.
   std::shared_ptr<const AudioStream> load_stream(const std::string& path);
+  // The same for music, streamed (AudioStream::open_streamed).
+  std::shared_ptr<const AudioStream> load_streamed(const std::string& path);
 
   // 0 (nothing plays) for a null or empty stream.
   VoiceId play(std::shared_ptr<const AudioStream> stream, VoiceParams params = {});
@@ -110,6 +112,7 @@ class AudioServer {
     Handle<Node> owner;
     std::function<void()> on_finished;
     bool ended = false;
+    std::unique_ptr<StreamCursor> cursor{};  // for a streamed sound
   };
 
   Voice* find_voice(VoiceId id);
@@ -125,6 +128,7 @@ class AudioServer {
   std::vector<std::function<void()>> finished_;  // reused by mix
   std::vector<float> scratch_;
   std::map<std::string, std::shared_ptr<const AudioStream>, std::less<>> streams_;
+  std::map<std::string, std::shared_ptr<const AudioStream>, std::less<>> streamed_;
   std::unique_ptr<AudioDevice> device_;
   uint64_t mixed_frames_ = 0;
   double frames_due_ = 0.0;

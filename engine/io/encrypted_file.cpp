@@ -122,6 +122,13 @@ KeyCache& key_cache() {
 
 }  // namespace
 
+bool prepare_encryption_key(std::string_view pass) {
+  if (!sodium_ready()) return false;
+  unsigned char salt[kSaltSize];
+  Key key;
+  return key_cache().key_for_writing(pass, salt, key);
+}
+
 std::optional<std::string> encrypt_bytes(std::string_view plaintext, std::string_view pass) {
   if (!sodium_ready()) return std::nullopt;
   std::string out(kEncryptedHeaderSize + plaintext.size() + kEncryptedTagSize, '\0');

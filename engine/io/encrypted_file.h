@@ -28,6 +28,10 @@ bool write_encrypted(const std::filesystem::path& path, std::string_view plainte
 // missing file is not.
 std::optional<std::string> read_encrypted(const std::filesystem::path& path, std::string_view pass);
 
+// Derives the key that writes under `pass` now, unless it is at hand already, so that
+// the first write does not wait for it. False when it cannot be derived.
+bool prepare_encryption_key(std::string_view pass);
+
 // The same on bytes in memory.
 std::optional<std::string> encrypt_bytes(std::string_view plaintext, std::string_view pass);
 std::optional<std::string> decrypt_bytes(std::string_view data, std::string_view pass);

@@ -15,8 +15,9 @@ void play_looped_music(engine::AudioPlayer& player, const char* path) {
   engine::AudioServer* audio = engine::AudioServer::current();
   const Services* services = Services::current();
   if (!audio || !services) return;
-  // The server keeps what it decoded, so a reloaded scene starts at once.
-  player.set_stream(audio->load_stream((services->content_root() / path).string()));
+  // Streamed: decoded whole, a theme would stall the frame that starts it and hold
+  // tens of megabytes. The server keeps it open, so a reloaded scene starts at once.
+  player.set_stream(audio->load_streamed((services->content_root() / path).string()));
   player.set_loop(true);
   player.play();
 }

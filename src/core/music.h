@@ -9,8 +9,8 @@ namespace game {
 
 // A player on the "Music" bus, named "music_player", for the scene to add.
 std::unique_ptr<engine::AudioPlayer> make_music_player();
-// Starts the theme at `path` (under the content root) looping on `player`. Without a
-// sound device there is nothing to decode it for, and nothing happens.
+// Starts the theme at `path` (under the content root) looping on `player`; nothing
+// without a mixer.
 void play_looped_music(engine::AudioPlayer& player, const char* path);
 
 }  // namespace game

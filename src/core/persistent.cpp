@@ -18,6 +18,10 @@ std::string_view Persistent::default_pass_phrase() {
 
 Persistent::Persistent(std::string pass_phrase) : data(empty_data()), pass_phrase_(std::move(pass_phrase)) {}
 
+void Persistent::prepare_key() const {
+  engine::prepare_encryption_key(pass_phrase_);
+}
+
 engine::Value Persistent::empty_data() {
   return {{"version", 1}, {"slots", engine::Value::object()}};
 }

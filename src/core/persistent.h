@@ -25,6 +25,8 @@ class Persistent {
   int current_slot_index = 0;
 
   void set_current_slot(int index) { current_slot_index = index; }
+  // Derives the key saves are written with now (about 20 ms), before a run's frames.
+  void prepare_key() const;
   // The slot record, or null when the slot is not used.
   engine::Value get_slot_data(int index) const;
   void remove_slot(int index);

@@ -5,6 +5,7 @@
 #include "engine/core/scene_registry.h"
 #include "engine/io/json.h"
 #include "src/core/global.h"
+#include "src/core/persistent.h"
 #include "src/main/bot_player.h"
 #include "src/main/run_start.h"
 
@@ -31,6 +32,8 @@ GameRun::~GameRun() {
 }
 
 bool GameRun::start(std::string& error) {
+  // The first save would wait for its key in the middle of a run.
+  persistent().prepare_key();
   const std::string first_scene = !options_.scene.empty()   ? options_.scene
                                   : options_.asks_for_run() ? std::string()
                                                             : std::string(Global::menu_screen_scene);

@@ -46,6 +46,7 @@ void RunMonitor::end_frame() {
   ++frames_;
   total_ms_ += ms;
   worst_ms_ = std::max(worst_ms_, ms);
+  if (tree_.get_time() > 1.0) worst_after_first_second_ms_ = std::max(worst_after_first_second_ms_, ms);
   max_enemies_alive_ = std::max(max_enemies_alive_, int(tree_.get_nodes_in_group("enemies").size()));
 }
 
@@ -101,6 +102,7 @@ engine::Value RunMonitor::summary() const {
   line["difficulty"] = int(hub.session.difficulty);
   line["mean_frame_ms"] = frames_ ? total_ms_ / double(frames_) : 0.0;
   line["worst_frame_ms"] = worst_ms_;
+  line["worst_frame_ms_after_1s"] = worst_after_first_second_ms_;
   line["first_kill_seconds"] =
       first_kill_seconds_ ? engine::Value(*first_kill_seconds_) : engine::Value(nullptr);
   line["kills_at_60_seconds"] = kills_at_60_seconds_;

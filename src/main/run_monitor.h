@@ -23,10 +23,12 @@ class RunMonitor {
 
   // frames, seconds, wave_index, kills, level, coins, player_alive, enemies_alive,
   // max_enemies_alive, deaths, first_death_wave, first_death_seconds, difficulty, mean_frame_ms,
-  // worst_frame_ms; and on the play clock (seconds of unpaused play since the mage first
-  // appeared): first_kill_seconds, kills_at_60_seconds, level_seconds (when levels 2, 3,
-  // ... were reached), wave_end_seconds (when waves 1, 2, ... were cleared) and
-  // wave_seconds (how long each took from its start, or its restart after a death).
+  // worst_frame_ms, worst_frame_ms_after_1s (the worst once the first second of the run
+  // is over: the start's loading is out of it); and on the play clock (seconds of
+  // unpaused play since the mage first appeared): first_kill_seconds, kills_at_60_seconds,
+  // level_seconds (when levels 2, 3, ... were reached), wave_end_seconds (when waves 1,
+  // 2, ... were cleared) and wave_seconds (how long each took from its start, or its
+  // restart after a death).
   engine::Value summary() const;
 
  private:
@@ -48,6 +50,7 @@ class RunMonitor {
   int64_t frames_ = 0;
   double total_ms_ = 0.0;
   double worst_ms_ = 0.0;
+  double worst_after_first_second_ms_ = 0.0;
   int max_enemies_alive_ = 0;
   // The wave (numbered from 1) in which the player first died, and when.
   std::optional<int> first_death_wave_;
