@@ -18,7 +18,8 @@ namespace game {
 
 class FloatingTextPool {
  public:
-  static constexpr size_t CAPACITY = 192;
+  // Past a few dozen, numbers in a crowd only cover each other.
+  static constexpr size_t CAPACITY = 64;
 
   // Shows `text` in `parent` (at `at`, global, and full scale `scale`).
   FloatingText& show(engine::Node& parent, std::string_view text, engine::Color color, engine::Vec2 at,
