@@ -142,6 +142,7 @@ void BaseCaster::_fire(double delta) {
   if (reached(aspd_ellapsed, shot_delay()) && projectiles < volley_size() && _shoot()) {
     aspd_ellapsed = 0.0;
     ++projectiles;
+    if (data && data->text("type") == "AUTOCAST") sfx().add_cast(id);
   }
   aspd_ellapsed += delta;
   if (projectiles >= volley_size()) reset_volley();

@@ -22,7 +22,21 @@ constexpr NamedSound kSounds[] = {
     {"button_pressed", "sfx_button_pressed.wav"},
     {"ultimate_on", "ultimate_on.wav"},
     {"new_best", "sfx_new_best.wav"},
+    {"cast_light_ball", "casts/light_ball.wav"},
+    {"cast_fire_ball", "casts/fire_ball.wav"},
+    {"cast_ice_ball", "casts/ice_ball.wav"},
+    {"cast_cold_bolt", "casts/cold_bolt.wav"},
+    {"cast_arc_lightning", "casts/arc_lightning.wav"},
+    {"cast_lightning_bolt", "casts/lightning_bolt.wav"},
+    {"cast_crystal_rain", "casts/crystal_rain.wav"},
+    {"cast_proximity_mines", "casts/proximity_mines.wav"},
+    {"cast_shield", "casts/shield.wav"},
+    {"cast_spiral_ball", "casts/spiral_ball.wav"},
 };
+
+// Casts come often and under the hits: well below the other sounds.
+constexpr float CAST_VOLUME_DB = -12.0f;
+constexpr int CAST_INSTANCES = 2;
 
 float random_pitch_scale() {
   return float(engine::rng().randf_range(0.7, 1.0));
@@ -81,6 +95,13 @@ void SFX::add_ultimate_on() {
   play_now("ultimate_on", true);
 }
 
+void SFX::add_cast(std::string_view spell_id) {
+  add_to_queue({.id = "cast_" + std::string(spell_id),
+                .size = CAST_INSTANCES,
+                .random_pitch = true,
+                .volume_db = CAST_VOLUME_DB});
+}
+
 void SFX::add_to_queue(Entry entry) {
   queue_.push_back(std::move(entry));
 }
@@ -95,6 +116,7 @@ SoundEffect* SFX::make_instance(const Entry& entry,
                                 const std::shared_ptr<const engine::AudioStream>& stream) {
   auto* node =
       add_child(std::make_unique<SoundEffect>(stream, entry.random_pitch ? random_pitch_scale() : 1.0f));
+  node->set_volume_db(entry.volume_db);
   if (entry.once || entry.one || entry.size > 0) {
     node->finished.connect(this, [this, id = entry.id] { _on_instance_finished(id); });
   }

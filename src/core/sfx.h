@@ -30,6 +30,7 @@ class SFX : public engine::Node {
     int size = 0;
     // Pitch scale drawn from 0.7 .. 1.
     bool random_pitch = false;
+    float volume_db = 0.0f;
   };
 
   // Loads the named sounds from `sounds_dir` (a sound that fails to load is logged and
@@ -44,6 +45,9 @@ class SFX : public engine::Node {
   void add_button_focus();
   void add_button_pressed();
   void add_ultimate_on();
+  // An autocast spell (its short id) let a shot go: its own short, quiet cast sound,
+  // at most two at once, so that a crowd of casts stays pleasant.
+  void add_cast(std::string_view spell_id);
 
   void add_to_queue(Entry entry);
   // Installs a sound under its id ("hit" is held as "hit_sfx").

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "engine/audio/audio_server.h"
 #include "engine/core/log.h"
 #include "tests/game/core/game_fixture.h"
@@ -59,6 +62,38 @@ TEST_F(SfxTest, KindsAreLimitedEachOnTheirOwn) {
   EXPECT_EQ(playing("hit").size(), 3u);
   EXPECT_EQ(playing("coin").size(), 3u);
   EXPECT_EQ(playing("explosion_short").size(), 3u);
+}
+
+TEST_F(SfxTest, CastsPlayTheirSpellsOwnQuietSoundTwoAtMost) {
+  for (const char* id : {"cast_light_ball", "cast_fire_ball"}) {
+    streams[id] = std::make_shared<engine::AudioStream>(std::vector<float>(engine::MIX_RATE, 0.1f));
+    sfx().set_sound(id, streams[id]);
+  }
+  for (int i = 0; i < 6; ++i) sfx().add_cast("light_ball");
+  sfx().add_cast("fire_ball");
+  sfx().add_cast("no_such_spell");
+  step();
+  ASSERT_EQ(playing("cast_light_ball").size(), 2u);
+  ASSERT_EQ(playing("cast_fire_ball").size(), 1u);
+  EXPECT_LT(playing("cast_light_ball")[0]->get_volume_db(), -6.0f);
+  EXPECT_EQ(playing("hit").size(), 0u);
+}
+
+TEST_F(SfxTest, EveryAutocastSpellShipsACastSoundOfItsOwn) {
+  int spells = 0;
+  const std::filesystem::path root(GAME_SOURCE_DIR);
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(root / "src" / "spells")) {
+    if (entry.path().extension() != ".json") continue;
+    std::ifstream in(entry.path());
+    const engine::Value record = engine::Value::parse(in, nullptr, false);
+    if (!record.is_object() || record.value("type", "") != "AUTOCAST") continue;
+    const std::string id = record.value("id", "").substr(std::string("spell_").size());
+    const std::filesystem::path sound = root / "assets" / "sounds" / "casts" / (id + ".wav");
+    ASSERT_TRUE(std::filesystem::exists(sound)) << id;
+    ASSERT_NE(engine::AudioStream::load(sound.string()), nullptr) << id;
+    ++spells;
+  }
+  EXPECT_GE(spells, 3);
 }
 
 TEST_F(SfxTest, ASecondPowerupRestartsTheOneThatPlays) {
