@@ -29,7 +29,8 @@ SceneTree* SceneTree::current() {
 }
 
 void SceneTree::step(double frame_delta) {
-  const double delta = frame_delta * time_scale_;
+  frame_delta_ = frame_length_source_ ? frame_length_source_(frame_delta) : frame_delta;
+  const double delta = frame_delta_ * time_scale_;
   frame_started.emit();
 
   process_timers(delta);

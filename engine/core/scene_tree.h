@@ -44,6 +44,13 @@ class SceneTree {
   Node* get_root() const { return root_.get(); }
 
   void step(double frame_delta);
+  // The length of the frame being stepped (or stepped last), before the time scale.
+  double get_frame_delta() const { return frame_delta_; }
+  // Replaces the length the loop gives each frame (a replay's recorded lengths); an empty
+  // function gives the loop's own back.
+  void set_frame_length_source(std::function<double(double)> source) {
+    frame_length_source_ = std::move(source);
+  }
 
   uint64_t get_frame() const { return frame_; }
   uint64_t get_physics_frame() const { return physics_frame_; }
@@ -127,8 +134,10 @@ class SceneTree {
   std::vector<Handle<Node>> free_parents_;
   std::vector<std::unique_ptr<Node>> graveyard_;
 
+  std::function<double(double)> frame_length_source_;
   uint64_t frame_ = 0;
   uint64_t physics_frame_ = 0;
+  double frame_delta_ = 0.0;
   double time_ = 0.0;
   double physics_accumulator_ = 0.0;
   double time_scale_ = 1.0;

@@ -50,7 +50,12 @@ void Input::begin_frame() {
   handling_.clear();
 }
 
+void Input::release_all() {
+  state_ = InputDeviceState{};
+}
+
 void Input::handle_sdl_event(const SDL_Event& event) {
+  if (platform_events_ignored_) return;
   if (auto translated = translator_.translate(event)) queue_.push_back(std::move(*translated));
 }
 
@@ -62,6 +67,7 @@ void Input::push_event(const InputEvent& event) {
 }
 
 void Input::handle(InputEvent& event) {
+  event_taken.emit(event);
   switch (event.type) {
     case InputEventType::JOYPAD_CONNECTION:
       handle_connection(event);

@@ -60,6 +60,12 @@ class Input {
   bool open_joypads();
   // The window driver's entry: every SDL event goes here.
   void handle_sdl_event(const SDL_Event& event);
+  // While set, the platform's events are dropped and only pushed ones count (a replay
+  // plays the recorded input; the player's own would take it out of step).
+  void set_platform_events_ignored(bool ignored) { platform_events_ignored_ = ignored; }
+  bool platform_events_ignored() const { return platform_events_ignored_; }
+  // Drops the events not yet handled.
+  void drop_queued_events() { queue_.clear(); }
   // Queues an event exactly as if the platform had sent it.
   void push_event(const InputEvent& event);
   // The logical screen's size in pixels (touch positions come in 0..1 of it); a
@@ -67,6 +73,10 @@ class Input {
   void set_screen_size(Vec2 size) { translator_.set_screen_size(size); }
   // Screen to world, from the current camera: fills `InputEvent::world_position`.
   void set_screen_to_world(const Transform2D& transform) { screen_to_world_ = transform; }
+
+  // Forgets everything held (keys, buttons, axes), without events: a replayed run
+  // starts from nothing held, as its recording did.
+  void release_all();
 
   InputMap& get_input_map() { return map_; }
   const InputMap& get_input_map() const { return map_; }
@@ -106,6 +116,9 @@ class Input {
   void set_cursor_visible(bool visible);
   bool is_cursor_visible() const { return cursor_visible_; }
 
+  // Every event as its frame takes it up, joypad connections included, before anything
+  // else sees it: what a replay records.
+  Signal<const InputEvent&> event_taken;
   Signal<const InputEvent&> input_event;
   Signal<const InputEvent&> gui_input;
   Signal<const InputEvent&> unhandled_input;
@@ -143,6 +156,7 @@ class Input {
   bool touch_first_;
   bool cursor_visible_ = true;
   bool owns_joypad_subsystem_ = false;
+  bool platform_events_ignored_ = false;
   Input* previous_current_;
 };
 

@@ -131,6 +131,7 @@ bool Persistent::load_data() {
 }
 
 bool Persistent::save_data() {
+  if (!file_writes_) return true;
   std::optional<std::string> sealed = engine::encrypt_bytes(engine::to_json_text(data), pass_phrase_);
   if (!sealed) {
     engine::log_error("Cannot save the game: " + file_path().string());

@@ -38,6 +38,9 @@ class Persistent {
 
   // False, logged, when the file could not be written; `data` keeps the new values.
   bool save_data();
+  // While off, `save_data` keeps the data in memory only: a replay's run must not
+  // overwrite the player's saves.
+  void set_file_writes(bool on) { file_writes_ = on; }
   // False, leaving `data` as it was, when there is no accepted save data.
   bool load_data();
 
@@ -55,6 +58,7 @@ class Persistent {
   // The bytes of the last file known to hold accepted save data, so that a save can keep
   // it as the backup without decrypting it again.
   std::string last_good_bytes_;
+  bool file_writes_ = true;
 };
 
 }  // namespace game

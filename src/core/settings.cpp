@@ -97,6 +97,7 @@ void Settings::set_setting(std::string_view category, std::string_view key, cons
 }
 
 bool Settings::save_settings() const {
+  if (!file_writes_) return true;
   engine::ConfigFile file;
   for (const SettingRow& row : setting_rows()) {
     const engine::Value v = get_setting(row.section, row.key);

@@ -31,6 +31,11 @@ class Settings {
   void set_setting(std::string_view category, std::string_view key, const engine::Value& value);
 
   bool save_settings() const;
+  // Every setting, section -> key -> value.
+  const engine::Value& get_all() const { return values_; }
+  // While off, `save_settings` leaves the file alone: a replay plays with the settings
+  // it recorded and the player's own come back afterwards.
+  void set_file_writes(bool on) { file_writes_ = on; }
   // False, keeping the values, when the file is missing or unreadable.
   bool load_settings();
 
@@ -67,6 +72,7 @@ class Settings {
 
   // section -> key -> value, in the order the settings file lists them.
   engine::Value values_;
+  bool file_writes_ = true;
 };
 
 }  // namespace game

@@ -2,7 +2,6 @@
 
 #include <SDL_keycode.h>
 
-#include "engine/core/random.h"
 #include "engine/core/scene_tree.h"
 #include "engine/input/input.h"
 #include "src/core/global.h"
@@ -47,6 +46,11 @@ std::array<bool, 4> BotPlayer::keys_for(engine::Vec2 direction) {
 }
 
 void BotPlayer::_process(double delta) {
+  if (accept_held_) {
+    accept_held_ = false;
+    if (engine::Input* input = engine::Input::current())
+      input->push_event(engine::InputEvent::key(SDLK_RETURN, false));
+  }
   if (mode_ == BotMode::KITE && shopper_.step(*get_tree())) {
     press({});
     return;
@@ -66,7 +70,7 @@ void BotPlayer::_process(double delta) {
   }
   if (stalled_ > STALL_SECONDS && wander_left_ <= 0.0) {
     wander_left_ = WANDER_SECONDS;
-    wander_ = engine::Vec2::from_angle(float(engine::rng().randf_range(0.0, 6.2831853)));
+    wander_ = engine::Vec2::from_angle(float(random_.randf_range(0.0, 6.2831853)));
     stalled_ = 0.0;
   }
   engine::Vec2 bias;
@@ -89,11 +93,13 @@ void BotPlayer::press(const std::array<bool, 4>& keys) {
 }
 
 void BotPlayer::_on_player_deaded() {
+  // The death summary opens with the focus on "continue": accept it as a player would,
+  // so that a replay of the run, which has only the input, continues too.
   get_tree()->create_timer(CONTINUE_DELAY, true)->timeout.connect(this, [this] {
-    Global& hub = global();
-    hub.set_paused(false);
-    hub.session.use_persistent_data = true;
-    get_tree()->reload_current_scene();
+    engine::Input* input = engine::Input::current();
+    if (!input) return;
+    input->push_event(engine::InputEvent::key(SDLK_RETURN, true));
+    accept_held_ = true;
   });
 }
 

@@ -5,12 +5,13 @@
 // enemy in its spells' reach, over the drops worth having. When a fight has dealt no
 // damage for a while (the enemies hide behind obstacles) it wanders off a moment. It
 // spends its points and coins on the upgrade screen (`BotShopper`). After a
-// death it continues the run from its slot, as the death summary's "continue" does.
+// death it presses the death summary's "continue".
 // It lives beside the scene, so it outlasts the scene's reloads.
 
 #include <array>
 
 #include "engine/core/node.h"
+#include "engine/core/random.h"
 #include "engine/math/vec2.h"
 #include "src/main/bot_shopper.h"
 #include "src/main/bot_view.h"
@@ -43,6 +44,10 @@ class BotPlayer : public engine::Node {
   BotView view_;
   BotShopper shopper_;
   std::array<bool, 4> held_{};
+  bool accept_held_ = false;
+  // The bot's own numbers: what it draws must not move the run's, or its replay, which
+  // has no bot, would go another way.
+  engine::Random random_;
   engine::Vec2 walking_;
   double last_damage_ = 0.0;
   double stalled_ = 0.0;

@@ -17,7 +17,7 @@ bool parse_number(const std::string& text, T& out) {
 const char* usage_text() {
   return "usage: game [--help] [--headless] [--frames N] [--seed S] [--user-dir DIR] [--screenshot PNG]\n"
          "            [--scene PATH] [--difficulty easy|normal|hard] [--slot N] [--continue]\n"
-         "            [--bot idle|kite] [--tool waves --from I --count N]\n"
+         "            [--bot idle|kite] [--record FILE] [--replay FILE] [--tool waves --from I --count N]\n"
          "  --headless        run without a window or sound (600 frames unless --frames)\n"
          "  --frames N        stop after N frames; the run ends with a JSON summary line\n"
          "  --seed S          seed the random numbers, for a repeatable run\n"
@@ -28,6 +28,8 @@ const char* usage_text() {
          "  --slot N          the save slot of the run, 0 to 3 (default 0)\n"
          "  --continue        continue the run saved in the slot\n"
          "  --bot MODE        let the mage play: idle stands still, kite flees and gathers drops\n"
+         "  --record FILE     write the run's replay to FILE instead of the replay folder\n"
+         "  --replay FILE     play a replay back and say whether it stayed in step\n"
          "  --tool waves      print the generated wave plans of indices --from I to I + --count N - 1\n";
 }
 
@@ -83,6 +85,12 @@ CommandLineResult parse_command_line(const std::vector<std::string>& args) {
       if (!value(text) || (text != "idle" && text != "kite"))
         return {std::nullopt, "--bot needs idle or kite"};
       options.bot = text == "idle" ? BotMode::IDLE : BotMode::KITE;
+    } else if (arg == "--record") {
+      if (!value(options.record) || options.record.empty())
+        return {std::nullopt, "--record needs a file name"};
+    } else if (arg == "--replay") {
+      if (!value(options.replay) || options.replay.empty())
+        return {std::nullopt, "--replay needs a file name"};
     } else if (arg == "--tool") {
       if (!value(options.tool) || options.tool != "waves") return {std::nullopt, "--tool needs waves"};
     } else if (arg == "--from") {
@@ -97,6 +105,13 @@ CommandLineResult parse_command_line(const std::vector<std::string>& args) {
   }
   if (options.continue_run && options.difficulty) {
     return {std::nullopt, "--continue takes the difficulty from the slot, not --difficulty"};
+  }
+  if (!options.replay.empty() && (options.asks_for_run() || !options.scene.empty() || options.seed)) {
+    return {std::nullopt,
+            "--replay plays the run it holds: no --difficulty, --slot, --continue, --bot, --scene or --seed"};
+  }
+  if (!options.record.empty() && !options.asks_for_run()) {
+    return {std::nullopt, "--record needs a run: --difficulty, --slot, --continue or --bot"};
   }
   if (!options.screenshot.empty() && !options.headless && options.frames < 0) {
     return {std::nullopt, "--screenshot in a window needs --frames"};

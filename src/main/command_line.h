@@ -30,6 +30,10 @@ struct CommandLine {
   std::optional<int> slot;  // 0 when not given
   bool continue_run = false;
   BotMode bot = BotMode::NONE;
+  // The run's replay goes to this file instead of the replay folder.
+  std::string record;
+  // Plays this replay instead of a run.
+  std::string replay;
 
   // Whether the options name a run; without one the program opens on the menu.
   bool asks_for_run() const { return difficulty || slot || continue_run || bot != BotMode::NONE; }

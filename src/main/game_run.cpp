@@ -1,9 +1,11 @@
 #include "src/main/game_run.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "engine/core/scene_registry.h"
 #include "engine/io/json.h"
+#include "engine/platform/system.h"
 #include "src/core/global.h"
 #include "src/core/persistent.h"
 #include "src/main/bot_player.h"
@@ -11,19 +13,24 @@
 
 namespace game {
 
-GameRun::GameRun(engine::SceneTree& tree, const CommandLine& options, bool with_sound)
-    : tree_(tree), options_(options), headless_(options.headless) {
+GameRun::GameRun(engine::SceneTree& tree, engine::Input& input, const CommandLine& options, bool with_sound,
+                 std::optional<Replay> replay)
+    : tree_(tree), input_(input), options_(options), replay_(std::move(replay)), headless_(options.headless) {
   if (with_sound) audio_.open_device();
   ServicesOptions services;
   services.user_dir = options_.user_dir;
   services.seed = options_.seed;
   services.platform = &platform_;
   services_ = std::make_unique<Services>(tree_, std::move(services));
+  recorder_ = std::make_unique<ReplayRecorder>(tree_, input_, options_.seed, options_.record);
   last_frame_ = std::chrono::steady_clock::now();
 }
 
 GameRun::~GameRun() {
   monitor_.reset();
+  // The run's end is written before the scene goes.
+  recorder_.reset();
+  replay_player_.reset();
   // The scene and the bot use the game-wide objects: they go first.
   engine::Node* root = tree_.get_root();
   if (engine::Node* scene = tree_.get_current_scene()) root->remove_child(scene);
@@ -34,6 +41,17 @@ GameRun::~GameRun() {
 bool GameRun::start(std::string& error) {
   // The first save would wait for its key in the middle of a run.
   persistent().prepare_key();
+  if (replay_) {
+    if (replay_->game_version != engine::version_name()) {
+      std::fprintf(stderr, "Replay made by version %s, this is %s: it may go out of step\n",
+                   replay_->game_version.c_str(), std::string(engine::version_name()).c_str());
+    }
+    replay_player_ = std::make_unique<ReplayPlayer>(tree_, input_, std::move(*replay_));
+    replay_.reset();
+    replay_player_->start();
+    monitor_ = std::make_unique<RunMonitor>(tree_);
+    return true;
+  }
   const std::string first_scene = !options_.scene.empty()   ? options_.scene
                                   : options_.asks_for_run() ? std::string()
                                                             : std::string(Global::menu_screen_scene);

@@ -15,6 +15,7 @@
 #include "src/effects/start/start_effect.h"
 #include "src/maps/game_map.h"
 #include "src/player/player.h"
+#include "src/replay/replay_recorder.h"
 #include "src/systems/drop/drop_system.h"
 #include "src/systems/mob/mob_system.h"
 
@@ -35,6 +36,8 @@ T* add_named(engine::Node& parent, const char* name) {
 }  // namespace
 
 Main::Main() : engine::Node2D("main") {
+  // First of all: a new recording seeds the random numbers the scene's making draws.
+  if (ReplayRecorder* recorder = ReplayRecorder::current()) recorder->game_scene_made();
   map_container = add_named(*this, "map_container");
   floor_container = add_named(*this, "floor_container");
   drop_container = add_named(*this, "drop_container");

@@ -31,6 +31,7 @@
 #include "src/main/command_line.h"
 #include "src/main/game_run.h"
 #include "src/main/waves_tool.h"
+#include "src/replay/replay.h"
 
 namespace {
 
@@ -58,13 +59,16 @@ void follow_camera(engine::MainLoop& loop, const engine::SceneTree& tree, engine
 // The window's own changes reach the game as input events, like the player's: the
 // logical screen's new size, and the focus lost or back.
 void forward_window_events(engine::Window& window, engine::Input& input) {
+  // A replay plays the window events it recorded instead.
   auto resize = [&input](engine::ScreenSize screen) {
+    if (input.platform_events_ignored()) return;
     input.push_event(engine::InputEvent::screen_resize({float(screen.width), float(screen.height)}));
   };
   resize(window.screen_size());
   window.screen_changed.connect(resize);
-  window.focus_changed.connect(
-      [&input](bool focused) { input.push_event(engine::InputEvent::window_focus(focused)); });
+  window.focus_changed.connect([&input](bool focused) {
+    if (!input.platform_events_ignored()) input.push_event(engine::InputEvent::window_focus(focused));
+  });
 }
 
 // The window where the settings remember it, kept on the displays there are now.
@@ -89,35 +93,58 @@ bool start_game(game::GameRun& run) {
   return false;
 }
 
-int run_headless(engine::SceneTree& tree, engine::Input& input, const game::CommandLine& options) {
-  std::unique_ptr<engine::HeadlessRenderer> renderer = engine::HeadlessRenderer::create();
+// The frames to run: as asked, else a replay's own, else the headless default (-1: no end).
+int64_t frames_to_run(const game::CommandLine& options, const std::optional<game::Replay>& replay,
+                      int64_t fallback) {
+  if (options.frames >= 0) return options.frames;
+  return replay ? int64_t(replay->frames.size()) : fallback;
+}
+
+// The run's summary line, and for a replay whether it stayed in step: status 1 when not.
+int finish_run(const game::GameRun& run, int64_t frames) {
+  std::printf("%s\n", run.summary_line(frames).c_str());
+  const game::ReplayPlayer* player = run.replay_player();
+  if (!player) return 0;
+  std::printf("%s\n", player->verdict().c_str());
+  return player->out_of_step_frame() ? 1 : 0;
+}
+
+int run_headless(engine::SceneTree& tree, engine::Input& input, const game::CommandLine& options,
+                 std::optional<game::Replay> replay) {
+  std::unique_ptr<engine::HeadlessRenderer> renderer =
+      engine::HeadlessRenderer::create(replay ? replay->screen : engine::LANDSCAPE_SCREEN);
   if (!renderer && !options.screenshot.empty()) return 1;
   const engine::ScreenSize screen = engine::current_screen_size();
   input.set_screen_size({float(screen.width), float(screen.height)});
-  game::GameRun run(tree, options, false);
+  const int64_t frames = frames_to_run(options, replay, DEFAULT_HEADLESS_FRAMES);
+  game::GameRun run(tree, input, options, false, std::move(replay));
   if (!start_game(run)) return 1;
-  engine::HeadlessLoop loop(tree, renderer.get(),
-                            options.frames >= 0 ? options.frames : DEFAULT_HEADLESS_FRAMES);
+  engine::HeadlessLoop loop(tree, renderer.get(), frames);
   if (renderer && !options.screenshot.empty()) take_screenshot_at_end(loop, *renderer, options.screenshot);
   follow_camera(loop, tree, input);
   loop.frame_drawn.connect([&run] { run.end_frame(); });
   if (!renderer) tree.frame_ended.connect([&run] { run.end_frame(); });
   loop.run();
-  std::printf("%s\n", run.summary_line(loop.get_frames_run()).c_str());
-  return 0;
+  return finish_run(run, loop.get_frames_run());
 }
 
-int run_window(engine::SceneTree& tree, engine::Input& input, const game::CommandLine& options) {
+int run_window(engine::SceneTree& tree, engine::Input& input, const game::CommandLine& options,
+               std::optional<game::Replay> replay) {
   std::unique_ptr<engine::Window> window = engine::Window::create({.title = "Wavebound Mage"});
   if (!window) return 1;
   forward_window_events(*window, input);
   input.open_joypads();
 
-  game::GameRun run(tree, options, true);
+  const bool replaying = replay.has_value();
+  const engine::ScreenSize recorded = replay ? replay->screen : engine::ScreenSize{};
+  const int64_t frames = frames_to_run(options, replay, -1);
+  game::GameRun run(tree, input, options, true, std::move(replay));
   restore_window_place(*window);
+  // The recording's screen shape, so that the run plays on the screen it was played on.
+  if (replaying) window->set_size(recorded.width * 3, recorded.height * 3);
   if (!start_game(run)) return 1;
   engine::WindowLoop loop(tree, *window);
-  loop.frame_limit = options.frames;
+  loop.frame_limit = frames;
   loop.max_fps = MAX_WINDOW_FPS;
   loop.on_sdl_event = [&input](const SDL_Event& event) { input.handle_sdl_event(event); };
   if (!options.screenshot.empty()) take_screenshot_at_end(loop, *window, options.screenshot);
@@ -125,8 +152,7 @@ int run_window(engine::SceneTree& tree, engine::Input& input, const game::Comman
   loop.frame_drawn.connect([&run] { run.end_frame(); });
   loop.run();
   remember_window_place(*window);
-  std::printf("%s\n", run.summary_line(loop.get_frames_run()).c_str());
-  return 0;
+  return finish_run(run, loop.get_frames_run());
 }
 
 }  // namespace
@@ -167,5 +193,14 @@ int main(int argc, char** argv) {
   // The window's interface: focus, pointer routing, popups and tooltips for every scene.
   engine::ui::Gui* gui = tree.get_root()->add_child(std::make_unique<engine::ui::Gui>());
   engine::ui::install_default_look(*gui->theme);
-  return options.headless ? run_headless(tree, input, options) : run_window(tree, input, options);
+  std::optional<game::Replay> replay;
+  if (!options.replay.empty()) {
+    std::string error;
+    if (!game::Replay::load(options.replay, replay.emplace(), error)) {
+      std::fprintf(stderr, "%s\n", error.c_str());
+      return 1;
+    }
+  }
+  return options.headless ? run_headless(tree, input, options, std::move(replay))
+                          : run_window(tree, input, options, std::move(replay));
 }

@@ -22,5 +22,22 @@ TEST(CommandLine, OptionsAndErrors) {
   }
 }
 
+TEST(CommandLine, ReplaysAreRecordedForRunsAndPlayedAlone) {
+  auto record = parse_command_line({"--bot", "kite", "--record", "run.wbreplay"});
+  ASSERT_TRUE(record.options);
+  EXPECT_EQ(record.options->record, "run.wbreplay");
+  auto replay = parse_command_line({"--headless", "--replay", "run.wbreplay", "--frames", "60"});
+  ASSERT_TRUE(replay.options);
+  EXPECT_EQ(replay.options->replay, "run.wbreplay");
+  for (auto bad : std::vector<std::vector<std::string>>{{"--record"},
+                                                        {"--record", "run.wbreplay"},
+                                                        {"--replay"},
+                                                        {"--replay", "a", "--bot", "kite"},
+                                                        {"--replay", "a", "--seed", "3"},
+                                                        {"--replay", "a", "--difficulty", "hard"}}) {
+    EXPECT_FALSE(parse_command_line(bad).options) << bad.size();
+  }
+}
+
 }  // namespace
 }  // namespace game

@@ -61,7 +61,7 @@ class RunTest : public ::testing::Test {
 
 TEST_F(RunTest, AWaveIsCompletedSavedAndContinued) {
   {
-    GameRun run(tree, options({"--difficulty", "easy", "--slot", "2", "--bot", "kite"}), false);
+    GameRun run(tree, input, options({"--difficulty", "easy", "--slot", "2", "--bot", "kite"}), false);
     std::string error;
     ASSERT_TRUE(run.start(error)) << error;
     ASSERT_TRUE(play(run, 60 * 90, [&] { return wave_index() == 1; }));
@@ -83,7 +83,7 @@ TEST_F(RunTest, AWaveIsCompletedSavedAndContinued) {
     EXPECT_EQ(reread.get_data("game.wave_index"), 1);
     EXPECT_EQ(reread.get_data("game.difficulty"), int(DIFFICULTIES::EASY));
   }
-  GameRun run(tree, options({"--continue", "--slot", "2", "--bot", "idle"}), false);
+  GameRun run(tree, input, options({"--continue", "--slot", "2", "--bot", "idle"}), false);
   std::string error;
   ASSERT_TRUE(run.start(error)) << error;
   EXPECT_EQ(wave_index(), 1);
@@ -94,7 +94,7 @@ TEST_F(RunTest, AWaveIsCompletedSavedAndContinued) {
 }
 
 TEST_F(RunTest, TheBotSpendsItsPointsOnTheUpgradeScreenWithKeys) {
-  GameRun run(tree, options({"--bot", "kite"}), false);
+  GameRun run(tree, input, options({"--bot", "kite"}), false);
   std::string error;
   ASSERT_TRUE(run.start(error)) << error;
   const auto mage = [] { return dynamic_cast<Player*>(global().player.get()); };
@@ -166,7 +166,7 @@ TEST_F(RunTest, EachDeathAddsTheRunToTheHistoryWhichANewGameInTheSlotKeeps) {
 }
 
 TEST_F(RunTest, ContinuingAnEmptySlotIsRefused) {
-  GameRun run(tree, options({"--continue", "--slot", "3"}), false);
+  GameRun run(tree, input, options({"--continue", "--slot", "3"}), false);
   std::string error;
   EXPECT_FALSE(run.start(error));
   EXPECT_EQ(error, "No run saved in slot 3");

@@ -247,7 +247,7 @@ TEST(MenuFirstSceneTest, TheProgramOpensOnTheMenuWhenNoRunIsAsked) {
     std::vector<std::string> args = c.args;
     args.insert(args.end(), {"--headless", "--user-dir", dir.path().string()});
     {
-      GameRun run(tree, *parse_command_line(args).options, false);
+      GameRun run(tree, input, *parse_command_line(args).options, false);
       std::string error;
       ASSERT_TRUE(run.start(error)) << error;
       EXPECT_EQ(tree.get_current_scene()->get_name(), c.scene);

@@ -1,0 +1,69 @@
+#pragma once
+// Plays a replay back: sets the run up as its recording found it (seed, difficulty,
+// slot data, settings, input source), enters the game scene, hands the game each
+// frame's recorded length and input instead of the platform's, and compares the run's
+// state with the recording's hash at every check. The player's settings and saves are
+// left alone: the run keeps its writes in memory, and they come back when it ends.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/core/scene_tree.h"
+#include "engine/core/signal.h"
+#include "engine/core/value.h"
+#include "engine/input/input.h"
+#include "src/replay/replay.h"
+
+namespace game {
+
+class ReplayPlayer {
+ public:
+  ReplayPlayer(engine::SceneTree& tree, engine::Input& input, Replay replay);
+  // Gives back the player's settings, saves and input, also when stopped early.
+  ~ReplayPlayer();
+  ReplayPlayer(const ReplayPlayer&) = delete;
+  ReplayPlayer& operator=(const ReplayPlayer&) = delete;
+
+  // Enters the game scene now (before the first frame of a program) or, with
+  // `at_frame_end`, at the end of the frame (from inside the game).
+  void start(bool at_frame_end = false);
+
+  const Replay& replay() const { return replay_; }
+  size_t frame_count() const { return replay_.frames.size(); }
+  bool is_finished() const { return finished_; }
+  // The first frame whose state differed from the recording's; none while in step.
+  std::optional<uint64_t> out_of_step_frame() const { return out_of_step_frame_; }
+  size_t checks_passed() const { return checks_passed_; }
+  // "Replay stayed in step (...)" or "Replay went out of step at ...".
+  std::string verdict() const;
+
+  // After the last recorded frame; the player's own settings and saves are back.
+  engine::Signal<> finished;
+
+ private:
+  void enter();
+  void restore();
+  double _frame_length(double platform_delta);
+  void _on_frame_ended();
+  void queue_events(size_t frame);
+
+  engine::SceneTree& tree_;
+  engine::Input& input_;
+  Replay replay_;
+  engine::Value own_settings_;
+  engine::Value own_saves_;
+  int own_slot_ = 0;
+  size_t frame_ = 0;
+  size_t next_check_ = 0;
+  size_t checks_passed_ = 0;
+  std::optional<uint64_t> out_of_step_frame_;
+  bool entered_ = false;
+  // Between entering and the first played frame (the rest of the frame it entered in).
+  bool waiting_ = false;
+  bool finished_ = false;
+  engine::ScopedConnection start_connection_;
+  engine::ScopedConnection end_connection_;
+};
+
+}  // namespace game

@@ -1,0 +1,46 @@
+#include "src/replay/replay_store.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/io/atomic_file.h"
+#include "engine/io/directory.h"
+#include "engine/io/user_dir.h"
+#include "engine/platform/system.h"
+
+namespace game::replay_store {
+
+std::filesystem::path folder() {
+  return engine::user_path("replays");
+}
+
+std::vector<std::filesystem::path> list() {
+  std::vector<std::filesystem::path> replays;
+  if (!std::filesystem::is_directory(folder())) return replays;
+  for (const std::filesystem::path& path : engine::list_folder(folder())) {
+    if (path.extension() == EXTENSION && engine::file_exists(path)) replays.push_back(path);
+  }
+  // The names carry the time: byte order is time order.
+  std::sort(replays.begin(), replays.end(), std::greater<>());
+  return replays;
+}
+
+std::filesystem::path new_path() {
+  const std::string stamp = engine::datetime_file_stamp(engine::local_datetime());
+  // Runs that end within one second are numbered.
+  std::filesystem::path path;
+  for (int n = 0; n < 100; ++n) {
+    char suffix[8];
+    std::snprintf(suffix, sizeof suffix, "_%02d", n);
+    path = folder() / ("replay_" + stamp + suffix + EXTENSION);
+    if (!engine::file_exists(path)) break;
+  }
+  return path;
+}
+
+void prune() {
+  const std::vector<std::filesystem::path> kept = list();
+  for (size_t i = KEPT; i < kept.size(); ++i) engine::remove_file(kept[i]);
+}
+
+}  // namespace game::replay_store

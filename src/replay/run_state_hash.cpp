@@ -1,0 +1,32 @@
+#include "src/replay/run_state_hash.h"
+
+#include <bit>
+
+#include "engine/io/byte_stream.h"
+#include "src/components/stats/stats.h"
+#include "src/core/global.h"
+#include "src/core/services.h"
+#include "src/player/player.h"
+
+namespace game {
+
+uint64_t run_state_hash(const engine::SceneTree& tree) {
+  engine::ByteWriter state;
+  Global& hub = global();
+  if (const auto* mage = dynamic_cast<const Player*>(hub.player.get())) {
+    const engine::Vec2 position = mage->get_global_position();
+    state.f32(position.x);
+    state.f32(position.y);
+    state.f64(mage->stats ? mage->stats->current_health : 0.0);
+    state.svarint(mage->level);
+    state.svarint(mage->coins);
+  }
+  state.varint(tree.get_nodes_in_group("enemies").size());
+  if (engine::Node* spawner = hub.mob_system.get()) {
+    if (std::optional<engine::Value> index = spawner->get("wave_index"))
+      state.svarint(int64_t(engine::value_number(*index)));
+  }
+  return engine::fnv1a64(state.bytes());
+}
+
+}  // namespace game

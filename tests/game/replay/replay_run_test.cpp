@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include "engine/input/input.h"
+#include "engine/io/atomic_file.h"
+#include "engine/io/user_dir.h"
+#include "engine/render/texture_store.h"
+#include "engine/ui/gui.h"
+#include "src/core/persistent.h"
+#include "src/core/settings.h"
+#include "src/main/game_run.h"
+#include "src/replay/replay_store.h"
+#include "tests/engine/io/temp_dir.h"
+
+namespace game::test {
+namespace {
+
+// Runs recorded by the program's own run set-up, played back by it.
+class ReplayRunTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::TextureStore::instance().set_root(GAME_SOURCE_DIR);
+    input.attach(tree);
+    tree.get_root()->add_child(std::make_unique<engine::ui::Gui>());
+  }
+  void TearDown() override { engine::set_user_data_dir_override(""); }
+
+  CommandLine options(std::vector<std::string> args) {
+    args.insert(args.end(), {"--headless", "--user-dir", dir.path().string()});
+    return *parse_command_line(args).options;
+  }
+  std::filesystem::path replay_path() const { return dir.path() / "run.wbreplay"; }
+
+  // A bot run of `lengths.size()` frames, recorded; each frame as long as given.
+  void record(std::vector<std::string> args, const std::vector<double>& lengths) {
+    args.insert(args.end(), {"--bot", "kite", "--record", replay_path().string()});
+    GameRun run(tree, input, options(args), false);
+    std::string error;
+    ASSERT_TRUE(run.start(error)) << error;
+    for (double length : lengths) {
+      tree.step(length);
+      run.end_frame();
+    }
+  }
+  // Plays the recording back with frames of the platform's 1/60 s (the replay's own
+  // lengths replace them); the player's verdict.
+  std::optional<uint64_t> play_back(size_t& checks) {
+    Replay replay;
+    std::string error;
+    EXPECT_TRUE(Replay::load(replay_path(), replay, error)) << error;
+    const size_t frames = replay.frames.size();
+    GameRun run(tree, input, options({"--replay", replay_path().string()}), false, std::move(replay));
+    EXPECT_TRUE(run.start(error)) << error;
+    for (size_t frame = 0; frame < frames; ++frame) {
+      tree.step(engine::SceneTree::PHYSICS_DELTA);
+      run.end_frame();
+    }
+    EXPECT_TRUE(run.replay_player()->is_finished());
+    checks = run.replay_player()->checks_passed();
+    return run.replay_player()->out_of_step_frame();
+  }
+
+  engine::test::TempDir dir;
+  engine::SceneTree tree;
+  engine::Input input;
+};
+
+TEST_F(ReplayRunTest, ARecordedBotRunStaysInStepOnEveryDifficulty) {
+  const struct {
+    const char* seed;
+    const char* difficulty;
+  } cases[] = {{"1", "easy"}, {"2", "normal"}, {"3", "hard"}, {"44", "normal"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.difficulty) + " seed " + c.seed);
+    record({"--seed", c.seed, "--difficulty", c.difficulty}, std::vector<double>(60 * 25, 1.0 / 60.0));
+    size_t checks = 0;
+    EXPECT_EQ(play_back(checks), std::nullopt);
+    EXPECT_GE(checks, 24u);
+  }
+}
+
+TEST_F(ReplayRunTest, FramesOfWindowLikeLengthsStayInStep) {
+  // Vsync at 60 Hz with jitter, a monitor at 144 Hz, dropped frames and a long stall.
+  std::vector<double> lengths;
+  for (int i = 0; i < 1500; ++i) {
+    const double pattern[] = {0.0166, 0.0171, 0.0069, 0.0334, 0.0162, 0.1, 0.0005, 0.0167};
+    lengths.push_back(pattern[(i * 7 + i / 3) % 8]);
+  }
+  record({"--seed", "9", "--difficulty", "hard"}, lengths);
+  size_t checks = 0;
+  EXPECT_EQ(play_back(checks), std::nullopt);
+  EXPECT_GT(checks, 20u);
+}
+
+TEST_F(ReplayRunTest, AReplayOfAnotherSeedIsCaughtOutOfStep) {
+  record({"--seed", "5"}, std::vector<double>(60 * 12, 1.0 / 60.0));
+  Replay replay;
+  std::string error;
+  ASSERT_TRUE(Replay::load(replay_path(), replay, error)) << error;
+  replay.seed += 1;
+  ASSERT_TRUE(replay.save(replay_path()));
+  size_t checks = 0;
+  EXPECT_NE(play_back(checks), std::nullopt);
+}
+
+TEST_F(ReplayRunTest, PlayingBackLeavesThePlayersSettingsAndSavesAlone) {
+  record({"--seed", "5", "--slot", "1"}, std::vector<double>(60 * 3, 1.0 / 60.0));
+  engine::set_user_data_dir_override(dir.path());
+  const std::optional<std::string> saves = engine::read_file(Persistent::file_path());
+  const std::optional<std::string> stored_settings = engine::read_file(Settings::file_path());
+  size_t checks = 0;
+  EXPECT_EQ(play_back(checks), std::nullopt);
+  engine::set_user_data_dir_override(dir.path());
+  EXPECT_EQ(engine::read_file(Persistent::file_path()), saves);
+  EXPECT_EQ(engine::read_file(Settings::file_path()), stored_settings);
+}
+
+TEST_F(ReplayRunTest, TheFolderKeepsTheNewestTenRuns) {
+  for (int run = 0; run < 12; ++run) {
+    GameRun game(tree, input, options({"--seed", std::to_string(run), "--bot", "idle"}), false);
+    std::string error;
+    ASSERT_TRUE(game.start(error)) << error;
+    tree.step(1.0 / 60.0);
+    game.end_frame();
+  }
+  engine::set_user_data_dir_override(dir.path());
+  const std::vector<std::filesystem::path> kept = replay_store::list();
+  ASSERT_EQ(kept.size(), replay_store::KEPT);
+  // The newest first: the last run had seed 11.
+  Replay newest;
+  std::string error;
+  ASSERT_TRUE(Replay::load(kept.front(), newest, error)) << error;
+  EXPECT_EQ(newest.seed, 11u);
+}
+
+}  // namespace
+}  // namespace game::test
