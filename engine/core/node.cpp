@@ -202,7 +202,10 @@ bool Node::is_in_group(std::string_view group) const {
 
 bool Node::can_process() const {
   if (!tree_) return false;
-  if (!tree_->is_paused()) return true;
+  return !tree_->is_paused() || runs_while_paused();
+}
+
+bool Node::runs_while_paused() const {
   for (const Node* n = this; n; n = n->parent_) {
     if (n->process_mode_ == ProcessMode::ALWAYS) return true;
     if (n->process_mode_ == ProcessMode::PAUSABLE) return false;

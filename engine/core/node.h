@@ -83,6 +83,8 @@ class Node : public Object {
   ProcessMode get_process_mode() const { return process_mode_; }
   // Whether the per-frame and tick calls reach this node now (pause and modes).
   bool can_process() const;
+  // Its process mode, or the nearest set one above it, is ALWAYS.
+  bool runs_while_paused() const;
   // Switching calls off takes the node off the tree's call list; switching them on again
   // puts it last.
   void set_process(bool enabled);

@@ -30,11 +30,17 @@ SceneTree* SceneTree::current() {
 
 void SceneTree::step(double frame_delta) {
   frame_delta_ = frame_length_source_ ? frame_length_source_(frame_delta) : frame_delta;
-  const double delta = frame_delta_ * time_scale_;
+  const double screens = frame_delta_ * time_scale_;
+  const double delta = screens * game_speed_;
   frame_started.emit();
 
-  process_timers(delta);
-  run_calls(process_list_, &Node::process_slot_, [delta](Node* n) { n->_process(delta); });
+  process_timers(delta, screens);
+  if (game_speed_ == 1.0) {
+    run_calls(process_list_, &Node::process_slot_, [delta](Node* n) { n->_process(delta); });
+  } else {
+    run_calls(process_list_, &Node::process_slot_,
+              [delta, screens](Node* n) { n->_process(n->runs_while_paused() ? screens : delta); });
+  }
 
   physics_accumulator_ += delta;
   int ticks = 0;
@@ -88,13 +94,13 @@ void SceneTree::run_calls(CallList& list, uint32_t Node::*slot, Call call) {
   list.resize(kept);
 }
 
-void SceneTree::process_timers(double delta) {
+void SceneTree::process_timers(double delta, double screens_delta) {
   // Timers made by a timeout handler start counting next frame.
   const size_t count = timers_.size();
   for (size_t i = 0; i < count; ++i) {
     SceneTreeTimer* t = timers_[i].get();
     if (t->time_left <= 0.0 || (paused_ && !t->process_always)) continue;
-    t->time_left -= delta;
+    t->time_left -= t->process_always ? screens_delta : delta;
     if (t->time_left <= 0.0) {
       t->time_left = 0.0;
       t->timeout.emit();

@@ -54,7 +54,7 @@ class SceneTree {
 
   uint64_t get_frame() const { return frame_; }
   uint64_t get_physics_frame() const { return physics_frame_; }
-  // Game time passed, scaled by the time scale (seconds).
+  // Game time passed, scaled by the time scale and the game speed (seconds).
   double get_time() const { return time_; }
   bool is_in_physics_tick() const { return in_physics_tick_; }
 
@@ -62,6 +62,11 @@ class SceneTree {
   bool is_paused() const { return paused_; }
   void set_time_scale(double scale) { time_scale_ = scale; }
   double get_time_scale() const { return time_scale_; }
+  // The pace of the game world on top of the time scale: the nodes that stop while
+  // paused, the physics ticks, the timers that pause and the game time run at it; the
+  // nodes and timers that run while paused (the screens over the game) keep the plain pace.
+  void set_game_speed(double speed) { game_speed_ = speed; }
+  double get_game_speed() const { return game_speed_; }
 
   // The current scene: the child of the root that `change_scene` manages.
   Node* get_current_scene() const { return current_scene_.get(); }
@@ -113,7 +118,7 @@ class SceneTree {
   void add_deferred_child(Node* parent, std::unique_ptr<Node> child);
   void group_add(const std::string& group, Node* node);
   void group_remove(const std::string& group, Node* node);
-  void process_timers(double delta);
+  void process_timers(double delta, double screens_delta);
   void flush_end_of_frame();
   void free_nodes(const std::vector<Handle<Node>>& nodes);
   void swap_scene();
@@ -141,6 +146,7 @@ class SceneTree {
   double time_ = 0.0;
   double physics_accumulator_ = 0.0;
   double time_scale_ = 1.0;
+  double game_speed_ = 1.0;
   bool paused_ = false;
   bool in_physics_tick_ = false;
   SceneTree* previous_current_ = nullptr;

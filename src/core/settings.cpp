@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "engine/core/log.h"
 #include "engine/i18n/translation.h"
@@ -18,13 +19,15 @@ struct SettingRow {
   engine::Value fallback;  // its type is the setting's type; null for texts
 };
 
-const std::array<SettingRow, 12>& setting_rows() {
-  static const std::array<SettingRow, 12> rows = {{
+const std::array<SettingRow, 14>& setting_rows() {
+  static const std::array<SettingRow, 14> rows = {{
       {"general", "language", nullptr},
       {"general", "particle_effect", true},
       {"general", "floating_text", true},
       {"general", "fullscreen", true},
       {"general", "auto_open_upgrade_popup", true},
+      {"general", "game_speed", 100},
+      {"general", "reduce_flashing", false},
       {"audio", "music_volume", 0.0},
       {"audio", "sfx_volume", 0.0},
       {"controller", "device", nullptr},
@@ -174,6 +177,23 @@ bool Settings::get_auto_open_upgrade_popup() const {
 }
 void Settings::set_auto_open_upgrade_popup(bool value) {
   set_setting("general", "auto_open_upgrade_popup", value);
+}
+int Settings::get_game_speed() const {
+  // A hand-edited file may hold anything: the nearest step within the range counts.
+  const double stored = engine::value_number(get_setting("general", "game_speed", GAME_SPEED_MAX));
+  const double step = double(GAME_SPEED_STEP);
+  const double snapped =
+      std::round(std::clamp(stored, double(GAME_SPEED_MIN), double(GAME_SPEED_MAX)) / step);
+  return int(snapped) * GAME_SPEED_STEP;
+}
+void Settings::set_game_speed(int percent) {
+  set_setting("general", "game_speed", percent);
+}
+bool Settings::get_reduce_flashing() const {
+  return get_setting("general", "reduce_flashing", false).get<bool>();
+}
+void Settings::set_reduce_flashing(bool value) {
+  set_setting("general", "reduce_flashing", value);
 }
 std::string Settings::get_controller_device() const {
   return get_setting("controller", "device", "").get<std::string>();

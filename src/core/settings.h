@@ -19,6 +19,9 @@ class Settings {
  public:
   // A volume at or below this counts as muted.
   static constexpr double DB_MUTED = -40.0;
+  static constexpr int GAME_SPEED_MIN = 50;
+  static constexpr int GAME_SPEED_MAX = 100;
+  static constexpr int GAME_SPEED_STEP = 10;
 
   // Loads the file; on the first start chooses the language from the translations
   // loaded and `system_locale` ("pt_BR"), falling back to "en".
@@ -53,6 +56,12 @@ class Settings {
   void set_fullscreen(bool value);
   bool get_auto_open_upgrade_popup() const;
   void set_auto_open_upgrade_popup(bool value);
+  // The run's pace in percent, GAME_SPEED_MIN to 100 in steps of GAME_SPEED_STEP.
+  int get_game_speed() const;
+  void set_game_speed(int percent);
+  // Softer hit flashes and death and level-up bursts.
+  bool get_reduce_flashing() const;
+  void set_reduce_flashing(bool value);
   std::string get_controller_device() const;
   void set_controller_device(const std::string& value);
   // The window's place when not fullscreen, as the desktop had it; a width of 0 until

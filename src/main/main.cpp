@@ -12,6 +12,7 @@
 #include "src/core/music.h"
 #include "src/core/run_record.h"
 #include "src/core/services.h"
+#include "src/core/settings.h"
 #include "src/effects/start/start_effect.h"
 #include "src/maps/game_map.h"
 #include "src/player/player.h"
@@ -81,6 +82,10 @@ void Main::_ready() {
   hub.player_coins_changed.connect(this, &Main::_on_player_coins_changed);
   hub.player_deaded.connect(this, &Main::_on_player_deaded);
   hub.mob_wave_completed.connect(this, &Main::_on_mob_wave_completed);
+  hub.settings_changed.connect(this, [this](const std::string& category, const std::string& key) {
+    if (category == "general" && key == "game_speed") apply_game_speed();
+  });
+  apply_game_speed();
 
   if (hub.session.use_persistent_data) {
     hub.set_persistent_data();
@@ -145,6 +150,15 @@ void Main::apply_difficulty(DIFFICULTIES difficulty) {
   stats._apply_modifiers();
   stats.set_current_health(stats.get_max_health());
   global().player_health_changed.emit();
+}
+
+void Main::apply_game_speed() {
+  get_tree()->set_game_speed(settings().get_game_speed() / 100.0);
+}
+
+void Main::_exit_tree() {
+  // The menu runs at the plain pace.
+  get_tree()->set_game_speed(1.0);
 }
 
 void Main::start_music() {

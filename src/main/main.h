@@ -61,8 +61,11 @@ class Main : public engine::Node2D {
  protected:
   void _ready() override;
   void _process(double delta) override;
+  void _exit_tree() override;
 
  private:
+  // The world runs at the game speed of the settings; the screens over it do not.
+  void apply_game_speed();
   // Difficulty, map, bounds, camera and spawner: at once for a continued run, a frame
   // after the first spell for a new one.
   void start_run();

@@ -19,6 +19,7 @@ namespace {
 
 // Settings of this machine, not of the run: a replay keeps the player's own.
 bool is_local_setting(const std::string& section, const std::string& key) {
+  if (section == "window") return true;
   static const std::array<std::pair<std::string_view, std::string_view>, 4> local = {{
       {"general", "language"},
       {"general", "fullscreen"},

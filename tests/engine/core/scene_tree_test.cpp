@@ -165,3 +165,46 @@ TEST(SceneTree, ReloadMakesTheSceneAnewAtFrameEnd) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+class Clock : public Node {
+ public:
+  using Node::Node;
+  double elapsed = 0.0;
+  int ticks = 0;
+
+ protected:
+  void _process(double delta) override { elapsed += delta; }
+  void _physics_process(double) override { ++ticks; }
+};
+
+TEST(SceneTree, TheGameSpeedSlowsTheWorldButNotTheScreensOverIt) {
+  SceneTree tree;
+  auto* world = tree.get_root()->add_child(std::make_unique<Clock>("world"));
+  auto* screen = tree.get_root()->add_child(std::make_unique<Node>("screen"));
+  screen->set_process_mode(ProcessMode::ALWAYS);
+  auto* popup = screen->add_child(std::make_unique<Clock>("popup"));
+  bool world_timer = false;
+  bool screen_timer = false;
+  tree.create_timer(0.6)->timeout.connect([&] { world_timer = true; });
+  tree.create_timer(0.6, true)->timeout.connect([&] { screen_timer = true; });
+  tree.set_game_speed(0.5);
+  for (int i = 0; i < 60; ++i) tree.step(1.0 / 60.0);
+  EXPECT_NEAR(world->elapsed, 0.5, 1e-9);
+  EXPECT_NEAR(popup->elapsed, 1.0, 1e-9);
+  EXPECT_EQ(world->ticks, 30);
+  EXPECT_EQ(popup->ticks, 30);  // the physics is the world's: one clock for every body
+  EXPECT_NEAR(tree.get_time(), 0.5, 1e-9);
+  EXPECT_FALSE(world_timer);
+  EXPECT_TRUE(screen_timer);
+  // The death's slow motion (the time scale) comes on top.
+  tree.set_time_scale(0.5);
+  tree.step(1.0 / 60.0);
+  EXPECT_NEAR(world->elapsed, 0.5 + 0.25 / 60.0, 1e-9);
+  EXPECT_NEAR(popup->elapsed, 1.0 + 0.5 / 60.0, 1e-9);
+}
+
+}  // namespace
+}  // namespace engine

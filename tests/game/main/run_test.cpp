@@ -1,3 +1,4 @@
+#include <SDL_keycode.h>
 #include <gtest/gtest.h>
 
 #include "engine/input/input.h"
@@ -8,6 +9,7 @@
 #include "src/core/global.h"
 #include "src/core/persistent.h"
 #include "src/core/run_history.h"
+#include "src/core/settings.h"
 #include "src/enemies/target_base/target_base.h"
 #include "src/main/game_run.h"
 #include "src/main/main.h"
@@ -109,7 +111,7 @@ TEST_F(RunTest, TheBotSpendsItsPointsOnTheUpgradeScreenWithKeys) {
 }
 
 TEST_F(RunTest, EachDeathAddsTheRunToTheHistoryWhichANewGameInTheSlotKeeps) {
-  GameRun run(tree, options({"--difficulty", "hard", "--bot", "kite"}), false);
+  GameRun run(tree, input, options({"--difficulty", "hard", "--bot", "kite"}), false);
   std::string error;
   ASSERT_TRUE(run.start(error)) << error;
   Global& hub = global();
@@ -144,7 +146,7 @@ TEST_F(RunTest, EachDeathAddsTheRunToTheHistoryWhichANewGameInTheSlotKeeps) {
 
   // A longer second run on the same difficulty beats the first one's time and says so.
   const RunBests first = history.bests(int(DIFFICULTIES::HARD));
-  GameRun again(tree, options({"--difficulty", "hard", "--bot", "kite"}), false);
+  GameRun again(tree, input, options({"--difficulty", "hard", "--bot", "kite"}), false);
   ASSERT_TRUE(again.start(error)) << error;
   ASSERT_TRUE(play(again, 60 * 30, [&] { return global().time_ellapsed > first.time; }));
   dynamic_cast<Player*>(global().player.get())->die();
@@ -163,6 +165,27 @@ TEST_F(RunTest, EachDeathAddsTheRunToTheHistoryWhichANewGameInTheSlotKeeps) {
   EXPECT_EQ(now.wave, std::max(first.wave, wave_index()));
   EXPECT_EQ(now.kills, std::max(first.kills, global().kills));
   EXPECT_EQ(now.runs, 2);
+}
+
+TEST_F(RunTest, AtHalfSpeedTheMageWalksHalfAsFarEachWallSecond) {
+  const auto walked = [&](int percent) {
+    GameRun run(tree, input, options({"--difficulty", "normal"}), false);
+    std::string error;
+    EXPECT_TRUE(run.start(error)) << error;
+    settings().set_game_speed(percent);
+    const auto mage = [] { return dynamic_cast<Player*>(global().player.get()); };
+    EXPECT_TRUE(play(run, 60 * 10, [&] { return mage() && mage()->state != STATES::SPAWNING; }));
+    // Once it is on its way: a second of wall time, sixty frames.
+    input.push_event(engine::InputEvent::key(SDLK_RIGHT, true));
+    play(run, 6, [] { return false; });
+    const float from = mage()->get_global_position().x;
+    play(run, 60, [] { return false; });
+    return mage()->get_global_position().x - from;
+  };
+  const float full = walked(100);
+  ASSERT_GT(full, 20.0f);
+  EXPECT_NEAR(walked(50) / full, 0.5, 0.02);
+  EXPECT_NEAR(walked(60) / full, 0.6, 0.02);
 }
 
 TEST_F(RunTest, ContinuingAnEmptySlotIsRefused) {
