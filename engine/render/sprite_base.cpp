@@ -40,6 +40,12 @@ void SpriteBase::draw_frame(Canvas& canvas, const Texture& texture, Rect2 source
     }
   }
   if (look.add_color) {
+    // A see-through flash lies over the sprite instead of hiding it.
+    if (look.color.a < 1.0f) {
+      canvas.set_modulate(tint);
+      canvas.draw_texture_rect_region(texture, dest, source);
+      canvas.set_modulate({1.0f, 1.0f, 1.0f, tint.a});
+    }
     canvas.draw_texture_rect_region(silhouette, dest, source, look.color);
   } else {
     canvas.set_modulate(tint);

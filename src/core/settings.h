@@ -22,6 +22,7 @@ class Settings {
   static constexpr int GAME_SPEED_MIN = 50;
   static constexpr int GAME_SPEED_MAX = 100;
   static constexpr int GAME_SPEED_STEP = 10;
+  static constexpr float REDUCED_FLASH = 0.35f;
 
   // Loads the file; on the first start chooses the language from the translations
   // loaded and `system_locale` ("pt_BR"), falling back to "en".
@@ -62,6 +63,8 @@ class Settings {
   // Softer hit flashes and death and level-up bursts.
   bool get_reduce_flashing() const;
   void set_reduce_flashing(bool value);
+  // How strong flashes and bursts show: 1, or REDUCED_FLASH while flashing is reduced.
+  float flash_strength() const { return get_reduce_flashing() ? REDUCED_FLASH : 1.0f; }
   std::string get_controller_device() const;
   void set_controller_device(const std::string& value);
   // The window's place when not fullscreen, as the desktop had it; a width of 0 until

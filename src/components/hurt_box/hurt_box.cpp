@@ -3,6 +3,7 @@
 #include "src/components/stats/stats.h"
 #include "src/core/global.h"
 #include "src/core/services.h"
+#include "src/core/settings.h"
 #include "src/core/sfx.h"
 
 namespace game {
@@ -53,7 +54,9 @@ void HurtBox::damage_effect(double damage, engine::Vec2 position) {
   sfx().add_hit();
   if (engine::SpriteBase* s = sprite.get()) {
     s->set_shader_param("add_color", true);
-    s->set_shader_param("color", damage_sprite_color);
+    engine::Color flash = damage_sprite_color;
+    flash.a *= settings().flash_strength();
+    s->set_shader_param("color", flash);
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/core/scene_registry.h"
 #include "engine/render/sprite_sheet.h"
+#include "src/core/services.h"
+#include "src/core/settings.h"
 
 namespace game {
 
@@ -48,6 +50,7 @@ void DeadEffect::_ready() {
   particles_2d->lifetime = lifetime;
   particles_2d->restart();
   burst_sprite->modulate = color;
+  burst_sprite->modulate.a *= settings().flash_strength();
   burst_sprite->play("default");
   timeout_timer->start();
 }

@@ -3,6 +3,7 @@
 #include "engine/core/scene_registry.h"
 #include "engine/render/sprite_sheet.h"
 #include "src/core/services.h"
+#include "src/core/settings.h"
 #include "src/effects/sound_effect/sound_effect.h"
 
 namespace game {
@@ -47,7 +48,9 @@ void LevelUpEffect::_ready() {
   column->play("default");
   const engine::Vec2 own = get_position();
   modulate = engine::Color{1, 1, 1, 0};
-  const auto set_alpha = [this](float a) { modulate.a = a; };
+  const auto set_alpha = [this, strength = settings().flash_strength()](float a) {
+    modulate.a = a * strength;
+  };
   levelup_tween
       ->tween_value<engine::Vec2>([this](engine::Vec2 s) { scale = s; }, {0.0f, 1.0f}, {0.7f, 1.0f}, PHASE)
       .set_trans(engine::Trans::ELASTIC);

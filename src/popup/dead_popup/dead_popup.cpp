@@ -197,6 +197,10 @@ void DeadPopup::fill_summary() {
   if (engine::value_number(logged("player_deaths")) > 1) {
     add_row(*summary_container_, engine::tr("DEATHS"), Formatter::value_text(logged("player_deaths")));
   }
+  // A slower run is not the same feat: it says so.
+  if (const int speed = settings().get_game_speed(); speed != Settings::GAME_SPEED_MAX) {
+    add_row(*summary_container_, engine::tr("GAME_SPEED"), std::to_string(speed) + " %");
+  }
 }
 
 void DeadPopup::fill_spells() {

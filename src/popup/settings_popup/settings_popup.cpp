@@ -111,6 +111,13 @@ void SettingsPopup::build_layout() {
   floating_text_ = add_row<CheckButton>(*general, "floating_text", captions_);
   fullscreen_ = add_row<CheckButton>(*general, "fullscreen", captions_);
   auto_open_upgrade_popup_ = add_row<CheckButton>(*general, "auto_open_upgrade_popup", captions_);
+  game_speed_ = add_row<OptionButton>(*general, "game_speed", captions_);
+  game_speed_->custom_minimum_size = {LIST_WIDTH, 0.0f};
+  for (int percent = Settings::GAME_SPEED_MIN; percent <= Settings::GAME_SPEED_MAX;
+       percent += Settings::GAME_SPEED_STEP) {
+    game_speed_->add_item(std::to_string(percent) + " %");
+  }
+  reduce_flashing_ = add_row<CheckButton>(*general, "reduce_flashing", captions_);
   language_ = add_row<OptionButton>(*general, "language", captions_);
   language_->custom_minimum_size = {LIST_WIDTH, 0.0f};
   VBoxContainer* audio = add_tab(*container, "audio_container");
@@ -145,6 +152,8 @@ void SettingsPopup::build_layout() {
   fullscreen_->toggled.connect(this, &SettingsPopup::_on_fullscreen_control_toggled);
   auto_open_upgrade_popup_->toggled.connect(this,
                                             &SettingsPopup::_on_auto_open_upgrade_popup_control_toggled);
+  game_speed_->item_selected.connect(this, &SettingsPopup::_on_game_speed_control_item_selected);
+  reduce_flashing_->toggled.connect(this, &SettingsPopup::_on_reduce_flashing_control_toggled);
   language_->item_selected.connect(this, &SettingsPopup::_on_language_control_item_selected);
   controller_devices_->item_selected.connect(this,
                                              &SettingsPopup::_on_controller_devices_control_item_selected);
@@ -156,6 +165,8 @@ void SettingsPopup::_ready() {
   floating_text_->set_pressed_no_signal(s.get_floating_text());
   fullscreen_->set_pressed_no_signal(s.get_fullscreen());
   auto_open_upgrade_popup_->set_pressed_no_signal(s.get_auto_open_upgrade_popup());
+  game_speed_->select((s.get_game_speed() - Settings::GAME_SPEED_MIN) / Settings::GAME_SPEED_STEP);
+  reduce_flashing_->set_pressed_no_signal(s.get_reduce_flashing());
   music_volume_->set_value_no_signal(s.get_music_volume());
   sfx_volume_->set_value_no_signal(s.get_sfx_volume());
   if (!Global::has_full_screen()) as_control(fullscreen_->get_parent())->hide();
@@ -320,6 +331,16 @@ void SettingsPopup::_on_fullscreen_control_toggled(bool on) {
 
 void SettingsPopup::_on_auto_open_upgrade_popup_control_toggled(bool on) {
   settings().set_auto_open_upgrade_popup(on);
+  settings().save_settings();
+}
+
+void SettingsPopup::_on_game_speed_control_item_selected(int index) {
+  settings().set_game_speed(Settings::GAME_SPEED_MIN + index * Settings::GAME_SPEED_STEP);
+  settings().save_settings();
+}
+
+void SettingsPopup::_on_reduce_flashing_control_toggled(bool on) {
+  settings().set_reduce_flashing(on);
   settings().save_settings();
 }
 

@@ -1,11 +1,10 @@
 #pragma once
 // The settings screen, opened from the menu and from the pause screen: three tabs
 // (general: particle effects, floating texts, fullscreen, the upgrade screen's
-// automatic opening, language; audio: music and sound volumes; controller: the
-// player's joypad). Its controls take the stored settings when it starts; each change
-// stores one setting and writes the settings file at once. Back only hides it. It
-// always opens on the general tab with the focus on back; "ui_select_next" and
-// "ui_select_prev" switch tabs without wrapping round.
+// automatic opening, the game speed, softer flashes, language; audio: music and sound volumes; controller:
+// the player's joypad). Its controls take the stored settings when it starts; each change stores one setting
+// and writes the settings file at once. Back only hides it. It always opens on the general tab with the focus
+// on back; "ui_select_next" and "ui_select_prev" switch tabs without wrapping round.
 
 #include <array>
 #include <optional>
@@ -60,6 +59,8 @@ class SettingsPopup : public engine::ui::Popup, public HudScreen {
   void _on_floating_text_control_toggled(bool on);
   void _on_fullscreen_control_toggled(bool on);
   void _on_auto_open_upgrade_popup_control_toggled(bool on);
+  void _on_game_speed_control_item_selected(int index);
+  void _on_reduce_flashing_control_toggled(bool on);
   void _on_language_control_item_selected(int index);
   void _on_controller_devices_control_item_selected(int index);
 
@@ -70,6 +71,8 @@ class SettingsPopup : public engine::ui::Popup, public HudScreen {
   engine::ui::CheckButton* get_floating_text_control() const { return floating_text_; }
   engine::ui::CheckButton* get_fullscreen_control() const { return fullscreen_; }
   engine::ui::CheckButton* get_auto_open_upgrade_popup_control() const { return auto_open_upgrade_popup_; }
+  engine::ui::OptionButton* get_game_speed_control() const { return game_speed_; }
+  engine::ui::CheckButton* get_reduce_flashing_control() const { return reduce_flashing_; }
   engine::ui::OptionButton* get_language_control() const { return language_; }
   engine::ui::HSlider* get_music_volume_control() const { return music_volume_; }
   engine::ui::HSlider* get_sfx_volume_control() const { return sfx_volume_; }
@@ -99,6 +102,8 @@ class SettingsPopup : public engine::ui::Popup, public HudScreen {
   engine::ui::CheckButton* floating_text_ = nullptr;
   engine::ui::CheckButton* fullscreen_ = nullptr;
   engine::ui::CheckButton* auto_open_upgrade_popup_ = nullptr;
+  engine::ui::OptionButton* game_speed_ = nullptr;
+  engine::ui::CheckButton* reduce_flashing_ = nullptr;
   engine::ui::OptionButton* language_ = nullptr;
   engine::ui::HSlider* music_volume_ = nullptr;
   engine::ui::HSlider* sfx_volume_ = nullptr;
