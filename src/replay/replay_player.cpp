@@ -77,6 +77,10 @@ void ReplayPlayer::enter() {
   }
 
   Global& hub = global();
+  // The run log as a new run finds it (a continued one takes its own from the slot),
+  // and the world running, as every run starts.
+  hub.reset_data();
+  if (tree_.is_paused()) hub.set_paused(false);
   hub.session.difficulty = DIFFICULTIES(replay_.difficulty);
   hub.session.use_persistent_data = replay_.continued;
   hub.session.controller_device = replay_.controller_device;

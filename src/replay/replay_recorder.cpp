@@ -48,10 +48,12 @@ void ReplayRecorder::game_scene_made() {
       next_seed_ ? *next_seed_ : uint64_t(engine::rng().next_u32()) << 32 | engine::rng().next_u32();
   next_seed_.reset();
   engine::rng().set_seed(seed);
-  // Keys held into the run would be missing from its recording: the run starts with none.
+  // Keys held into the run would be missing from its recording: the run starts with none,
+  // and with the world running, as its replay will.
   input_.release_all();
+  Global& hub = global();
+  if (tree_.is_paused()) hub.set_paused(false);
 
-  const Global& hub = global();
   const Persistent& store = persistent();
   replay_ = Replay{};
   replay_.game_version = std::string(engine::version_name());

@@ -68,7 +68,7 @@ TEST_F(ReplayRunTest, ARecordedBotRunStaysInStepOnEveryDifficulty) {
   const struct {
     const char* seed;
     const char* difficulty;
-  } cases[] = {{"1", "easy"}, {"2", "normal"}, {"3", "hard"}, {"44", "normal"}};
+  } cases[] = {{"2", "normal"}, {"1", "easy"}, {"3", "hard"}, {"44", "normal"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.difficulty) + " seed " + c.seed);
     record({"--seed", c.seed, "--difficulty", c.difficulty}, std::vector<double>(60 * 25, 1.0 / 60.0));
