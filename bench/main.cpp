@@ -7,8 +7,10 @@
 
 #include "bench/horde/horde_run.h"
 #include "bench/stress/stress_run.h"
+#include "engine/io/data_root.h"
 
 int main(int argc, char** argv) {
+  engine::set_data_root({GAME_SOURCE_DIR, engine::DataRootKind::SOURCE_TREE});
   for (int i = 1; i < argc; ++i) {
     if (std::string_view(argv[i]) == "--stress")
       return stress::run_stress_command(argc - i - 1, argv + i + 1);

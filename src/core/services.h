@@ -13,6 +13,7 @@
 #include <string>
 
 #include "engine/core/scene_tree.h"
+#include "engine/io/data_root.h"
 #include "src/core/platform_link.h"
 
 namespace game {
@@ -31,7 +32,7 @@ struct ServicesOptions {
   // The user data folder; empty keeps the one in force.
   std::filesystem::path user_dir;
   // Where the game's own files live: src/ (content), assets/ (sounds, translations).
-  std::filesystem::path content_root = GAME_SOURCE_DIR;
+  std::filesystem::path content_root = engine::data_root().path;
   // Seeds the shared random numbers; none seeds from the clock.
   std::optional<uint64_t> seed;
   // The platform's locale ("pt_BR"); empty reads it from the environment.

@@ -30,7 +30,10 @@ const char* usage_text() {
          "  --bot MODE        let the mage play: idle stands still, kite flees and gathers drops\n"
          "  --record FILE     write the run's replay to FILE instead of the replay folder\n"
          "  --replay FILE     play a replay back and say whether it stayed in step\n"
-         "  --tool waves      print the generated wave plans of indices --from I to I + --count N - 1\n";
+         "  --tool waves      print the generated wave plans of indices --from I to I + --count N - 1\n"
+         "environment:\n"
+         "  WAVEBOUND_MAGE_DATA=DIR  read the game's data (assets/, src/) from DIR instead of the\n"
+         "                           installed copy or the source tree\n";
 }
 
 CommandLineResult parse_command_line(const std::vector<std::string>& args) {

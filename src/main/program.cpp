@@ -22,13 +22,13 @@
 #include "engine/render/camera_2d.h"
 #include "engine/render/headless_renderer.h"
 #include "engine/render/render_demo.h"
-#include "engine/render/texture_store.h"
 #include "engine/ui/default_look.h"
 #include "engine/ui/gui.h"
 #include "engine/ui/ui_gallery.h"
 #include "src/core/services.h"
 #include "src/core/settings.h"
 #include "src/main/command_line.h"
+#include "src/main/data_root_setup.h"
 #include "src/main/game_run.h"
 #include "src/main/waves_tool.h"
 #include "src/replay/replay.h"
@@ -174,6 +174,11 @@ int main(int argc, char** argv) {
     std::printf("%s\n", game::waves_tool_text(options.tool_from, options.tool_count).c_str());
     return 0;
   }
+  std::string data_error;
+  if (!game::set_up_data_root(data_error)) {
+    std::fprintf(stderr, "%s\n", data_error.c_str());
+    return 1;
+  }
   engine::set_app_name("wavebound_mage");
   if (!options.user_dir.empty()) engine::set_user_data_dir_override(options.user_dir);
   // Developers keep a log of faulty data beside their saves.
@@ -183,7 +188,6 @@ int main(int argc, char** argv) {
   } else {
     engine::rng().randomize();
   }
-  engine::TextureStore::instance().set_root(GAME_SOURCE_DIR);
   engine::register_render_demo_scene();
   engine::ui::register_ui_gallery_scene();
 

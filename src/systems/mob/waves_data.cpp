@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/io/atomic_file.h"
+#include "engine/io/data_root.h"
 #include "engine/io/json.h"
 #include "src/core/global_enums.h"
 #include "src/core/services.h"
@@ -30,8 +31,7 @@ std::string_view pick(const std::array<std::string_view, N>& kinds) {
 
 std::filesystem::path WavesData::plan_file() {
   const Services* services = Services::current();
-  const std::filesystem::path root =
-      services ? services->content_root() : std::filesystem::path(GAME_SOURCE_DIR);
+  const std::filesystem::path root = services ? services->content_root() : engine::data_root().path;
   return root / "src" / "systems" / "mob" / "waves.json";
 }
 
