@@ -9,6 +9,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   fonts-spleen fonts-unifont libfreetype-dev
   xvfb xauth
+  python3 dpkg-dev  # the install check reads its screenshot; cpack asks dpkg-shlibdeps for Depends
   vorbis-tools  # oggenc and oggdec for tools/music_synth; the game itself never runs them
 )
 

@@ -9,6 +9,9 @@
 #ifndef GAME_VERSION_NAME
 #define GAME_VERSION_NAME "0.0.0"
 #endif
+#ifndef GAME_TITLE
+#define GAME_TITLE "Game"
+#endif
 #ifndef GAME_DEVELOPER_BUILD
 #define GAME_DEVELOPER_BUILD 0
 #endif
@@ -47,6 +50,10 @@ bool is_developer_build() {
 
 std::string_view version_name() {
   return GAME_VERSION_NAME;
+}
+
+std::string_view game_title() {
+  return GAME_TITLE;
 }
 
 LocalDateTime local_datetime_at(std::time_t moment) {

@@ -16,6 +16,8 @@ bool is_developer_build();
 
 // The game's version, "0.1.0" (GAME_VERSION_NAME, the CMake project version).
 std::string_view version_name();
+// The game's name as players see it (GAME_TITLE, set beside the version).
+std::string_view game_title();
 
 // A local calendar time. month 1..12, day 1..31, hour 0..23, minute 0..59,
 // second 0..60 (leap second); weekday 0 = Sunday .. 6.

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cassert>
 #include <cmath>
 #include <vector>
 
@@ -105,6 +106,21 @@ ScreenSize Window::get_size() const {
 
 void Window::set_title(std::string_view title) {
   SDL_SetWindowTitle(window_, std::string(title).c_str());
+}
+
+void Window::set_icon(const Image& image) {
+  assert(image.rgba.size() == size_t(image.width) * size_t(image.height) * 4 &&
+         "icon pixels do not match its size");
+  // SDL copies the pixels: the surface only borrows them for the call.
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.rgba.data()), image.width, image.height,
+                                         32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) {
+    log_error(std::string("Cannot set the window icon: ") + SDL_GetError());
+    return;
+  }
+  SDL_SetWindowIcon(window_, surface);
+  SDL_FreeSurface(surface);
 }
 
 void Window::update_stretch() {

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "engine/core/signal.h"
+#include "engine/io/png.h"
 #include "engine/platform/window_rect.h"
 #include "engine/render/renderer.h"
 
@@ -47,6 +48,8 @@ class Window : public Renderer {
   // Moves and sizes the window, kept on the displays there are now.
   void set_windowed_rect(WindowRect rect);
   void set_title(std::string_view title);
+  // The picture the desktop shows for the window (task bar, title bar, switcher).
+  void set_icon(const Image& image);
   bool has_focus() const { return focused_; }
 
   // When on (the default) a close request ends the run at once; when off, the

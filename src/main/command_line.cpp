@@ -15,7 +15,8 @@ bool parse_number(const std::string& text, T& out) {
 }  // namespace
 
 const char* usage_text() {
-  return "usage: game [--help] [--headless] [--frames N] [--seed S] [--user-dir DIR] [--screenshot PNG]\n"
+  return "usage: game [--help] [--version] [--headless] [--frames N] [--seed S] [--user-dir DIR] "
+         "[--screenshot PNG]\n"
          "            [--scene PATH] [--difficulty easy|normal|hard] [--slot N] [--continue]\n"
          "            [--bot idle|kite] [--record FILE] [--replay FILE] [--tool waves --from I --count N]\n"
          "  --headless        run without a window or sound (600 frames unless --frames)\n"
@@ -48,6 +49,8 @@ CommandLineResult parse_command_line(const std::vector<std::string>& args) {
     std::string text;
     if (arg == "--help" || arg == "-h") {
       options.help = true;
+    } else if (arg == "--version") {
+      options.version = true;
     } else if (arg == "--headless") {
       options.headless = true;
     } else if (arg == "--frames") {

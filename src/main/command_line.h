@@ -16,6 +16,7 @@ enum class BotMode { NONE, IDLE, KITE };
 
 struct CommandLine {
   bool help = false;
+  bool version = false;
   bool headless = false;
   int64_t frames = -1;  // -1: run until the window closes
   std::optional<uint64_t> seed;

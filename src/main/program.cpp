@@ -14,6 +14,8 @@
 #include "engine/core/scene_registry.h"
 #include "engine/core/scene_tree.h"
 #include "engine/input/input.h"
+#include "engine/io/data_root.h"
+#include "engine/io/png.h"
 #include "engine/io/user_dir.h"
 #include "engine/platform/headless_loop.h"
 #include "engine/platform/system.h"
@@ -39,6 +41,7 @@ namespace {
 constexpr int64_t DEFAULT_HEADLESS_FRAMES = 600;
 // A safety net for displays that ignore vsync; never slows a synced display.
 constexpr int MAX_WINDOW_FPS = 240;
+constexpr const char* WINDOW_ICON = "assets/icons/app/icon_32.png";
 
 // Saves the picture of the loop's last frame, once it is drawn.
 void take_screenshot_at_end(engine::MainLoop& loop, engine::Renderer& renderer, const std::string& path) {
@@ -130,8 +133,11 @@ int run_headless(engine::SceneTree& tree, engine::Input& input, const game::Comm
 
 int run_window(engine::SceneTree& tree, engine::Input& input, const game::CommandLine& options,
                std::optional<game::Replay> replay) {
-  std::unique_ptr<engine::Window> window = engine::Window::create({.title = "Wavebound Mage"});
+  std::unique_ptr<engine::Window> window =
+      engine::Window::create({.title = std::string(engine::game_title())});
   if (!window) return 1;
+  if (const std::optional<engine::Image> icon = engine::load_png(engine::data_path(WINDOW_ICON)))
+    window->set_icon(*icon);
   forward_window_events(*window, input);
   input.open_joypads();
 
@@ -167,6 +173,11 @@ int main(int argc, char** argv) {
   const game::CommandLine& options = *parsed.options;
   if (options.help) {
     std::printf("%s", game::usage_text());
+    return 0;
+  }
+  if (options.version) {
+    std::printf("%.*s %.*s\n", int(engine::game_title().size()), engine::game_title().data(),
+                int(engine::version_name().size()), engine::version_name().data());
     return 0;
   }
   if (options.tool == "waves") {

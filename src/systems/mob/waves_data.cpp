@@ -35,6 +35,10 @@ std::filesystem::path WavesData::plan_file() {
   return root / "src" / "systems" / "mob" / "waves.json";
 }
 
+bool WavesData::plan_file_writable() {
+  return engine::data_root().kind == engine::DataRootKind::SOURCE_TREE;
+}
+
 WavePlans WavesData::load(const std::filesystem::path& path) {
   WavePlans plans;
   const std::optional<std::string> text = engine::read_file(path);

@@ -32,6 +32,9 @@ class WavesData {
 
   // src/systems/mob/waves.json below the game's content root.
   static std::filesystem::path plan_file();
+  // Whether the game's own plan file may be rewritten: only when the data is read from
+  // a source tree (a developer's checkout), never in an installed copy.
+  static bool plan_file_writable();
 
   // The plans in file order (the first is wave 1, whatever its key); empty, silently,
   // when the file is missing or not JSON. A value that is not a plan is logged and left out.

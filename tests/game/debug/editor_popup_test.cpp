@@ -6,6 +6,8 @@
 
 #include <fstream>
 
+#include "engine/i18n/translation.h"
+#include "engine/io/data_root.h"
 #include "engine/io/json.h"
 #include "src/core/toast_node.h"
 #include "tests/game/popup/pause_popup/popup_fixture.h"
@@ -108,6 +110,27 @@ TEST_F(EditorPopupTest, SavedPlansLoadBackAndAFailedWriteIsReported) {
   editor->plan_path = user_dir.path() / "missing_folder" / "waves.json";
   editor->_on_save_button_pressed();
   EXPECT_EQ(toasts().back(), "Error on save");
+}
+
+TEST_F(EditorPopupTest, AnInstalledCopysPlanFileIsNeverWritten) {
+  // The game runs from an installed copy: its own plan file is the one save would write.
+  struct RestoreRoot {
+    engine::DataRoot root = engine::data_root();
+    ~RestoreRoot() { engine::set_data_root(root); }
+  } restore;
+  engine::set_data_root({restore.root.path, engine::DataRootKind::INSTALLED});
+  editor->plan_path.clear();
+  editor->open();
+  auto* save = editor->get_node_as<engine::ui::Button>("layout/toolbar/save_button");
+  ASSERT_NE(save, nullptr);
+  EXPECT_TRUE(save->is_disabled());
+  EXPECT_EQ(save->get_text(), engine::tr("EDITOR_CANNOT_SAVE"));
+  EXPECT_NE(save->get_text(), "EDITOR_CANNOT_SAVE");
+
+  const auto written = std::filesystem::last_write_time(WavesData::plan_file());
+  editor->_on_save_button_pressed();
+  EXPECT_EQ(toasts().back(), engine::tr("EDITOR_CANNOT_SAVE"));
+  EXPECT_EQ(std::filesystem::last_write_time(WavesData::plan_file()), written);
 }
 
 TEST_F(EditorPopupTest, LoadDropsUnsavedEdits) {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/core/scene_registry.h"
+#include "engine/i18n/translation.h"
 #include "engine/input/input.h"
 #include "engine/io/json.h"
 #include "engine/ui/gui.h"
@@ -95,8 +96,8 @@ EditorPopup::EditorPopup() : Popup("editor_popup") {
   add_label(*toolbar, "title", "waves")->size_flags_horizontal = SIZE_EXPAND_FILL;
   toolbar->add_child(std::make_unique<Button>("load_button", "load"))
       ->pressed.connect(this, &EditorPopup::_on_load_button_pressed);
-  toolbar->add_child(std::make_unique<Button>("save_button", "save"))
-      ->pressed.connect(this, &EditorPopup::_on_save_button_pressed);
+  save_button_ = toolbar->add_child(std::make_unique<Button>("save_button", "save"));
+  save_button_->pressed.connect(this, &EditorPopup::_on_save_button_pressed);
   toolbar->add_child(std::make_unique<Button>("close_button", "close"))->pressed.connect(this, [this] {
     hide();
   });
@@ -139,6 +140,8 @@ void EditorPopup::_gui_input(const UiEvent& event) {
 
 void EditorPopup::open() {
   popup_centered(inside_margins());
+  save_button_->set_disabled(!can_save());
+  save_button_->set_text(can_save() ? "save" : engine::tr("EDITOR_CANNOT_SAVE"));
   load_rows();
 }
 
@@ -325,6 +328,10 @@ void EditorPopup::_on_load_button_pressed() {
 }
 
 void EditorPopup::_on_save_button_pressed() {
+  if (!can_save()) {
+    global().add_toast_error(engine::tr("EDITOR_CANNOT_SAVE"));
+    return;
+  }
   const WavePlans plans = waves();
   const std::vector<std::string> errors = invalid_spawn_ids(plans);
   for (const std::string& error : errors) global().add_toast_error(error);

@@ -76,6 +76,8 @@ class EditorPopup : public engine::ui::Popup, public HudScreen {
 
   // Shows the editor and loads the plan file into rows.
   void open() override;
+  // Whether save may write: an explicit plan file, or the game's own in a source tree.
+  bool can_save() const { return !plan_path.empty() || WavesData::plan_file_writable(); }
   // The plans of the rows, in row order.
   WavePlans waves() const;
   void set_row_opened(int index, bool opened);
@@ -127,6 +129,7 @@ class EditorPopup : public engine::ui::Popup, public HudScreen {
   engine::ui::VBoxContainer* rows_;
   engine::Timer* sort_event_timer_;
   EventEditPopup* event_edit_popup_;
+  engine::ui::Button* save_button_;
   engine::ScopedConnection input_connection_;
 };
 
