@@ -5,7 +5,9 @@
 
 #include "engine/input/input.h"
 #include "src/core/global.h"
+#include "src/core/key_bindings.h"
 #include "src/core/services.h"
+#include "src/core/settings.h"
 
 namespace game {
 
@@ -24,6 +26,15 @@ void InputSource::_enter_tree() {
 void InputSource::attach(engine::Input& input) {
   input_ = &input;
   add_default_bindings(input.get_input_map());
+  // The player's own bindings, now and whenever they change.
+  const auto apply_bindings = [this] {
+    if (input_) key_bindings::apply(input_->get_input_map(), settings(), global().session.controller_device);
+  };
+  apply_bindings();
+  bindings_connection_ =
+      global().settings_changed.connect([apply_bindings](const std::string& category, const std::string&) {
+        if (category == key_bindings::SECTION) apply_bindings();
+      });
   input_connection_ = input.input_event.connect(this, &InputSource::_on_input_event);
 }
 

@@ -45,6 +45,7 @@ class InputSource : public engine::Node {
   void set_source(SOURCE value);
 
   engine::ScopedConnection input_connection_;
+  engine::ScopedConnection bindings_connection_;
   engine::Input* input_ = nullptr;
 };
 

@@ -19,8 +19,8 @@ struct SettingRow {
   engine::Value fallback;  // its type is the setting's type; null for texts
 };
 
-const std::array<SettingRow, 14>& setting_rows() {
-  static const std::array<SettingRow, 14> rows = {{
+const std::array<SettingRow, 23>& setting_rows() {
+  static const std::array<SettingRow, 23> rows = {{
       {"general", "language", nullptr},
       {"general", "particle_effect", true},
       {"general", "floating_text", true},
@@ -31,6 +31,15 @@ const std::array<SettingRow, 14>& setting_rows() {
       {"audio", "music_volume", 0.0},
       {"audio", "sfx_volume", 0.0},
       {"controller", "device", nullptr},
+      {"bindings", "move_left", nullptr},
+      {"bindings", "move_right", nullptr},
+      {"bindings", "move_up", nullptr},
+      {"bindings", "move_down", nullptr},
+      {"bindings", "cast_ultimate", nullptr},
+      {"bindings", "ui_open_upgrade", nullptr},
+      {"bindings", "pause", nullptr},
+      {"bindings", "ui_select_prev", nullptr},
+      {"bindings", "ui_select_next", nullptr},
       {"window", "x", 0},
       {"window", "y", 0},
       {"window", "width", 0},
