@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 #include "engine/core/log.h"
@@ -179,9 +180,10 @@ std::string placeholder_text(const Json& value) {
     if (std::isnan(d)) return "nan";
     if (std::isinf(d)) return d > 0 ? "inf" : "-inf";
     if (d == 0) return "0";  // also -0
+    // printf's %g, not std::to_chars: the web's C++ library has no floating-point one.
     char buffer[64];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, d, std::chars_format::general, 14);
-    return std::string(buffer, result.ptr);
+    const int length = std::snprintf(buffer, sizeof buffer, "%.14g", d);
+    return std::string(buffer, size_t(length));
   }
   return to_json_text(value, false);
 }

@@ -66,6 +66,12 @@ void Input::push_event(const InputEvent& event) {
   queue_.back().handled = false;
 }
 
+void Input::set_touch_first_device(bool touch_first) {
+  if (touch_first == touch_first_) return;
+  touch_first_ = touch_first;
+  touch_first_changed.emit(touch_first);
+}
+
 void Input::handle(InputEvent& event) {
   event_taken.emit(event);
   switch (event.type) {
@@ -81,11 +87,22 @@ void Input::handle(InputEvent& event) {
     default:
       break;
   }
+  follow_touch_first(event);
   if (event.has_position()) event.world_position = screen_to_world_.xform(event.position);
   if (!event.echo) update_state(event);
   input_event.emit(event);
   if (!event.is_handled()) gui_input.emit(event);
   if (!event.is_handled()) unhandled_input.emit(event);
+}
+
+void Input::follow_touch_first(const InputEvent& event) {
+  if (!event.pressed) return;
+  if (event.type == InputEventType::SCREEN_TOUCH) {
+    set_touch_first_device(true);
+  } else if (event.type == InputEventType::KEY ||
+             (event.type == InputEventType::MOUSE_BUTTON && !event.emulated)) {
+    set_touch_first_device(false);
+  }
 }
 
 void Input::handle_connection(const InputEvent& event) {

@@ -108,9 +108,12 @@ class Input {
   // Null when no joypad has that id.
   const JoypadInfo* get_joypad(int device) const;
 
-  // True on phones and tablets (Android, iOS), where touch is the main input.
+  // True on phones and tablets (Android, iOS), where touch is the main input, and
+  // elsewhere from the first finger down until a key or a real mouse button is pressed
+  // (a phone's browser, a touch screen laptop).
   bool is_touch_first_device() const { return touch_first_; }
-  void set_touch_first_device(bool touch_first) { touch_first_ = touch_first; }
+  // Emits `touch_first_changed` when the mode changes.
+  void set_touch_first_device(bool touch_first);
 
   // Shows or hides the mouse cursor (nothing to do without a video system).
   void set_cursor_visible(bool visible);
@@ -128,6 +131,8 @@ class Input {
   Signal<bool> focus_changed;
   // The logical screen's new size: the interface lays itself out again.
   Signal<Vec2> screen_resized;
+  // The touch mode changed (see is_touch_first_device).
+  Signal<bool> touch_first_changed;
 
  private:
   struct ActionState {
@@ -136,6 +141,7 @@ class Input {
   };
 
   void handle(InputEvent& event);
+  void follow_touch_first(const InputEvent& event);
   void handle_connection(const InputEvent& event);
   // Applies the event to what is held, noting the actions it presses or lets go.
   void update_state(const InputEvent& event);

@@ -8,6 +8,7 @@
 
 #include "engine/core/log.h"
 #include "engine/io/atomic_file_testing.h"
+#include "engine/io/user_dir.h"
 
 #if defined(_WIN32)
 #include <cstdio>
@@ -120,6 +121,7 @@ bool write_file_atomic(const fs::path& path, std::string_view bytes) {
     return false;
   }
   sync_folder(folder);
+  keep_user_files();
   return true;
 }
 
@@ -228,6 +230,7 @@ bool remove_file(const fs::path& path) {
     log_error("Cannot remove file: " + path.string() + " (" + ec.message() + ")");
     return false;
   }
+  keep_user_files();
   return true;
 }
 

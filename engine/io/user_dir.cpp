@@ -6,7 +6,9 @@
 #include "engine/core/log.h"
 #include "engine/io/atomic_file.h"
 
-#if !defined(_WIN32)
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#elif !defined(_WIN32)
 #include <pwd.h>
 #include <unistd.h>
 #endif
@@ -27,12 +29,15 @@ UserDirState& state() {
   return s;
 }
 
+// The browser's folder is fixed: it has no environment or home to read.
+#if !defined(__EMSCRIPTEN__)
 std::string env(const char* name) {
   const char* v = std::getenv(name);
   return v ? std::string(v) : std::string();
 }
+#endif
 
-#if !defined(_WIN32)
+#if !defined(_WIN32) && !defined(__EMSCRIPTEN__)
 fs::path home_dir() {
   std::string home = env("HOME");
   if (!home.empty()) return home;
@@ -92,6 +97,14 @@ fs::path user_data_dir() {
 
 fs::path user_path(std::string_view relative) {
   return user_data_dir() / fs::path(relative);
+}
+
+void keep_user_files() {
+#if defined(__EMSCRIPTEN__)
+  EM_ASM({
+    if (Module.flushUserFiles) Module.flushUserFiles();
+  });
+#endif
 }
 
 }  // namespace engine

@@ -26,6 +26,11 @@ std::filesystem::path user_data_dir();
 // user_data_dir() / relative.
 std::filesystem::path user_path(std::string_view relative);
 
+// In a browser the folder lives in memory, mirrored to the browser's storage (the page
+// reads it back before the game starts): this starts copying the changes there. Every
+// file write and removal calls it; elsewhere files are on the disk already.
+void keep_user_files();
+
 // The platform's folder without the override and without creating it (for tests
 // and diagnostics).
 std::filesystem::path platform_user_data_dir();

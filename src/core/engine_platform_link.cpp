@@ -11,6 +11,8 @@ EnginePlatformLink::EnginePlatformLink() {
     joypads_ = input->joy_connection_changed.connect([this](const engine::JoypadInfo& pad, bool connected) {
       joypad_connection_changed.emit(pad.device, connected);
     });
+    touch_first_ =
+        input->touch_first_changed.connect([this](bool touch) { touchscreen_changed.emit(touch); });
   }
 }
 

@@ -12,7 +12,7 @@ namespace game {
 
 class EnginePlatformLink : public PlatformLink {
  public:
-  // Listens to the joypad connections of the input open now, if any.
+  // Listens to the joypad connections and the touch mode of the input open now, if any.
   EnginePlatformLink();
 
   void set_fullscreen(bool fullscreen) override;
@@ -29,6 +29,7 @@ class EnginePlatformLink : public PlatformLink {
 
  private:
   engine::ScopedConnection joypads_;
+  engine::ScopedConnection touch_first_;
 };
 
 }  // namespace game

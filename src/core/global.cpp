@@ -65,6 +65,10 @@ Global::Global(engine::SceneTree& tree, Settings& settings, PlatformLink& platfo
       settings_changed.connect(this, [this](const std::string&, const std::string&) { set_settings(); }));
   connections_.emplace_back(
       platform_.joypad_connection_changed.connect(this, &Global::_on_joypad_connection_changed));
+  connections_.emplace_back(platform_.touchscreen_changed.connect(this, [this](bool touch) {
+    has_touchscreen = touch;
+    touchscreen_changed.emit(touch);
+  }));
 }
 
 Global::~Global() = default;

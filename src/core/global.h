@@ -204,6 +204,9 @@ class Global : public engine::Object {
 
   // ---- Platform, pause, quit, joypad ----
   bool has_touchscreen = false;
+  // After `has_touchscreen` followed a change of the platform's hint: the touch
+  // controls show or hide.
+  engine::Signal<bool> touchscreen_changed;
   static bool has_full_screen();
   static bool has_quit();
   void set_paused(bool value);

@@ -34,6 +34,8 @@ class PlatformLink {
 
   // (device_id, connected)
   engine::Signal<int, bool> joypad_connection_changed;
+  // The hint changed: the player took to the screen, or back to keys or a mouse.
+  engine::Signal<bool> touchscreen_changed;
 };
 
 }  // namespace game

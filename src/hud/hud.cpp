@@ -223,6 +223,7 @@ void Hud::_ready() {
   g.player_health_changed.connect(this, &Hud::_on_player_health_changed);
   g.player_deaded.connect(this, &Hud::_on_player_deaded);
   g.player_spawned.connect(this, &Hud::_on_player_spawned);
+  g.touchscreen_changed.connect(this, [this](bool touch) { actions_container_->set_visible(touch); });
   g.enemy_died.connect(this, &Hud::_on_enemy_died);
   g.mob_wave_completed.connect(this, &Hud::_on_mob_wave_completed);
   g.settings_changed.connect(this, &Hud::_on_settings_changed);
@@ -261,7 +262,7 @@ void Hud::_on_start() {
   _on_player_coins_changed(0.0);
   elapsed_label_->set_text(Formatter::format_ellapsed(global().time_ellapsed));
   kills_label_->set_text(std::to_string(global().kills));
-  if (global().has_touchscreen) actions_container_->show();
+  actions_container_->set_visible(global().has_touchscreen);
 }
 
 void Hud::apply_language() {

@@ -17,6 +17,7 @@
 #include "engine/io/data_root.h"
 #include "engine/io/png.h"
 #include "engine/io/user_dir.h"
+#include "engine/platform/browser_loop.h"
 #include "engine/platform/headless_loop.h"
 #include "engine/platform/system.h"
 #include "engine/platform/window.h"
@@ -39,8 +40,10 @@ namespace {
 
 // Headless runs last ten seconds unless told otherwise.
 constexpr int64_t DEFAULT_HEADLESS_FRAMES = 600;
+#if !defined(__EMSCRIPTEN__)
 // A safety net for displays that ignore vsync; never slows a synced display.
 constexpr int MAX_WINDOW_FPS = 240;
+#endif
 constexpr const char* WINDOW_ICON = "assets/icons/app/icon_32.png";
 
 // Saves the picture of the loop's last frame, once it is drawn.
@@ -151,14 +154,20 @@ int run_window(engine::SceneTree& tree, engine::Input& input, const game::Comman
   if (!start_game(run)) return 1;
   engine::WindowLoop loop(tree, *window);
   loop.frame_limit = frames;
+#if !defined(__EMSCRIPTEN__)
   loop.max_fps = MAX_WINDOW_FPS;
+#endif
   loop.on_sdl_event = [&input](const SDL_Event& event) { input.handle_sdl_event(event); };
   if (!options.screenshot.empty()) take_screenshot_at_end(loop, *window, options.screenshot);
   follow_camera(loop, tree, input);
   loop.frame_drawn.connect([&run] { run.end_frame(); });
+#if defined(__EMSCRIPTEN__)
+  engine::run_in_browser(loop);
+#else
   loop.run();
   remember_window_place(*window);
   return finish_run(run, loop.get_frames_run());
+#endif
 }
 
 }  // namespace

@@ -14,8 +14,13 @@ InputController::InputController() : engine::Node("input_controller") {}
 
 void InputController::_ready() {
   Global& hub = global();
-  if (!hub.has_touchscreen) return;
-  std::unique_ptr<engine::Node> made = hub.create_joystick_button();
+  hub.touchscreen_changed.connect(this, &InputController::_on_touchscreen_changed);
+  _on_touchscreen_changed(hub.has_touchscreen);
+}
+
+void InputController::_on_touchscreen_changed(bool touch) {
+  if (!touch || joystick_button.get()) return;
+  std::unique_ptr<engine::Node> made = global().create_joystick_button();
   if (auto* joystick = dynamic_cast<JoystickButton*>(made.get())) {
     joystick_button = joystick;
     add_child(std::move(made));

@@ -18,7 +18,7 @@ class InputController : public engine::Node {
   engine::Vec2 value;
   // Stick deflection treated as none.
   float joypad_deadzone = 0.35f;
-  // Made on touch devices only.
+  // Made on touch devices only, and once the device turns out to be one.
   engine::Handle<JoystickButton> joystick_button;
 
   // Reads the current source into `value` and returns it; the player calls it once a
@@ -29,6 +29,7 @@ class InputController : public engine::Node {
   void _ready() override;
 
  private:
+  void _on_touchscreen_changed(bool touch);
   engine::Vec2 joypad_vector() const;
   engine::Vec2 keyboard_vector() const;
 };

@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# Builds the libraries of the web build for WebAssembly into PREFIX (first argument):
+# SDL2 and libsodium from Debian's source packages of the installed versions, stb's
+# implementations from libstb-dev's headers, and the JSON headers. Each is built once
+# and kept until its version or its recipe changes, so a second run takes seconds.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+prefix=$(realpath -m "$1")
+work="$prefix/build"
+jobs=${JOBS:-$(nproc)}
+mkdir -p "$prefix/lib/pkgconfig" "$prefix/include" "$work"
+# emcc's configure probes run their programs in node, whose fetch would stand in for
+# the file reads that emscripten 3.1.6's loader falls back to.
+export NODE_OPTIONS=--no-experimental-fetch EMCC_SKIP_SANITY_CHECK=1
+
+version_of() { dpkg-query -W -f='${Version}' "$1"; }
+
+# Runs the build of one library unless its stamp says it is built as asked.
+build_once() {
+  local name=$1 stamp_text=$2
+  shift 2
+  local stamp="$prefix/.$name.stamp"
+  [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$stamp_text" ] && return 0
+  echo "Building $name for the web"
+  "$@"
+  echo "$stamp_text" >"$stamp"
+}
+
+# Unpacks a Debian source package into $work and prints its folder.
+fetch_source() {
+  local package=$1 version=$2
+  (cd "$work" && rm -rf "$package"-* && apt-get source -qq --only-source "$package=$version" >/dev/null 2>&1)
+  find "$work" -maxdepth 1 -type d -name "$package-*" | head -n 1
+}
+
+build_sdl2() {
+  local source build="$work/sdl2-build"
+  source=$(fetch_source libsdl2 "$(version_of libsdl2-dev)")
+  rm -rf "$build"
+  emcmake cmake -S "$root/web/sdl2" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DSDL2_SOURCE_DIR="$source" -DSDL2_VERSION="$(version_of libsdl2-dev | cut -d+ -f1)" \
+    -DCMAKE_INSTALL_PREFIX="$prefix" >/dev/null
+  cmake --build "$build" -j"$jobs" >/dev/null
+  cmake --install "$build" >/dev/null
+}
+
+build_sodium() {
+  local source
+  source=$(fetch_source libsodium "$(version_of libsodium-dev)")
+  (
+    cd "$source"
+    ./autogen.sh -s >/dev/null 2>&1
+    emconfigure ./configure --quiet --prefix="$prefix" --disable-shared --enable-static \
+      --disable-ssp --disable-asm --without-pthreads >/dev/null
+    emmake make -j"$jobs" >/dev/null 2>&1
+    make install >/dev/null
+  )
+}
+
+build_stb() {
+  mkdir -p "$prefix/include/stb"
+  cp /usr/include/stb/stb_image.h /usr/include/stb/stb_image_write.h /usr/include/stb/stb_vorbis.h \
+    "$prefix/include/stb/"
+  emcc -O2 -w -I"$prefix/include/stb" -c "$root/web/stb/stb.c" -o "$work/stb.o"
+  emar rcs "$prefix/lib/libstb.a" "$work/stb.o"
+  sed -e "s|@PREFIX@|$prefix|" -e "s|@VERSION@|$(version_of libstb-dev)|" "$root/web/stb/stb.pc.in" \
+    >"$prefix/lib/pkgconfig/stb.pc"
+}
+
+# Without nlohmann's CMake files: they would add the host's /usr/include.
+copy_json_headers() {
+  rm -rf "$prefix/include/nlohmann"
+  cp -r /usr/include/nlohmann "$prefix/include/"
+}
+
+recipe() { cat "$0" "$@" | sha256sum | cut -c1-16; }
+build_once sdl2 "$(version_of libsdl2-dev) $(recipe "$root"/web/sdl2/*)" build_sdl2
+build_once sodium "$(version_of libsodium-dev) $(recipe)" build_sodium
+build_once stb "$(version_of libstb-dev) $(recipe "$root"/web/stb/*)" build_stb
+build_once json "$(version_of nlohmann-json3-dev) $(recipe)" copy_json_headers
