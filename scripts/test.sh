@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything with warnings as errors, checks the
-# formatting and runs every test.
+# formatting and runs every test, the web build's in a browser last.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install_deps.sh
@@ -12,3 +12,4 @@ cmake --build "$build" -j"$(nproc)"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
 bash scripts/test_install.sh
+bash scripts/test_web.sh

@@ -22,14 +22,21 @@ build_once() {
   local stamp="$prefix/.$name.stamp"
   [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$stamp_text" ] && return 0
   echo "Building $name for the web"
-  "$@"
+  # In the background, so that `set -e` holds inside it; its output is shown on failure.
+  local log="$work/$name.log"
+  "$@" >"$log" 2>&1 &
+  if ! wait $!; then
+    tail -n 40 "$log" >&2
+    echo "Building $name for the web failed (the whole log: $log)" >&2
+    exit 1
+  fi
   echo "$stamp_text" >"$stamp"
 }
 
 # Unpacks a Debian source package into $work and prints its folder.
 fetch_source() {
   local package=$1 version=$2
-  (cd "$work" && rm -rf "$package"-* && apt-get source -qq --only-source "$package=$version" >/dev/null 2>&1)
+  (cd "$work" && rm -rf "$package"-* && apt-get source -qq --only-source "$package=$version" >&2)
   find "$work" -maxdepth 1 -type d -name "$package-*" | head -n 1
 }
 
@@ -39,9 +46,9 @@ build_sdl2() {
   rm -rf "$build"
   emcmake cmake -S "$root/web/sdl2" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DSDL2_SOURCE_DIR="$source" -DSDL2_VERSION="$(version_of libsdl2-dev | cut -d+ -f1)" \
-    -DCMAKE_INSTALL_PREFIX="$prefix" >/dev/null
-  cmake --build "$build" -j"$jobs" >/dev/null
-  cmake --install "$build" >/dev/null
+    -DCMAKE_INSTALL_PREFIX="$prefix"
+  cmake --build "$build" -j"$jobs"
+  cmake --install "$build"
 }
 
 build_sodium() {
@@ -49,11 +56,11 @@ build_sodium() {
   source=$(fetch_source libsodium "$(version_of libsodium-dev)")
   (
     cd "$source"
-    ./autogen.sh -s >/dev/null 2>&1
+    ./autogen.sh -s
     emconfigure ./configure --quiet --prefix="$prefix" --disable-shared --enable-static \
-      --disable-ssp --disable-asm --without-pthreads >/dev/null
-    emmake make -j"$jobs" >/dev/null 2>&1
-    make install >/dev/null
+      --disable-ssp --disable-asm --without-pthreads
+    emmake make -j"$jobs"
+    make install
   )
 }
 

@@ -164,6 +164,10 @@ void Window::handle_event(const SDL_Event& event) {
     case SDL_WINDOWEVENT_FOCUS_LOST:
       set_focused(event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
       break;
+    // A browser's tab put in the background; the focus comes back with a focus event.
+    case SDL_WINDOWEVENT_HIDDEN:
+      set_focused(false);
+      break;
     default:
       break;
   }

@@ -83,12 +83,15 @@ void restore_window_place(engine::Window& window) {
   if (rect.width > 0 && rect.height > 0) window.set_windowed_rect(rect);
 }
 
+// A page's canvas has no place of its own to remember.
+#if !defined(__EMSCRIPTEN__)
 void remember_window_place(const engine::Window& window) {
   const engine::WindowRect rect = window.get_windowed_rect();
   if (rect.width <= 0 || rect.height <= 0) return;
   game::settings().set_window_rect(rect);
   game::settings().save_settings();
 }
+#endif
 
 // The game's objects and first scene, made once the display exists; false when the
 // first scene cannot start.

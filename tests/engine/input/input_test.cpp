@@ -440,6 +440,37 @@ TEST(Input, TouchFirstHintAndCursorWithoutAWindow) {
   EXPECT_EQ(Input::current(), &input);
 }
 
+// A browser on a phone looks like a desktop until the first finger: touch mode starts
+// there and ends at a key or a real mouse press, never at the mouse events the platform
+// makes from touches, nor at a release or a drag.
+TEST(Input, TouchModeFollowsTheLastPressingDevice) {
+  Input input;
+  std::vector<bool> changes;
+  ScopedConnection watch = input.touch_first_changed.connect([&](bool touch) { changes.push_back(touch); });
+  InputEvent from_touch = InputEvent::mouse_button(1, true, {5, 5});
+  from_touch.emulated = true;
+  const struct {
+    InputEvent event;
+    bool touch_after;
+  } steps[] = {
+      {InputEvent::mouse_button(1, true, {5, 5}), false},
+      {InputEvent::screen_touch(0, true, {5, 5}), true},
+      {from_touch, true},
+      {InputEvent::screen_drag(0, {9, 9}, {4, 4}), true},
+      {InputEvent::key(SDLK_a, false), true},
+      {InputEvent::key(SDLK_a, true), false},
+      {InputEvent::screen_touch(0, false, {5, 5}), false},
+      {InputEvent::screen_touch(1, true, {5, 5}), true},
+      {InputEvent::mouse_button(1, true, {5, 5}), false},
+  };
+  for (const auto& s : steps) {
+    input.push_event(s.event);
+    input.begin_frame();
+    EXPECT_EQ(input.is_touch_first_device(), s.touch_after);
+  }
+  EXPECT_EQ(changes, (std::vector<bool>{true, false, true, false}));
+}
+
 // Virtual SDL joypads: the real connection path (open, GUID, mapping, device ids, close)
 // without hardware.
 class VirtualPads {

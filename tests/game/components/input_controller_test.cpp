@@ -162,6 +162,17 @@ TEST_F(InputControllerTest, TheUltimateIconFollowsTheSource) {
   EXPECT_EQ(InputIcon::picture_path(InputSource::JOYPAD, engine::JOY_BUTTON_Y), "");
 }
 
+TEST_F(InputControllerTest, TheFirstTouchBringsTheJoystick) {
+  EXPECT_FALSE(controller->joystick_button.get());
+  platform.touchscreen_changed.emit(true);
+  EXPECT_TRUE(global().has_touchscreen);
+  JoystickButton* joystick = controller->joystick_button.get();
+  ASSERT_NE(joystick, nullptr);
+  platform.touchscreen_changed.emit(false);
+  platform.touchscreen_changed.emit(true);
+  EXPECT_EQ(controller->joystick_button.get(), joystick) << "one joystick, kept while keys are used";
+}
+
 class JoystickTest : public InputControllerTest {
  protected:
   void SetUp() override {

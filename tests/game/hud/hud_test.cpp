@@ -228,7 +228,13 @@ TEST_F(HudTest, EverythingBoughtOnTheUpgradeScreenShowsWhenItCloses) {
 TEST_F(HudTest, TouchDevicesShowTheActionButtons) {
   global().has_touchscreen = true;
   step();
-  EXPECT_TRUE(hud->get_node_as<engine::ui::Control>("container/right_container/actions_container")->visible);
+  const auto* actions = hud->get_node_as<engine::ui::Control>("container/right_container/actions_container");
+  EXPECT_TRUE(actions->visible);
+  // A player who takes to the keys hides them; the next touch brings them back.
+  platform.touchscreen_changed.emit(false);
+  EXPECT_FALSE(actions->visible);
+  platform.touchscreen_changed.emit(true);
+  EXPECT_TRUE(actions->visible);
 }
 
 }  // namespace
