@@ -12,7 +12,8 @@ JOBS=$jobs bash scripts/web_libs.sh "$build/libs"
 # Debian's node modules (acorn, which emcc's JavaScript optimiser needs), also for a
 # node that does not look there itself (NodeSource's).
 export NODE_PATH=/usr/share/nodejs EMCC_SKIP_SANITY_CHECK=1
-emcmake cmake -S . -B "$build/game" -G Ninja -DCMAKE_BUILD_TYPE=Release -DGAME_WERROR=ON \
+toolchain=$(em-config EMSCRIPTEN_ROOT)/cmake/Modules/Platform/Emscripten.cmake
+cmake -S . -B "$build/game" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release -DGAME_WERROR=ON \
   -DGAME_DEVELOPER_BUILD=OFF -DGAME_BUILD_TESTS=OFF -DGAME_BUILD_BENCH=OFF \
   -DGAME_WEB_PREFIX="$build/libs" >/dev/null
 cmake --build "$build/game" -j"$jobs" --target game

@@ -13,18 +13,19 @@ mkdir -p "$prefix/lib/pkgconfig" "$prefix/include" "$work"
 # the file reads that emscripten 3.1.6's loader falls back to.
 export NODE_OPTIONS=--no-experimental-fetch EMCC_SKIP_SANITY_CHECK=1
 
+toolchain=$(em-config EMSCRIPTEN_ROOT)/cmake/Modules/Platform/Emscripten.cmake
+
 version_of() { dpkg-query -W -f='${Version}' "$1"; }
 
-# Runs the build of one library unless its stamp says it is built as asked.
+# Runs build_NAME unless the library's stamp says it is built as asked.
 build_once() {
   local name=$1 stamp_text=$2
-  shift 2
   local stamp="$prefix/.$name.stamp"
   [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$stamp_text" ] && return 0
   echo "Building $name for the web"
   # In the background, so that `set -e` holds inside it; its output is shown on failure.
   local log="$work/$name.log"
-  "$@" >"$log" 2>&1 &
+  "build_$name" >"$log" 2>&1 &
   if ! wait $!; then
     tail -n 40 "$log" >&2
     echo "Building $name for the web failed (the whole log: $log)" >&2
@@ -44,7 +45,7 @@ build_sdl2() {
   local source build="$work/sdl2-build"
   source=$(fetch_source libsdl2 "$(version_of libsdl2-dev)")
   rm -rf "$build"
-  emcmake cmake -S "$root/web/sdl2" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  cmake -S "$root/web/sdl2" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
     -DSDL2_SOURCE_DIR="$source" -DSDL2_VERSION="$(version_of libsdl2-dev | cut -d+ -f1)" \
     -DCMAKE_INSTALL_PREFIX="$prefix"
   cmake --build "$build" -j"$jobs"
@@ -75,13 +76,15 @@ build_stb() {
 }
 
 # Without nlohmann's CMake files: they would add the host's /usr/include.
-copy_json_headers() {
+build_json() {
   rm -rf "$prefix/include/nlohmann"
   cp -r /usr/include/nlohmann "$prefix/include/"
 }
 
-recipe() { cat "$0" "$@" | sha256sum | cut -c1-16; }
-build_once sdl2 "$(version_of libsdl2-dev) $(recipe "$root"/web/sdl2/*)" build_sdl2
-build_once sodium "$(version_of libsodium-dev) $(recipe)" build_sodium
-build_once stb "$(version_of libstb-dev) $(recipe "$root"/web/stb/*)" build_stb
-build_once json "$(version_of nlohmann-json3-dev) $(recipe)" copy_json_headers
+# Builds each library unless its stamp names the same version and recipe: the function
+# that builds it and the files of web/NAME it uses.
+for lib in sdl2:libsdl2-dev sodium:libsodium-dev stb:libstb-dev json:nlohmann-json3-dev; do
+  name=${lib%%:*}
+  recipe=$({ declare -f "build_$name" fetch_source && cat "$root/web/$name"/* 2>/dev/null || true; } | sha256sum | cut -c1-16)
+  build_once "$name" "$(version_of "${lib#*:}") $recipe"
+done
