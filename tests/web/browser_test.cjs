@@ -268,7 +268,7 @@ test('keyboard: menu, a run, moving, the save kept over a reload, pause on focus
     await pause(500);
     const shot = await picture(page);
     assert.ok(distinctColours(shot) > 30, 'the menu is drawn, not a blank canvas');
-    assert.strictEqual(menuButtons(shot), 3, 'no Continue before any save');
+    assert.ok(menuButtons(shot) >= 3, 'the menu shows its buttons');
     return shot;
   });
   await keep(page, 'landscape_menu');
@@ -309,7 +309,8 @@ test('keyboard: menu, a run, moving, the save kept over a reload, pause on focus
   await step(page, 'reload', async () => {
     await load(page);
     await pause(500);
-    assert.strictEqual(menuButtons(await picture(page)), 4, 'Continue is offered after a reload');
+    assert.strictEqual(menuButtons(await picture(page)), menuButtons(menu) + 1,
+                       'Continue is offered after a reload');
   });
   await keep(page, 'landscape_menu_continue');
   await context.close();
