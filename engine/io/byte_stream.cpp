@@ -1,8 +1,21 @@
 #include "engine/io/byte_stream.h"
 
-#include <bit>
+#include <cstring>
 
 namespace engine {
+
+namespace {
+
+// What std::bit_cast does; the web build's C++ library (emscripten 3.1.6) has none.
+template <class To, class From>
+To same_bits(const From& from) {
+  static_assert(sizeof(To) == sizeof(From));
+  To to;
+  std::memcpy(&to, &from, sizeof to);
+  return to;
+}
+
+}  // namespace
 
 void ByteWriter::varint(uint64_t value) {
   while (value >= 0x80) {
@@ -17,7 +30,7 @@ void ByteWriter::svarint(int64_t value) {
 }
 
 void ByteWriter::f32(float value) {
-  const uint32_t bits = std::bit_cast<uint32_t>(value);
+  const uint32_t bits = same_bits<uint32_t>(value);
   for (int i = 0; i < 4; ++i) u8(uint8_t(bits >> (8 * i)));
 }
 
@@ -26,7 +39,7 @@ void ByteWriter::u64(uint64_t value) {
 }
 
 void ByteWriter::f64(double value) {
-  u64(std::bit_cast<uint64_t>(value));
+  u64(same_bits<uint64_t>(value));
 }
 
 void ByteWriter::text(std::string_view value) {
@@ -68,7 +81,7 @@ float ByteReader::f32() {
   if (!take(4)) return 0.0f;
   uint32_t bits = 0;
   for (int i = 0; i < 4; ++i) bits |= uint32_t(uint8_t(bytes_[pos_++])) << (8 * i);
-  return std::bit_cast<float>(bits);
+  return same_bits<float>(bits);
 }
 
 uint64_t ByteReader::u64() {
@@ -79,7 +92,7 @@ uint64_t ByteReader::u64() {
 }
 
 double ByteReader::f64() {
-  return std::bit_cast<double>(u64());
+  return same_bits<double>(u64());
 }
 
 std::string ByteReader::text() {
