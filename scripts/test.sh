@@ -12,3 +12,4 @@ cmake --build "$build" -j"$(nproc)"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
 bash scripts/test_install.sh
+bash scripts/test_web.sh

@@ -137,6 +137,18 @@ int run_headless(engine::SceneTree& tree, engine::Input& input, const game::Comm
   return finish_run(run, loop.get_frames_run());
 }
 
+// In the browser, frames are called after main's stack has unwound (its main loop never
+// returns), so what they reach must outlive every stack frame: there the owner lets go and
+// the page keeps it. Elsewhere the owner frees it as usual.
+template <typename T>
+T& outlive_stack_on_web(std::unique_ptr<T>& owner) {
+#if defined(__EMSCRIPTEN__)
+  return *owner.release();
+#else
+  return *owner;
+#endif
+}
+
 int run_window(engine::SceneTree& tree, engine::Input& input, const game::CommandLine& options,
                std::optional<game::Replay> replay) {
   std::unique_ptr<engine::Window> window =
@@ -150,12 +162,14 @@ int run_window(engine::SceneTree& tree, engine::Input& input, const game::Comman
   const bool replaying = replay.has_value();
   const engine::ScreenSize recorded = replay ? replay->screen : engine::ScreenSize{};
   const int64_t frames = frames_to_run(options, replay, -1);
-  game::GameRun run(tree, input, options, true, std::move(replay));
+  auto run_owner = std::make_unique<game::GameRun>(tree, input, options, true, std::move(replay));
+  game::GameRun& run = outlive_stack_on_web(run_owner);
   restore_window_place(*window);
   // The recording's screen shape, so that the run plays on the screen it was played on.
   if (replaying) window->set_size(recorded.width * 3, recorded.height * 3);
   if (!start_game(run)) return 1;
-  engine::WindowLoop loop(tree, *window);
+  auto loop_owner = std::make_unique<engine::WindowLoop>(tree, *window);
+  engine::WindowLoop& loop = outlive_stack_on_web(loop_owner);
   loop.frame_limit = frames;
 #if !defined(__EMSCRIPTEN__)
   loop.max_fps = MAX_WINDOW_FPS;
@@ -165,6 +179,7 @@ int run_window(engine::SceneTree& tree, engine::Input& input, const game::Comman
   follow_camera(loop, tree, input);
   loop.frame_drawn.connect([&run] { run.end_frame(); });
 #if defined(__EMSCRIPTEN__)
+  outlive_stack_on_web(window);
   engine::run_in_browser(loop);
 #else
   loop.run();
@@ -214,8 +229,10 @@ int main(int argc, char** argv) {
   engine::register_render_demo_scene();
   engine::ui::register_ui_gallery_scene();
 
-  engine::SceneTree tree;
-  engine::Input input;
+  auto tree_owner = std::make_unique<engine::SceneTree>();
+  engine::SceneTree& tree = outlive_stack_on_web(tree_owner);
+  auto input_owner = std::make_unique<engine::Input>();
+  engine::Input& input = outlive_stack_on_web(input_owner);
   input.attach(tree);
   // The window's interface: focus, pointer routing, popups and tooltips for every scene.
   engine::ui::Gui* gui = tree.get_root()->add_child(std::make_unique<engine::ui::Gui>());
