@@ -5,6 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config clang-format
+  clang libclang-rt-dev  # the sanitized test build and libFuzzer
   libsdl2-dev nlohmann-json3-dev libsodium-dev libstb-dev libjemalloc-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   fonts-spleen fonts-unifont libfreetype-dev

@@ -1,9 +1,9 @@
 #include "engine/audio/audio_stream.h"
 
 #include <cstring>
-#include <fstream>
 
 #include "engine/core/log.h"
+#include "engine/io/atomic_file.h"
 
 #define STB_VORBIS_HEADER_ONLY
 #include <stb_vorbis.h>
@@ -11,14 +11,11 @@
 namespace engine {
 namespace {
 
+// Through read_file, which refuses FIFOs and devices instead of waiting on them.
 std::optional<std::vector<uint8_t>> read_bytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary | std::ios::ate);
-  const std::streamoff size = in.tellg();
-  if (!in || size < 0) return std::nullopt;
-  std::vector<uint8_t> bytes(static_cast<size_t>(size));
-  in.seekg(0);
-  if (!in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size()))) return std::nullopt;
-  return bytes;
+  const std::optional<std::string> file = read_file(path);
+  if (!file) return std::nullopt;
+  return std::vector<uint8_t>(file->begin(), file->end());
 }
 
 std::shared_ptr<const AudioStream> decoded(const std::string& path,

@@ -261,6 +261,10 @@ bool TranslationServer::load_csv_text(std::string_view text, std::string_view so
       path_dirty_ = true;
     }
   }
+  if (std::all_of(columns.begin(), columns.end(), [](const std::string& c) { return c.empty(); })) {
+    log_error("Translation file without a locale column: " + std::string(source));
+    return false;
+  }
   std::unordered_map<std::string, int, Hash, std::equal_to<>> seen;
   for (size_t r = 1; r < records.size(); ++r) {
     const CsvRecord& record = records[r];

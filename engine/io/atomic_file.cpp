@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <system_error>
 
@@ -126,7 +127,14 @@ bool write_file_atomic(const fs::path& path, std::string_view bytes) {
 }
 
 std::optional<std::string> read_file(const fs::path& path) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Opening a FIFO or a device waits for a writer, perhaps for ever: look first, and
+  // open without waiting in case the file is swapped for one in between.
+  struct stat before;
+  if (::stat(path.c_str(), &before) == 0 && !S_ISREG(before.st_mode)) {
+    log_error("Cannot read file: " + path.string() + " (not a regular file)");
+    return std::nullopt;
+  }
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
     if (errno != ENOENT && errno != ENOTDIR)
       log_error("Cannot read file: " + path.string() + " (" + errno_text(errno) + ")");
@@ -232,6 +240,45 @@ bool remove_file(const fs::path& path) {
   }
   keep_user_files();
   return true;
+}
+
+std::optional<fs::path> move_aside(const fs::path& path, std::string_view tag) {
+  const std::time_t now = std::time(nullptr);
+  std::tm utc{};
+#if defined(_WIN32)
+  gmtime_s(&utc, &now);
+#else
+  gmtime_r(&now, &utc);
+#endif
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
+  const std::string base = path.filename().string() + "." + std::string(tag) + "-" + stamp;
+  for (int n = 1; n <= 100; ++n) {
+    const fs::path target = path.parent_path() / (n == 1 ? base : base + "-" + std::to_string(n));
+    std::error_code ec;
+    if (fs::symlink_status(target, ec).type() != fs::file_type::not_found) continue;
+    fs::rename(path, target, ec);
+    if (ec) break;
+    log_error("Kept an unusable file as: " + target.string());
+    return target;
+  }
+  log_error("Cannot move aside: " + path.string());
+  return std::nullopt;
+}
+
+int remove_stale_temporaries(const fs::path& path) {
+  const std::string prefix = path.filename().string() + ".tmp";
+  std::error_code ec;
+  int removed = 0;
+  for (fs::directory_iterator it(path.parent_path().empty() ? "." : path.parent_path(), ec), end;
+       !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (!name.starts_with(prefix) || (name.size() > prefix.size() && name[prefix.size()] != '-')) continue;
+    std::error_code kind;
+    if (!it->is_regular_file(kind)) continue;
+    if (remove_file(it->path())) ++removed;
+  }
+  return removed;
 }
 
 bool make_dirs(const fs::path& path) {

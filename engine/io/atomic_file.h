@@ -31,6 +31,14 @@ bool file_exists(const std::filesystem::path& path);
 // (also when nothing was there); a failure is logged.
 bool remove_file(const std::filesystem::path& path);
 
+// Renames the file to "<name>.<tag>-<UTC time>" beside it (with "-2", "-3"... when
+// that is taken), so that nothing writes over it. The new path, or nullopt (logged).
+std::optional<std::filesystem::path> move_aside(const std::filesystem::path& path, std::string_view tag);
+
+// Removes the temporary files that writes of `path` left behind when they were cut
+// short ("<name>.tmp-*"). Gives how many were removed; failures are logged.
+int remove_stale_temporaries(const std::filesystem::path& path);
+
 // Creates the folder and its parents. True when it exists afterwards; failures logged.
 bool make_dirs(const std::filesystem::path& path);
 

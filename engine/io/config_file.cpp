@@ -8,6 +8,8 @@
 namespace engine {
 namespace {
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";  // UTF-8
+
 bool is_blank(char c) {
   return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v';
 }
@@ -46,8 +48,10 @@ bool ConfigFile::valid_section_name(std::string_view name) {
 }
 
 bool ConfigFile::valid_key_name(std::string_view name) {
+  // A key written on a file's first line behind a byte order mark would lose the mark.
   return !name.empty() && name.find('=') == std::string_view::npos && !has_line_break(name) &&
-         trim(name) == name && name.front() != '[' && name.front() != ';' && name.front() != '#';
+         trim(name) == name && name.front() != '[' && name.front() != ';' && name.front() != '#' &&
+         !name.starts_with(kByteOrderMark);
 }
 
 const Json* ConfigFile::find(std::string_view section, std::string_view key) const {
@@ -113,7 +117,7 @@ std::vector<std::string> ConfigFile::keys(std::string_view section) const {
 
 void ConfigFile::parse(std::string_view text, std::string_view source) {
   clear();
-  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);  // UTF-8 byte order mark
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
   std::string section;
   int line_number = 0;
   for (size_t pos = 0; pos <= text.size();) {

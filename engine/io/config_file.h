@@ -72,7 +72,7 @@ class ConfigFile {
   // A section name: no ']', no line break, no leading/trailing blank. "" is allowed.
   static bool valid_section_name(std::string_view name);
   // A key: not empty, no '=', no line break, no leading/trailing blank, and not
-  // starting with '[', ';' or '#'.
+  // starting with '[', ';', '#' or a UTF-8 byte order mark.
   static bool valid_key_name(std::string_view name);
 
   // All sections as one JSON object of objects.

@@ -21,21 +21,53 @@ std::string clean_message(const std::string& what) {
   return text;
 }
 
+// The byte offset of the first bracket that opens level kMaxJsonDepth + 1, or npos.
+// Brackets inside texts do not count; text that is not JSON is left to the parser.
+size_t too_deep_at(std::string_view text) {
+  int depth = 0;
+  bool in_text = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (in_text) {
+      if (c == '\\') {
+        ++i;
+      } else if (c == '"') {
+        in_text = false;
+      }
+    } else if (c == '"') {
+      in_text = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > kMaxJsonDepth) return i;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return std::string_view::npos;
+}
+
+void fill_error(std::string_view text, size_t offending, std::string message, JsonError& error) {
+  offending = std::min(offending, text.size());
+  std::string_view before = text.substr(0, offending);
+  size_t last_newline = before.rfind('\n');
+  error.line = 1 + int(std::count(before.begin(), before.end(), '\n'));
+  error.column = int(last_newline == std::string_view::npos ? offending + 1 : offending - last_newline);
+  error.message = std::move(message);
+}
+
 }  // namespace
 
 std::optional<Json> parse_json(std::string_view text, JsonError* error) {
+  if (const size_t deep = too_deep_at(text); deep != std::string_view::npos) {
+    if (error)
+      fill_error(text, deep, "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels", *error);
+    return std::nullopt;
+  }
   try {
     return Json::parse(text.begin(), text.end());
   } catch (const Json::parse_error& e) {
-    if (error) {
-      // e.byte is the count of bytes read, the offending one included.
-      size_t offending = std::min(e.byte == 0 ? size_t(0) : size_t(e.byte - 1), text.size());
-      std::string_view before = text.substr(0, offending);
-      size_t last_newline = before.rfind('\n');
-      error->line = 1 + int(std::count(before.begin(), before.end(), '\n'));
-      error->column = int(last_newline == std::string_view::npos ? offending + 1 : offending - last_newline);
-      error->message = clean_message(e.what());
-    }
+    // e.byte is the count of bytes read, the offending one included.
+    if (error)
+      fill_error(text, e.byte == 0 ? size_t(0) : size_t(e.byte - 1), clean_message(e.what()), *error);
   } catch (const std::exception& e) {
     if (error) *error = JsonError{1, 1, e.what()};
   }

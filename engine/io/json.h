@@ -19,8 +19,13 @@ struct JsonError {
   std::string message;
 };
 
-// Parses `text`. On failure returns nullopt and, when `error` is given, fills it.
-// Nothing is logged (the caller knows which file it was).
+// Arrays and objects nested deeper than this are refused: every reader of outside
+// input comes here, and the writer and the value's copies recurse per level.
+inline constexpr int kMaxJsonDepth = 64;
+
+// Parses `text`. On failure (including nesting deeper than kMaxJsonDepth) returns
+// nullopt and, when `error` is given, fills it. Nothing is logged (the caller knows
+// which file it was).
 std::optional<Json> parse_json(std::string_view text, JsonError* error = nullptr);
 
 // indent_with_tabs: one tab per level, one key or element per line; otherwise the

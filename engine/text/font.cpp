@@ -4,12 +4,11 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <sstream>
 
 #include "engine/core/log.h"
+#include "engine/io/atomic_file.h"
 
 namespace engine {
 namespace {
@@ -37,14 +36,6 @@ bool read_glyph(const Json& j, RawGlyph& g) {
   }
   g.code = char32_t(code);
   return code >= 0 && code <= 0x10FFFF && g.x >= 0 && g.y >= 0 && g.w >= 0 && g.h >= 0 && g.advance >= 0;
-}
-
-std::optional<std::string> read_file(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
 }
 
 }  // namespace
@@ -109,8 +100,11 @@ bool Font::read_metrics(const std::string& text, const std::string& directory) {
 }
 
 bool Font::read_atlas() {
+  const std::optional<std::string> bytes = read_file(atlas_path_);
+  if (!bytes) return false;
   int width = 0, height = 0, channels = 0;
-  stbi_uc* pixels = stbi_load(atlas_path_.c_str(), &width, &height, &channels, 4);
+  stbi_uc* pixels = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes->data()), int(bytes->size()),
+                                          &width, &height, &channels, 4);
   if (!pixels) return false;
   atlas_width_ = width;
   atlas_height_ = height;

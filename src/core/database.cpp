@@ -7,6 +7,7 @@
 #include "engine/io/directory.h"
 #include "engine/io/json.h"
 #include "src/classes/record_classes.h"
+#include "src/core/content_limits.h"
 
 namespace game {
 namespace fs = std::filesystem;
@@ -60,13 +61,16 @@ bool Database::load(const fs::path& src_root) {
 
 bool Database::load_file(const fs::path& file) {
   std::optional<engine::Value> parsed = engine::read_json_file(file);  // logs its own errors
-  if (!parsed) return false;
-  if (!parsed->is_object()) {
+  return parsed && add_record(std::move(*parsed), file);
+}
+
+bool Database::add_record(engine::Value parsed, const fs::path& file) {
+  if (!parsed.is_object()) {
     engine::log_error("Content file is not a JSON object: " + file.string());
     return false;
   }
-  auto id = parsed->find("id");
-  if (id == parsed->end() || !id->is_string() || id->get_ref<const std::string&>().empty()) {
+  auto id = parsed.find("id");
+  if (id == parsed.end() || !id->is_string() || id->get_ref<const std::string&>().empty()) {
     engine::log_error("Content record without id: " + file.string());
     return false;
   }
@@ -75,12 +79,17 @@ bool Database::load_file(const fs::path& file) {
     engine::log_error("Invalid content id: " + key + in_file(file));
     return false;
   }
-  if (!check_links(*parsed, file)) return false;
+  if (std::optional<std::string> wild = find_wild_number(parsed)) {
+    engine::log_error("Content value out of range (not finite or beyond " +
+                      std::to_string(int(MAX_CONTENT_NUMBER)) + "): " + *wild + in_file(file));
+    return false;
+  }
+  if (!check_links(parsed, file)) return false;
   auto [it, added] = index_.try_emplace(key, records_.size());
   if (added) {
-    records_.push_back(std::move(*parsed));
+    records_.push_back(std::move(parsed));
   } else {
-    records_[it->second] = std::move(*parsed);
+    records_[it->second] = std::move(parsed);
   }
   return true;
 }

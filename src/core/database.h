@@ -33,6 +33,10 @@ class Database {
   // game root. False when any file or record was rejected (each one logged).
   bool load(const std::filesystem::path& src_root);
 
+  // Adds one content file's value, checked as `load` checks it; `file` names it in the
+  // errors. False, logged, when the record is refused.
+  bool add_record(engine::Value parsed, const std::filesystem::path& file);
+
   // The shared record, or null for an id that is not loaded.
   const engine::Value* get(std::string_view id) const;
   bool has(std::string_view id) const;

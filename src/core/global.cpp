@@ -209,6 +209,11 @@ void Global::add_toast_error(const std::string& text) {
   add_toast(text, {{"timeout", 5}, {"type", ToastNode::TYPE_ERROR}});
 }
 
+void Global::show_save_notices() {
+  if (!hud_toast_container.get()) return;
+  for (const std::string& key : persistent().take_notices()) add_toast_error(engine::tr(key));
+}
+
 void Global::add_floating_text(const std::string& text, engine::Vec2 position, engine::Color color,
                                engine::Vec2 scale) {
   engine::Node* parent = game.get();
@@ -556,6 +561,7 @@ void Global::save_persistent_data() {
     store.set_data("player.stats", attrs);
   }
   store.save_data();
+  show_save_notices();
 }
 
 void Global::save_persistent_log() {
@@ -564,6 +570,7 @@ void Global::save_persistent_log() {
   store.set_data("game.kills", kills);
   store.set_data("game.log_data", log_data);
   store.save_data();
+  show_save_notices();
 }
 
 void Global::set_persistent_data() {
@@ -619,6 +626,7 @@ void Global::reset_current_slot() {
   store.set_data("player.level", 1);
   store.set_data("player.spells", engine::Value::array({{{"id", "light_ball"}, {"level", 1}}}));
   store.save_data();
+  show_save_notices();
 }
 
 }  // namespace game

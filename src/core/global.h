@@ -142,6 +142,9 @@ class Global : public engine::Object {
   // options: {timeout: seconds > 0, type: ToastNode type}, or null.
   void add_toast(const std::string& text, const engine::Value& options = nullptr);
   void add_toast_error(const std::string& text);
+  // Persistent's notices about the save file as error toasts; kept for later while no
+  // toast container is registered.
+  void show_save_notices();
   // Child of `game` at once; nothing at all while the floating text setting is off.
   // The texts are pooled and capped (FloatingTextPool).
   void add_floating_text(const std::string& text, engine::Vec2 position, engine::Color color,

@@ -1,6 +1,7 @@
 #include "src/core/persistent.h"
 
 #include <optional>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/io/atomic_file.h"
@@ -9,6 +10,7 @@
 #include "engine/io/json.h"
 #include "engine/io/user_dir.h"
 #include "src/classes/fp.h"
+#include "src/core/save_validator.h"
 
 namespace game {
 
@@ -50,9 +52,10 @@ std::filesystem::path Persistent::backup_path() {
 }
 
 engine::Value Persistent::get_slot_data(int index) const {
-  const engine::Value& slots = data["slots"];
-  const std::string key = std::to_string(index);
-  return slots.is_object() && slots.contains(key) ? slots[key] : engine::Value(nullptr);
+  const auto slots = data.find("slots");
+  if (slots == data.end() || !slots->is_object()) return nullptr;
+  const auto slot = slots->find(std::to_string(index));
+  return slot == slots->end() ? engine::Value(nullptr) : *slot;
 }
 
 void Persistent::remove_slot(int index) {
@@ -73,44 +76,49 @@ bool Persistent::set_data(std::string_view path, const engine::Value& value) {
   return FP::safe_set(slots[key], path, value);
 }
 
-namespace {
-
-// Accepted save data: a non-empty object whose version is 1 or more.
-enum class Content { BAD, OLD, GOOD };
-
-Content judge(const std::optional<std::string>& plain, engine::Value& out) {
-  if (!plain) return Content::BAD;
-  std::optional<engine::Value> parsed = engine::parse_json(*plain);
-  if (!parsed || !parsed->is_object() || parsed->empty()) return Content::BAD;
-  const engine::Value& version = (*parsed)["version"];
-  if (!version.is_number() || version.get<double>() < 1) return Content::OLD;
-  out = std::move(*parsed);
-  return Content::GOOD;
+std::optional<engine::Value> Persistent::accepted_data(std::string_view plain, std::string& problem) {
+  engine::JsonError error;
+  std::optional<engine::Value> parsed = engine::parse_json(plain, &error);
+  if (!parsed) {
+    problem = "not JSON: " + error.message;
+    return std::nullopt;
+  }
+  problem = find_save_problem(*parsed);
+  if (!problem.empty()) return std::nullopt;
+  // Files of the first builds may lack the slots; the game always finds them.
+  if (!parsed->contains("slots")) (*parsed)["slots"] = engine::Value::object();
+  return parsed;
 }
 
-}  // namespace
+std::optional<engine::Value> Persistent::open_data(std::string_view bytes, std::string& problem) const {
+  const std::optional<std::string> plain = engine::decrypt_bytes(bytes, pass_phrase_);
+  if (!plain) {
+    problem = "cannot be decrypted";
+    return std::nullopt;
+  }
+  return accepted_data(*plain, problem);
+}
 
 Persistent::FileState Persistent::read_file(const std::filesystem::path& path, engine::Value& out,
                                             std::string& bytes) const {
   if (!engine::file_exists(path)) return FileState::MISSING;
   std::optional<std::string> raw = engine::read_file(path);
-  if (!raw) return FileState::UNREADABLE;
-  bytes = std::move(*raw);
-  switch (judge(engine::decrypt_bytes(bytes, pass_phrase_), out)) {
-    case Content::GOOD:
+  std::string problem = "cannot be read";
+  if (raw) {
+    if (std::optional<engine::Value> accepted = open_data(*raw, problem)) {
+      out = std::move(*accepted);
+      bytes = std::move(*raw);
       return FileState::ACCEPTED;
-    case Content::OLD:
-      return FileState::OLD;
-    case Content::BAD:
-      break;
+    }
   }
+  engine::log_error("Cannot use the save file: " + path.string() + " (" + problem + ")");
   return FileState::UNREADABLE;
 }
 
 bool Persistent::is_accepted(const std::string& bytes) const {
   if (!last_good_bytes_.empty() && bytes == last_good_bytes_) return true;
-  engine::Value ignored;
-  return judge(engine::decrypt_bytes(bytes, pass_phrase_), ignored) == Content::GOOD;
+  std::string problem;
+  return open_data(bytes, problem).has_value();
 }
 
 bool Persistent::load_data() {
@@ -122,28 +130,39 @@ bool Persistent::load_data() {
     last_good_bytes_ = std::move(bytes);
     return true;
   }
-  // A save of an older format is no saved data; only a damaged or lost file calls for the backup.
-  if (main == FileState::OLD) return false;
-  if (read_file(backup_path(), loaded, bytes) != FileState::ACCEPTED) return false;
-  engine::log_error("Cannot read the save file, using its backup: " + file_path().string());
-  data = std::move(loaded);
-  return true;
+  if (main == FileState::UNREADABLE) engine::move_aside(file_path(), "unreadable");
+  const FileState backup = read_file(backup_path(), loaded, bytes);
+  if (backup == FileState::ACCEPTED) {
+    engine::log_error("Cannot read the save file, using its backup: " + file_path().string());
+    notices_.push_back(SAVE_BACKUP_USED);
+    data = std::move(loaded);
+    return true;
+  }
+  if (backup == FileState::UNREADABLE) engine::move_aside(backup_path(), "unreadable");
+  if (main == FileState::UNREADABLE || backup == FileState::UNREADABLE) notices_.push_back(SAVE_UNREADABLE);
+  return false;
+}
+
+bool Persistent::fail_to_save() {
+  engine::log_error("Cannot save the game: " + file_path().string());
+  notices_.push_back(SAVE_FAILED);
+  return false;
 }
 
 bool Persistent::save_data() {
   if (!file_writes_) return true;
   std::optional<std::string> sealed = engine::encrypt_bytes(engine::to_json_text(data), pass_phrase_);
-  if (!sealed) {
-    engine::log_error("Cannot save the game: " + file_path().string());
-    return false;
-  }
+  if (!sealed) return fail_to_save();
   if (!engine::write_with_backup(file_path(), backup_path(), *sealed,
                                  [this](const std::string& previous) { return is_accepted(previous); })) {
-    engine::log_error("Cannot save the game: " + file_path().string());
-    return false;
+    return fail_to_save();
   }
   last_good_bytes_ = std::move(*sealed);
   return true;
+}
+
+std::vector<std::string> Persistent::take_notices() {
+  return std::exchange(notices_, {});
 }
 
 }  // namespace game

@@ -3,11 +3,15 @@
 // "persistent.data" in the user data folder as JSON text encrypted with the build's pass
 // phrase. Values of the current slot are read and written by dotted paths
 // ("player.coins"). Every write is atomic and keeps the previous good file as a backup,
-// which a load falls back on (logging an error) when the main file cannot be read.
+// which a load falls back on (logging an error) when the main file cannot be used.
+// A file that cannot be used is never written over: it is moved aside
+// ("persistent.data.unreadable-<time>") and the player is told through a notice.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/value.h"
 
@@ -36,13 +40,26 @@ class Persistent {
   // Creates the slot from the template when it is missing.
   bool set_data(std::string_view path, const engine::Value& value);
 
-  // False, logged, when the file could not be written; `data` keeps the new values.
+  // False, logged and noticed, when the file could not be written; `data` keeps the new
+  // values and the file on disk stays as it was.
   bool save_data();
   // While off, `save_data` keeps the data in memory only: a replay's run must not
   // overwrite the player's saves.
   void set_file_writes(bool on) { file_writes_ = on; }
-  // False, leaving `data` as it was, when there is no accepted save data.
+  // False, leaving `data` as it was, when there is no accepted save data. A file that is
+  // there but cannot be used is moved aside and noticed.
   bool load_data();
+
+  // Translation keys of what the player should be told about the save file since the
+  // last call (the hub shows them as error toasts).
+  std::vector<std::string> take_notices();
+  static constexpr const char* SAVE_UNREADABLE = "SAVE_UNREADABLE";
+  static constexpr const char* SAVE_BACKUP_USED = "SAVE_BACKUP_USED";
+  static constexpr const char* SAVE_FAILED = "SAVE_FAILED";
+
+  // The save data in a decrypted file's text, checked (save_validator.h); nothing, with
+  // the reason in `problem`, when the game must not use it.
+  static std::optional<engine::Value> accepted_data(std::string_view plain, std::string& problem);
 
   static engine::Value empty_data();
   static engine::Value slot_template();
@@ -50,15 +67,19 @@ class Persistent {
   static std::filesystem::path backup_path();
 
  private:
-  enum class FileState { MISSING, UNREADABLE, OLD, ACCEPTED };
+  enum class FileState { MISSING, UNREADABLE, ACCEPTED };
+  // An unreadable file is logged with the reason.
   FileState read_file(const std::filesystem::path& path, engine::Value& out, std::string& bytes) const;
+  std::optional<engine::Value> open_data(std::string_view bytes, std::string& problem) const;
   bool is_accepted(const std::string& bytes) const;
+  bool fail_to_save();
 
   std::string pass_phrase_;
   // The bytes of the last file known to hold accepted save data, so that a save can keep
   // it as the backup without decrypting it again.
   std::string last_good_bytes_;
   bool file_writes_ = true;
+  std::vector<std::string> notices_;
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <cassert>
 
 #include "engine/i18n/translation.h"
+#include "engine/io/atomic_file.h"
 #include "engine/io/user_dir.h"
 #include "src/core/data_formatter.h"
 #include "src/core/database.h"
@@ -10,6 +11,7 @@
 #include "src/core/global.h"
 #include "src/core/input_source.h"
 #include "src/core/persistent.h"
+#include "src/core/run_history.h"
 #include "src/core/settings.h"
 #include "src/core/sfx.h"
 #include "src/core/targets.h"
@@ -41,13 +43,18 @@ Services::Services(engine::SceneTree& tree, ServicesOptions options)
   platform_ = options_.platform ? options_.platform : own_platform_.get();
   g_current = this;
 
+  // Saves cut short by a crash or a kill leave their temporary files behind.
+  for (const std::filesystem::path& file :
+       {Settings::file_path(), Persistent::file_path(), Persistent::backup_path(), RunHistory::file_path(),
+        RunHistory::backup_path()})
+    engine::remove_stale_temporaries(file);
+
   database_ = std::make_unique<Database>();
   database_->load(options_.content_root / "src");
   entities_ = std::make_unique<Entities>(*database_);
 
   // The language is chosen from the translations the game ships, so they load first.
-  const std::filesystem::path translations_dir = options_.content_root / "assets" / "i18n";
-  if (std::filesystem::is_directory(translations_dir)) engine::translations().load_folder(translations_dir);
+  engine::translations().load_folder(options_.content_root / "assets" / "i18n");  // logs a missing folder
 
   settings_ = std::make_unique<Settings>(options_.system_locale.empty() ? engine::system_locale()
                                                                         : options_.system_locale);

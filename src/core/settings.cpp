@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cmath>
+#include <optional>
 
 #include "engine/core/log.h"
 #include "engine/i18n/translation.h"
@@ -17,7 +19,13 @@ struct SettingRow {
   std::string_view section;
   std::string_view key;
   engine::Value fallback;  // its type is the setting's type; null for texts
+  // Numbers are clamped to this range (for volumes, the one the settings screen offers).
+  double min = 0.0;
+  double max = 0.0;
 };
+
+// Far beyond any desktop, well inside an int.
+constexpr double WINDOW_REACH = 65536;
 
 const std::array<SettingRow, 23>& setting_rows() {
   static const std::array<SettingRow, 23> rows = {{
@@ -26,10 +34,10 @@ const std::array<SettingRow, 23>& setting_rows() {
       {"general", "floating_text", true},
       {"general", "fullscreen", true},
       {"general", "auto_open_upgrade_popup", true},
-      {"general", "game_speed", 100},
+      {"general", "game_speed", 100, Settings::GAME_SPEED_MIN, Settings::GAME_SPEED_MAX},
       {"general", "reduce_flashing", false},
-      {"audio", "music_volume", 0.0},
-      {"audio", "sfx_volume", 0.0},
+      {"audio", "music_volume", 0.0, Settings::VOLUME_MIN, Settings::VOLUME_MAX},
+      {"audio", "sfx_volume", 0.0, Settings::VOLUME_MIN, Settings::VOLUME_MAX},
       {"controller", "device", nullptr},
       {"bindings", "move_left", nullptr},
       {"bindings", "move_right", nullptr},
@@ -40,10 +48,10 @@ const std::array<SettingRow, 23>& setting_rows() {
       {"bindings", "pause", nullptr},
       {"bindings", "ui_select_prev", nullptr},
       {"bindings", "ui_select_next", nullptr},
-      {"window", "x", 0},
-      {"window", "y", 0},
-      {"window", "width", 0},
-      {"window", "height", 0},
+      {"window", "x", 0, -WINDOW_REACH, WINDOW_REACH},
+      {"window", "y", 0, -WINDOW_REACH, WINDOW_REACH},
+      {"window", "width", 0, 0, WINDOW_REACH},
+      {"window", "height", 0, 0, WINDOW_REACH},
   }};
   return rows;
 }
@@ -59,13 +67,30 @@ bool is_empty(const engine::Value& v) {
   return v.is_null() || (v.is_string() && v.get_ref<const std::string&>().empty());
 }
 
-// Whether `value` may be stored in the setting: texts where the default is empty,
-// otherwise the default's kind.
-bool fits(const SettingRow& row, const engine::Value& value) {
-  if (is_empty(value)) return true;
-  if (row.fallback.is_null()) return value.is_string();
-  if (row.fallback.is_boolean()) return value.is_boolean();
-  return value.is_number();
+std::string setting_name(const SettingRow& row) {
+  return std::string(row.section) + "/" + std::string(row.key);
+}
+
+// The value the setting takes for `value`: empty for an empty one, a number clamped to
+// the row's range, or nothing (logged) when it does not fit: texts where the default is
+// empty, otherwise the default's kind, and numbers must be finite.
+std::optional<engine::Value> checked_value(const SettingRow& row, const engine::Value& value) {
+  if (is_empty(value)) return engine::Value(nullptr);
+  const bool kind_fits = row.fallback.is_null() ? value.is_string()
+                         : row.fallback.is_boolean()
+                             ? value.is_boolean()
+                             : value.is_number() && std::isfinite(value.get<double>());
+  if (!kind_fits) {
+    engine::log_error("Invalid setting value: " + setting_name(row) + " = " + value.dump());
+    return std::nullopt;
+  }
+  if (!row.fallback.is_number()) return value;
+  assert(row.min < row.max && "a number setting needs its range");
+  const double number = value.get<double>();
+  const double clamped = std::clamp(number, row.min, row.max);
+  if (clamped == number) return value;
+  engine::log_error("Setting out of range, clamped: " + setting_name(row) + " = " + value.dump());
+  return clamped;
 }
 
 }  // namespace
@@ -94,44 +119,43 @@ void Settings::set_setting(std::string_view category, std::string_view key, cons
     engine::log_error("Unknown setting: " + std::string(category) + "/" + std::string(key));
     return;
   }
-  if (!fits(*row, value)) {
-    engine::log_error("Invalid setting value: " + std::string(category) + "/" + std::string(key) + " = " +
-                      value.dump());
-    return;
-  }
+  const std::optional<engine::Value> after = checked_value(*row, value);
+  if (!after) return;
   const engine::Value before = get_setting(category, key);
-  const engine::Value after = is_empty(value) ? engine::Value(nullptr) : value;
-  values_[std::string(category)][std::string(key)] = after;
+  values_[std::string(category)][std::string(key)] = *after;
   // 0 and 0.0 are the same volume.
-  const bool same =
-      before.is_number() && after.is_number() ? before.get<double>() == after.get<double>() : before == after;
+  const bool same = before.is_number() && after->is_number() ? before.get<double>() == after->get<double>()
+                                                             : before == *after;
   if (!same) settings_changed.emit(std::string(category), std::string(key));
 }
 
-bool Settings::save_settings() const {
-  if (!file_writes_) return true;
+engine::ConfigFile Settings::to_file() const {
   engine::ConfigFile file;
   for (const SettingRow& row : setting_rows()) {
     const engine::Value v = get_setting(row.section, row.key);
     if (!v.is_null()) file.set_value(row.section, row.key, v);
   }
-  return file.save(file_path());
+  return file;
+}
+
+bool Settings::save_settings() const {
+  if (!file_writes_) return true;
+  return to_file().save(file_path());
 }
 
 bool Settings::load_settings() {
   engine::ConfigFile file;
   if (file.load(file_path()) != engine::ConfigLoadResult::kOk) return false;
+  take_from(file);
+  return true;
+}
+
+void Settings::take_from(const engine::ConfigFile& file) {
   for (const SettingRow& row : setting_rows()) {
     if (!file.has_section_key(row.section, row.key)) continue;
-    const engine::Value v = file.get_value(row.section, row.key);
-    if (fits(row, v)) {
-      values_[std::string(row.section)][std::string(row.key)] = is_empty(v) ? engine::Value(nullptr) : v;
-    } else {
-      engine::log_error("Invalid setting value: " + std::string(row.section) + "/" + std::string(row.key) +
-                        " = " + v.dump());
-    }
+    if (std::optional<engine::Value> v = checked_value(row, file.get_value(row.section, row.key)))
+      values_[std::string(row.section)][std::string(row.key)] = std::move(*v);
   }
-  return true;
 }
 
 void Settings::choose_language(const std::string& system_locale) {

@@ -11,6 +11,7 @@
 
 #include "engine/core/signal.h"
 #include "engine/core/value.h"
+#include "engine/io/config_file.h"
 #include "engine/platform/window_rect.h"
 
 namespace game {
@@ -23,6 +24,9 @@ class Settings {
   static constexpr int GAME_SPEED_MAX = 100;
   static constexpr int GAME_SPEED_STEP = 10;
   static constexpr float REDUCED_FLASH = 0.35f;
+  // The range of a volume; a stored one outside it is clamped.
+  static constexpr double VOLUME_MIN = DB_MUTED;
+  static constexpr double VOLUME_MAX = 0.0;
 
   // Loads the file; on the first start chooses the language from the translations
   // loaded and `system_locale` ("pt_BR"), falling back to "en".
@@ -40,8 +44,13 @@ class Settings {
   // While off, `save_settings` leaves the file alone: a replay plays with the settings
   // it recorded and the player's own come back afterwards.
   void set_file_writes(bool on) { file_writes_ = on; }
+  // What `save_settings` writes: every setting of the table with a value, in its order.
+  engine::ConfigFile to_file() const;
   // False, keeping the values, when the file is missing or unreadable.
   bool load_settings();
+  // Every setting the file holds under its section and key, checked as `set_setting`
+  // checks (wrong kinds refused, numbers clamped to their range, all logged).
+  void take_from(const engine::ConfigFile& file);
 
   std::string get_language() const;
   void set_language(const std::string& value);

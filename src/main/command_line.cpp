@@ -5,6 +5,10 @@
 namespace game {
 namespace {
 
+// A generated wave grows with its index; these keep the tool's output to seconds.
+constexpr int MAX_TOOL_WAVE_INDEX = 10000;
+constexpr int MAX_TOOL_WAVE_COUNT = 1000;
+
 template <class T>
 bool parse_number(const std::string& text, T& out) {
   const char* end = text.data() + text.size();
@@ -41,8 +45,9 @@ CommandLineResult parse_command_line(const std::vector<std::string>& args) {
   CommandLine options;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
+    // A missing value must not swallow the next option ("--user-dir --frames 60").
     auto value = [&](std::string& out) {
-      if (i + 1 >= args.size()) return false;
+      if (i + 1 >= args.size() || args[i + 1].starts_with("--")) return false;
       out = args[++i];
       return true;
     };
@@ -100,11 +105,14 @@ CommandLineResult parse_command_line(const std::vector<std::string>& args) {
     } else if (arg == "--tool") {
       if (!value(options.tool) || options.tool != "waves") return {std::nullopt, "--tool needs waves"};
     } else if (arg == "--from") {
-      if (!value(text) || !parse_number(text, options.tool_from) || options.tool_from < 0)
-        return {std::nullopt, "--from needs a wave index"};
+      if (!value(text) || !parse_number(text, options.tool_from) || options.tool_from < 0 ||
+          options.tool_from > MAX_TOOL_WAVE_INDEX)
+        return {std::nullopt, "--from needs a wave index from 0 to " + std::to_string(MAX_TOOL_WAVE_INDEX)};
     } else if (arg == "--count") {
-      if (!value(text) || !parse_number(text, options.tool_count) || options.tool_count < 0)
-        return {std::nullopt, "--count needs a number of waves"};
+      if (!value(text) || !parse_number(text, options.tool_count) || options.tool_count < 0 ||
+          options.tool_count > MAX_TOOL_WAVE_COUNT)
+        return {std::nullopt,
+                "--count needs a number of waves from 0 to " + std::to_string(MAX_TOOL_WAVE_COUNT)};
     } else {
       return {std::nullopt, "unknown option: " + arg};
     }

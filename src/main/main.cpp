@@ -75,6 +75,7 @@ const char* Main::map_scene(DIFFICULTIES difficulty) {
 void Main::_ready() {
   Global& hub = global();
   if (!hub.player.get()) hub.set_nodes_refs();
+  hub.show_save_notices();
   if (engine::Renderer* renderer = engine::Renderer::current()) renderer->clear_color = {0, 0, 0, 1};
   // In a run the HUD answers a close request (the quit popup).
   if (engine::Window* window = engine::Window::current()) window->auto_accept_quit = false;

@@ -20,6 +20,7 @@
 #include "engine/ui/popup.h"
 #include "engine/ui/slider.h"
 #include "src/components/buttons/book_button.h"
+#include "src/core/settings.h"
 #include "src/hud/hud_screen.h"
 
 namespace game {
@@ -30,8 +31,8 @@ class SettingsPopup : public engine::ui::Popup, public HudScreen {
   enum TABS { GENERAL, AUDIO, CONTROLLER };
   static constexpr int TAB_COUNT = 3;
   // The sliders' range in decibels; the lowest value mutes.
-  static constexpr double VOLUME_MIN = -40.0;
-  static constexpr double VOLUME_MAX = 0.0;
+  static constexpr double VOLUME_MIN = Settings::VOLUME_MIN;
+  static constexpr double VOLUME_MAX = Settings::VOLUME_MAX;
   static constexpr double VOLUME_STEP = 2.0;
 
   SettingsPopup();

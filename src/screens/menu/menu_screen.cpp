@@ -169,6 +169,7 @@ void MenuScreen::_ready() {
   const bool saved =
       persistent().load_data() && !persistent().data.value("slots", engine::Value::object()).empty();
   if (!saved) get_button("continue_button")->hide();
+  hub.show_save_notices();
   const std::string_view version = engine::version_name();
   version_label_->set_text(version.empty() ? std::string() : "v" + std::string(version));
   if (engine::Input* input = engine::Input::current()) {

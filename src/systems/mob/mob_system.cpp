@@ -116,7 +116,9 @@ void MobSystem::_on_waves_spawn_timer_timeout() {
     respawn_enemies_timer = 0;
   }
 
-  if (wave_index > int(waves.size()) - 2) {
+  // A continued run may start far beyond the plans made so far.
+  wave_index = std::max(wave_index, 0);
+  while (wave_index > int(waves.size()) - 2) {
     WavePlans more = WavesData::generate(int(waves.size()), GENERATE_SIZE);
     waves.insert(waves.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
   }
@@ -172,6 +174,8 @@ void MobSystem::spawn(const std::vector<engine::Value>& batches, SPAWN_MODES mod
       continue;
     }
     const engine::Value* record = database().get("enemy_" + id);
+    // The enemy still comes, with its scene's presets.
+    if (!record) engine::log_error("Missing enemy record: enemy_" + id + " (src/enemies)");
     const engine::Value data = record ? FP::merge_dictionary(*record, batch) : batch;
     const int count = int(engine::value_number(batch.value("size", engine::Value(0))));
     for (int i = 0; i < count; ++i) {

@@ -8,6 +8,7 @@
 #include "engine/io/atomic_file.h"
 #include "engine/io/data_root.h"
 #include "engine/io/json.h"
+#include "src/core/content_limits.h"
 #include "src/core/global_enums.h"
 #include "src/core/services.h"
 
@@ -40,19 +41,68 @@ bool WavesData::plan_file_writable() {
 }
 
 WavePlans WavesData::load(const std::filesystem::path& path) {
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) return {};
+  const std::optional<engine::Value> json = engine::read_json_file(path);  // logs its own errors
+  return json ? from_json(*json, path.string()) : WavePlans();
+}
+
+WavePlans WavesData::from_json(const engine::Value& json, const std::string& source) {
   WavePlans plans;
-  const std::optional<std::string> text = engine::read_file(path);
-  if (!text) return plans;
-  const std::optional<engine::Value> json = engine::parse_json(*text);
-  if (!json || !json->is_object()) return plans;
-  for (const auto& [key, plan] : json->items()) {
+  const std::string in_file = " (" + source + ")";
+  if (!json.is_object()) {
+    engine::log_error("Wave plan file is not a JSON object, using generated waves" + in_file);
+    return plans;
+  }
+  for (const auto& [key, plan] : json.items()) {
     if (!plan.is_object() || !plan.contains("events") || !plan["events"].is_array()) {
-      engine::log_error("Invalid wave plan: " + key);
+      engine::log_error("Invalid wave plan: " + key + in_file);
       continue;
     }
-    plans.push_back(plan);
+    plans.push_back(checked_plan(plan, key, in_file));
   }
   return plans;
+}
+
+engine::Value WavesData::checked_plan(const engine::Value& plan, const std::string& key,
+                                      const std::string& in_file) {
+  engine::Value out = engine::Value::object();
+  for (const auto& [field, value] : plan.items()) {
+    if (field == "events") {
+      engine::Value& events = out["events"] = engine::Value::array();
+      for (size_t i = 0; i < value.size(); ++i) {
+        if (std::string problem = event_problem(value[i]); !problem.empty()) {
+          engine::log_error("Invalid wave event: " + key + ".events." + std::to_string(i) + ": " + problem +
+                            in_file);
+        } else {
+          events.push_back(value[i]);
+        }
+      }
+      if (events.empty()) engine::log_error("Wave plan without events: " + key + in_file);
+      continue;
+    }
+    const bool counts =
+        field == "min_spawn_size" || field == "max_spawn_size" || field == "max_enemies_alive";
+    if ((counts && !value.is_number()) || find_wild_number(value)) {
+      engine::log_error("Invalid wave plan value: " + key + "." + field + " = " + value.dump() + in_file);
+    } else {
+      out[field] = value;
+    }
+  }
+  return out;
+}
+
+std::string WavesData::event_problem(const engine::Value& event) {
+  if (!event.is_object()) return "not an object";
+  const auto data = event.find("data");
+  if (data == event.end() || !data->is_object()) return "no data object";
+  const auto id = data->find("id");
+  if (id == data->end() || !id->is_string() || id->get_ref<const std::string&>().empty())
+    return "no enemy id";
+  const auto size = data->find("size");
+  if (size == data->end() || !size->is_number() || size->get<double>() < 0) return "no size of 0 or more";
+  if (std::optional<std::string> wild = find_wild_number(event)) return "number out of range at " + *wild;
+  return {};
 }
 
 bool WavesData::persist(const WavePlans& waves, const std::filesystem::path& path) {

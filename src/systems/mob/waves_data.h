@@ -6,6 +6,7 @@
 
 #include <array>
 #include <filesystem>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -37,14 +38,24 @@ class WavesData {
   static bool plan_file_writable();
 
   // The plans in file order (the first is wave 1, whatever its key); empty, silently,
-  // when the file is missing or not JSON. A value that is not a plan is logged and left out.
+  // when the file is missing, and logged when it is not a JSON object. A value that is
+  // not a plan, a broken event or a number out of range is logged with the file and left
+  // out; a plan left without events is logged and kept (it ends once the field is clear).
   static WavePlans load(const std::filesystem::path& path = plan_file());
+  // The same on a plan file's value; `source` names it in the errors.
+  static WavePlans from_json(const engine::Value& json, const std::string& source);
   // Replaces the file with {"1": plan, "2": plan, ...}, tab-indented; false when it
   // cannot be written (the file is then unchanged).
   static bool persist(const WavePlans& waves, const std::filesystem::path& path = plan_file());
   // Plans for the wave indices current_size to current_size + generate_size - 1.
   static WavePlans generate(int current_size = 0, int generate_size = 50);
   static engine::Value generate_wave(int wave_index);
+
+ private:
+  static engine::Value checked_plan(const engine::Value& plan, const std::string& key,
+                                    const std::string& in_file);
+  // Empty for a usable spawn event, else what is wrong with it.
+  static std::string event_problem(const engine::Value& event);
 };
 
 }  // namespace game

@@ -200,6 +200,13 @@ TEST(Translation, CsvEdgeCasesAndErrors) {
   EXPECT_TRUE(errors.contains("Malformed translation file: open.csv:2: unclosed quote"));
   EXPECT_FALSE(u.load_csv_text("", "empty.csv"));
   EXPECT_TRUE(errors.contains("Empty translation file: empty.csv"));
+  // A table zeroed on disk, or cut down to its keys, names no language.
+  TranslationServer v;
+  EXPECT_FALSE(v.load_csv_text(std::string(64, '\0'), "zeroed.csv"));
+  EXPECT_TRUE(errors.contains("Translation file without a locale column: zeroed.csv"));
+  EXPECT_FALSE(v.load_csv_text("keys,_notes\nA,a note\n", "keys_only.csv"));
+  EXPECT_TRUE(errors.contains("Translation file without a locale column: keys_only.csv"));
+  EXPECT_TRUE(v.loaded_locales().empty());
 }
 
 TEST(Translation, BadFilesAreLogged) {

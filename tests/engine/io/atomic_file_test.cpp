@@ -1,6 +1,7 @@
 #include "engine/io/atomic_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "engine/core/log.h"
 #include "engine/io/atomic_file_testing.h"
@@ -69,6 +70,46 @@ TEST(AtomicFile, CrashBeforeRenameKeepsTheOldFile) {
   // ... and does not stop the next write.
   ASSERT_TRUE(write_text(dir / "save.txt", "next"));
   EXPECT_EQ(read_file(dir / "save.txt"), "next");
+}
+
+TEST(AtomicFile, TemporariesOfInterruptedWritesAreRemovedAndNothingElse) {
+  test::TempDir dir;
+  {
+    testing::ScopedAtomicWriteFault fault(testing::AtomicWriteFault::kStopBeforeRename);
+    ErrorCapture errors;
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(write_text(dir / "save.txt", "cut short"));
+  }
+  for (const char* other : {"save.txt.tmpfile", "save.txt.backup.tmp-1", "other.txt.tmp-1", "save.txt"})
+    ASSERT_TRUE(write_text(dir / other, "kept"));
+  EXPECT_EQ(list_folder(dir.path()).size(), 7u);
+  EXPECT_EQ(remove_stale_temporaries(dir / "save.txt"), 3);
+  EXPECT_EQ(list_folder(dir.path()).size(), 4u);
+  EXPECT_EQ(remove_stale_temporaries(dir / "missing" / "save.txt"), 0);
+}
+
+TEST(AtomicFile, AFifoIsRefusedWithoutWaitingForAWriter) {
+  test::TempDir dir;
+  ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
+  ErrorCapture errors;
+  EXPECT_EQ(read_file(dir / "pipe"), std::nullopt);
+  EXPECT_TRUE(errors.contains("not a regular file"));
+}
+
+TEST(AtomicFile, MoveAsideKeepsEveryFileUnderAFreshName) {
+  test::TempDir dir;
+  ErrorCapture errors;
+  std::vector<std::filesystem::path> kept;
+  for (const char* bytes : {"first", "second"}) {
+    ASSERT_TRUE(write_text(dir / "save.dat", bytes));
+    std::optional<std::filesystem::path> aside = move_aside(dir / "save.dat", "unreadable");
+    ASSERT_TRUE(aside);
+    EXPECT_TRUE(aside->filename().string().starts_with("save.dat.unreadable-")) << *aside;
+    EXPECT_EQ(read_file(*aside), bytes);
+    kept.push_back(*aside);
+  }
+  EXPECT_NE(kept[0], kept[1]);
+  EXPECT_FALSE(file_exists(dir / "save.dat"));
+  EXPECT_FALSE(move_aside(dir / "save.dat", "unreadable"));  // nothing there
 }
 
 TEST(AtomicFile, KeepsTheModeOfTheReplacedFile) {

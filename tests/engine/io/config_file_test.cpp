@@ -179,9 +179,14 @@ TEST(ConfigFile, InvalidNamesAreRefused) {
   EXPECT_FALSE(c.set_value("s", "line\nbreak", 1));
   EXPECT_FALSE(c.set_value("s", "[k", 1));
   EXPECT_FALSE(c.set_value("s", ";k", 1));
+  // Written first in a file, the mark would be read as the file's own and dropped.
+  EXPECT_FALSE(c.set_value("", "\xEF\xBB\xBFk", 1));
   EXPECT_TRUE(c.set_value("s", "path/with.dots-and spaces", 1));
   EXPECT_TRUE(c.sections() == std::vector<std::string>{"s"});
-  EXPECT_EQ(errors.errors().size(), 7u);
+  EXPECT_EQ(errors.errors().size(), 8u);
+  ConfigFile marked;
+  marked.parse("\n\xEF\xBB\xBFk = 1\n");
+  EXPECT_TRUE(marked.data().empty());
   ConfigFile back;
   back.parse(c.to_text());
   EXPECT_EQ(back.get_value("s", "path/with.dots-and spaces"), 1);

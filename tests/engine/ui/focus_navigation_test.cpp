@@ -131,8 +131,9 @@ TEST(FocusNavigation, PrefersControlsLinedUpOverNearerOnesAside) {
 }
 
 TEST(FocusNavigation, OwnerChangesAreSignalledOnceEach) {
-  ButtonGrid g(false);
+  // Declared first: the grid's teardown still signals a change of focus owner.
   std::vector<Control*> owners;
+  ButtonGrid g(false);
   g.gui->focus_owner_changed.connect([&](Control* c) { owners.push_back(c); });
   g.cell[0][0]->grab_focus();
   g.action(UiAction::RIGHT);

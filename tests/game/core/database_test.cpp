@@ -80,6 +80,8 @@ TEST(Database, BadContentIsLoggedWithItsFileAndLeftOut) {
       {"Invalid icon path: assets/missing.png", "missing_icon.json"},
       {"Invalid scene path: fixture/no_such_scene", "unknown_scene.json"},
       {"Invalid content id: weapon_sword", "bad_prefix.json"},
+      {"Content value out of range (not finite or beyond 1000000): stats.move_speed", "char_fast.json"},
+      {"Content value out of range (not finite or beyond 1000000): upgrades.1.armor", "huge_upgrade.json"},
       {"An error occurred when trying to access the path.", "consumables"},
       {"An error occurred when trying to access the path.", "enemies"},
   };
@@ -95,7 +97,7 @@ TEST(Database, BadContentIsLoggedWithItsFileAndLeftOut) {
   EXPECT_TRUE(database.has("char_hero"));
   EXPECT_TRUE(database.has("item_good"));
   for (const char* id : {"item_broken", "item_in_list", "item_unknown_class", "item_missing_icon",
-                         "spell_unknown_scene", "weapon_sword"}) {
+                         "spell_unknown_scene", "weapon_sword", "char_fast", "item_huge"}) {
     EXPECT_FALSE(database.has(id)) << id;
   }
 }

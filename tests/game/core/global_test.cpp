@@ -138,8 +138,8 @@ TEST_F(GlobalTest, SettingsReachTheBusesAndTheWindow) {
   };
   const Case cases[] = {
       {-40, 0, false, true, false},
-      {-39.9, -40.5, false, false, true},
-      {-10, -50, true, false, true},  // while paused the music keeps the pause screen's mute
+      {-39.9, -40, false, false, true},
+      {-10, -40, true, false, true},  // while paused the music keeps the pause screen's mute
   };
   for (const Case& c : cases) {
     platform.bus_mute.clear();

@@ -18,6 +18,16 @@ void write_save_text(const std::filesystem::path& path, const std::string& text,
   ASSERT_TRUE(engine::write_encrypted(path, text, pass));
 }
 
+// Files moved out of the way as "persistent.data.unreadable-<time>" (or the backup's).
+std::vector<std::filesystem::path> set_aside_files() {
+  std::vector<std::filesystem::path> found;
+  for (const auto& entry : std::filesystem::directory_iterator(Persistent::file_path().parent_path())) {
+    if (entry.path().filename().string().find(".unreadable-") != std::string::npos)
+      found.push_back(entry.path());
+  }
+  return found;
+}
+
 engine::Value one_slot(int level) {
   return {{"version", 1}, {"slots", {{"0", {{"player", {{"level", level}}}}}}}};
 }
@@ -69,13 +79,15 @@ TEST_F(PersistentTest, VersionDecidesWhetherAFileCounts) {
       {R"({"version": "1", "slots": {}})", false},
       {R"({"version": 1, "slots": {"3": {}}})", true},
       {R"({"version": 2, "slots": {"1": {}}, "future": true})", true},
-      {R"({"version": 1.5})", true},
+      {R"({"version": 1.5, "slots": {}})", false},
   };
   for (const Case& c : cases) {
+    engine::ErrorCapture errors;
     write_save_text(Persistent::file_path(), c.text);
     Persistent p;
     EXPECT_EQ(p.load_data(), c.accepted) << c.text;
     EXPECT_EQ(p.data, c.accepted ? *engine::parse_json(c.text) : Persistent::empty_data()) << c.text;
+    std::filesystem::remove(Persistent::file_path());
   }
 }
 
@@ -147,11 +159,132 @@ TEST_F(PersistentTest, TheLastGoodFileIsKeptAndUsedWhenTheMainOneIsDamaged) {
   EXPECT_EQ(backup.get_data("player.level"), 1);
 }
 
-TEST_F(PersistentTest, AnOldVersionDoesNotCallForTheBackup) {
-  write_save_text(Persistent::backup_path(), one_slot(5).dump());
-  write_save_text(Persistent::file_path(), R"({"version": 0})");
+// Files that decrypt and parse but would crash or corrupt the game if it took them.
+TEST_F(PersistentTest, HostileSavesAreRefusedBeforeTheGameSeesThem) {
+  const auto slot = [](const engine::Value& game, const engine::Value& player = engine::Value::object()) {
+    return engine::Value{{"version", 1}, {"slots", {{"0", {{"game", game}, {"player", player}}}}}}.dump();
+  };
+  const std::string deep = std::string(200000, '[') + std::string(200000, ']');
+  struct Case {
+    std::string what;
+    std::string text;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {"a saved run",
+       slot({{"wave_index", 4}, {"log_data", {{"spell_damage", {{"light_ball", 12.5}}}}}},
+            {{"level", 3}, {"spells", {{{"id", "light_ball"}, {"level", 2}}}}, {"stats", {{"luck", 2}}}}),
+       true},
+      {"a fresh slot, all null",
+       engine::Value{{"version", 1}, {"slots", {{"1", Persistent::slot_template()}}}}.dump(), true},
+      {"unknown keys of a newer build",
+       slot({{"wave_index", 1}, {"mode", "endless"}}, {{"pet", {{"id", 1}}}}), true},
+      {"negative wave", slot({{"wave_index", -1}}), false},
+      {"huge wave", slot({{"wave_index", 1e9}}), false},
+      {"wave past int", slot({{"wave_index", 2147483648.0}}), false},
+      {"wave 1e308", slot({{"wave_index", 1e308}}), false},
+      {"half a wave", slot({{"wave_index", 2.5}}), false},
+      {"wave as text", slot({{"wave_index", "3"}}), false},
+      {"run log entry of the wrong type", slot({{"log_data", {{"spell_damage", 5}}}}), false},
+      {"run log damage as text", slot({{"log_data", {{"spell_damage", {{"light_ball", "a lot"}}}}}}), false},
+      {"level 1e308", slot(engine::Value::object(), {{"level", 1e308}}), false},
+      {"level 0", slot(engine::Value::object(), {{"level", 0}}), false},
+      {"coins 1e308", slot(engine::Value::object(), {{"coins", 1e308}}), false},
+      {"spell level as text",
+       slot(engine::Value::object(), {{"spells", {{{"id", "light_ball"}, {"level", "3"}}}}}), false},
+      {"spell without id", slot(engine::Value::object(), {{"spells", {{{"level", 3}}}}}), false},
+      {"a stat that is no attribute", slot(engine::Value::object(), {{"stats", {{"move_speed", 1e308}}}}),
+       false},
+      {"game as a number", slot(7), false},
+      {"slot key not a number", R"({"version": 1, "slots": {"zero": {}}})", false},
+      {"slots as a list", R"({"version": 1, "slots": []})", false},
+      {"no slots at all", R"({"version": 1})", true},
+      {"deep nesting in another slot", R"({"version": 1, "slots": {"0": {}, "1": {"x": )" + deep + "}}}",
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(user_dir.path());
+    std::filesystem::create_directories(user_dir.path());
+    write_save_text(Persistent::file_path(), c.text);
+    engine::ErrorCapture errors;
+    Persistent p;
+    ASSERT_EQ(p.load_data(), c.accepted);
+    EXPECT_EQ(engine::file_exists(Persistent::file_path()), c.accepted);
+    if (c.accepted) {
+      EXPECT_TRUE(p.data["slots"].is_object());
+      EXPECT_TRUE(p.take_notices().empty());
+      continue;
+    }
+    EXPECT_TRUE(errors.contains("Cannot use the save file"));
+    EXPECT_EQ(p.take_notices(), std::vector<std::string>{Persistent::SAVE_UNREADABLE});
+    EXPECT_EQ(p.data, Persistent::empty_data());
+    // Kept aside, and a save afterwards starts a new file beside it.
+    ASSERT_TRUE(p.save_data());
+    EXPECT_EQ(set_aside_files().size(), 1u);
+    Persistent again;
+    EXPECT_TRUE(again.load_data());
+  }
+}
+
+TEST_F(PersistentTest, AnyUnusableMainFileCallsForTheBackup) {
+  for (const char* main :
+       {R"({"version": 0})", R"({"version": "1", "slots": {}})", R"({"slots": {}})", "garbage"}) {
+    SCOPED_TRACE(main);
+    std::filesystem::remove_all(user_dir.path());
+    std::filesystem::create_directories(user_dir.path());
+    write_save_text(Persistent::backup_path(), one_slot(5).dump());
+    write_save_text(Persistent::file_path(), main);
+    engine::ErrorCapture errors;
+    Persistent p;
+    ASSERT_TRUE(p.load_data());
+    EXPECT_EQ(p.get_data("player.level"), 5);
+    EXPECT_EQ(p.take_notices(), std::vector<std::string>{Persistent::SAVE_BACKUP_USED});
+    EXPECT_EQ(set_aside_files().size(), 1u);
+  }
+}
+
+TEST_F(PersistentTest, AnUnusableBackupIsKeptAsideTooAndTheLoadStartsFresh) {
+  engine::write_file_atomic(Persistent::file_path(), "damaged");
+  write_save_text(Persistent::backup_path(), R"({"version": 0})");
+  engine::ErrorCapture errors;
   Persistent p;
   EXPECT_FALSE(p.load_data());
+  EXPECT_EQ(p.take_notices(), std::vector<std::string>{Persistent::SAVE_UNREADABLE});
+  EXPECT_EQ(set_aside_files().size(), 2u);
+  EXPECT_TRUE(p.take_notices().empty());  // told once
+}
+
+TEST_F(PersistentTest, AFileDamagedAfterTheLoadIsNotWrittenOver) {
+  Persistent p;
+  p.set_data("player.level", 2);
+  ASSERT_TRUE(p.save_data());
+  engine::write_file_atomic(Persistent::file_path(), "damaged later");
+  engine::ErrorCapture errors;
+  ASSERT_TRUE(p.save_data());
+  const std::vector<std::filesystem::path> aside = set_aside_files();
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_EQ(engine::read_file(aside[0]), "damaged later");
+}
+
+TEST_F(PersistentTest, TemporariesOfSavesKilledMidwayAreRemovedAtStart) {
+  services.reset();
+  for (const char* name : {"persistent.data.tmp-a1b2c3", "persistent.data.tmp-zzzzzz",
+                           "persistent.data.backup.tmp-000001", "settings.cfg.tmp-q"})
+    ASSERT_TRUE(engine::write_file_atomic(user_dir.path() / name, "partial"));
+  ASSERT_TRUE(engine::write_file_atomic(user_dir.path() / "notes.tmp-1", "not the game's"));
+  start();
+  std::vector<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(user_dir.path()))
+    left.push_back(entry.path().filename().string());
+  EXPECT_EQ(left, std::vector<std::string>{"notes.tmp-1"});
+}
+
+TEST_F(PersistentTest, DataWithoutSlotsAnswersNoSlot) {
+  Persistent p;
+  p.data = {{"version", 1}};
+  EXPECT_TRUE(p.get_slot_data(0).is_null());
+  EXPECT_EQ(p.get_data("player.level", 7), 7);
 }
 
 TEST_F(PersistentTest, AFailedWriteIsReportedAndKeepsTheNewValuesInMemory) {
@@ -164,6 +297,7 @@ TEST_F(PersistentTest, AFailedWriteIsReportedAndKeepsTheNewValuesInMemory) {
   engine::ErrorCapture errors;
   EXPECT_FALSE(p.save_data());
   EXPECT_TRUE(errors.contains("Cannot save the game"));
+  EXPECT_EQ(p.take_notices(), std::vector<std::string>{Persistent::SAVE_FAILED});
   EXPECT_EQ(p.get_data("player.level"), 2);
 }
 

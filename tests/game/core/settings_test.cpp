@@ -1,6 +1,9 @@
 #include "src/core/settings.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <limits>
 
 #include "engine/core/log.h"
 #include "engine/i18n/translation.h"
@@ -146,6 +149,43 @@ TEST_F(SettingsTest, DamagedFilesKeepTheDefaultsOfWhatTheyCannotGive) {
     EXPECT_EQ(s.get_music_volume(), c.music_volume) << c.what;
     EXPECT_FALSE(s.get_language().empty()) << c.what;
   }
+}
+
+TEST_F(SettingsTest, VolumesAreClampedToTheScreensRangeAndNonFiniteOnesKeepTheDefault) {
+  struct Case {
+    const char* stored;
+    double volume;
+  };
+  const Case cases[] = {
+      {"1e308", Settings::VOLUME_MAX},
+      {"-1000", Settings::VOLUME_MIN},
+      {"-12", -12.0},
+      {"nan", 0.0},
+      {"-inf", 0.0},
+      {"inf", 0.0},
+  };
+  for (const Case& c : cases) {
+    engine::ErrorCapture errors;
+    write_settings_file(std::string("[audio]\nmusic_volume = ") + c.stored + "\nsfx_volume = " + c.stored +
+                        "\n");
+    Settings s("en");
+    EXPECT_EQ(s.get_music_volume(), c.volume) << c.stored;
+    EXPECT_EQ(s.get_sfx_volume(), c.volume) << c.stored;
+    EXPECT_EQ(errors.errors().empty(), c.volume == -12.0) << c.stored;
+    s.set_music_volume(std::numeric_limits<double>::infinity());
+    s.set_sfx_volume(1e308);
+    EXPECT_EQ(s.get_music_volume(), c.volume) << c.stored;
+    EXPECT_EQ(s.get_sfx_volume(), Settings::VOLUME_MAX) << c.stored;
+  }
+}
+
+TEST_F(SettingsTest, AFifoInPlaceOfTheFileIsRefusedWithoutWaiting) {
+  engine::ErrorCapture errors;
+  ASSERT_EQ(::mkfifo(Settings::file_path().c_str(), 0600), 0);
+  Settings s("en");  // would wait for a writer for ever if the file were opened
+  EXPECT_FALSE(s.load_settings());
+  EXPECT_TRUE(s.get_fullscreen());
+  EXPECT_FALSE(errors.errors().empty());
 }
 
 TEST_F(SettingsTest, AFolderInPlaceOfTheFileLeavesTheDefaults) {

@@ -135,7 +135,9 @@ TEST_F(MobTest, LineMembersVanishAtTheFarSideWithoutReward) {
   global().map_bounds = {0, 0, 120, 40};
   int deaths = 0;
   global().enemy_died.connect([&](engine::Node*) { ++deaths; });
-  Mob* group = add_group({{"id", "mob"}, {"size", 1}, {"spawn_id", "bat"}, {"spawn_type", "column_left"}});
+  // Held from the start: the group may free itself before it is looked at again.
+  const engine::Handle<Mob> handle =
+      add_group({{"id", "mob"}, {"size", 1}, {"spawn_id", "bat"}, {"spawn_type", "column_left"}});
   step(2);
   ASSERT_EQ(members().size(), 2u);
   EXPECT_EQ(members()[1]->position, engine::Vec2(12, 32));
@@ -144,7 +146,6 @@ TEST_F(MobTest, LineMembersVanishAtTheFarSideWithoutReward) {
   step(60 * 4);
   EXPECT_EQ(deaths, 1);
   EXPECT_TRUE(members().empty());
-  engine::Handle<Mob> handle = group;
   step(60 * 3);
   EXPECT_FALSE(handle.get());
 }

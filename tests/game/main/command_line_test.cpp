@@ -17,7 +17,10 @@ TEST(CommandLine, OptionsAndErrors) {
                                                         {"--frames", "ten"},
                                                         {"--frames", "-3"},
                                                         {"--seed", "1x"},
-                                                        {"--user-dir"}}) {
+                                                        {"--user-dir"},
+                                                        {"--user-dir", "--frames", "60"},
+                                                        {"--tool", "waves", "--count", "100000000"},
+                                                        {"--tool", "waves", "--from", "2000000000"}}) {
     EXPECT_FALSE(parse_command_line(bad).options) << bad[0];
   }
 }

@@ -1,7 +1,9 @@
 #include <SDL_keycode.h>
 #include <gtest/gtest.h>
 
+#include "engine/core/log.h"
 #include "engine/input/input.h"
+#include "engine/io/encrypted_file.h"
 #include "engine/io/user_dir.h"
 #include "engine/render/texture_store.h"
 #include "engine/ui/gui.h"
@@ -9,6 +11,7 @@
 #include "src/core/global.h"
 #include "src/core/persistent.h"
 #include "src/core/run_history.h"
+#include "src/core/save_validator.h"
 #include "src/core/settings.h"
 #include "src/enemies/target_base/target_base.h"
 #include "src/main/game_run.h"
@@ -71,8 +74,8 @@ TEST_F(RunTest, AWaveIsCompletedSavedAndContinued) {
     EXPECT_EQ(summary["wave_index"], 1);
     // Every enemy of the first plan was struck down.
     int first_wave = 0;
-    for (const engine::Value& event : WavesData::load()[0]["events"])
-      first_wave += event["data"]["size"].get<int>();
+    const WavePlans plans = WavesData::load();  // held: a range over a temporary's member dangles
+    for (const engine::Value& event : plans[0]["events"]) first_wave += event["data"]["size"].get<int>();
     EXPECT_GE(summary["kills"].get<int>(), first_wave);
     EXPECT_EQ(summary["player_alive"], true);
   }
@@ -193,6 +196,45 @@ TEST_F(RunTest, ContinuingAnEmptySlotIsRefused) {
   std::string error;
   EXPECT_FALSE(run.start(error));
   EXPECT_EQ(error, "No run saved in slot 3");
+}
+
+// A save is outside input: whatever it holds, continuing gives a run or a clear refusal.
+TEST_F(RunTest, ContinuingAHostileSaveRunsOrIsRefusedWithTheFileKept) {
+  struct Case {
+    const char* what;
+    engine::Value slot;
+    bool runs;
+  };
+  const Case cases[] = {
+      {"the farthest wave a save may hold",
+       {{"game", {{"wave_index", SaveLimits::MAX_WAVE_INDEX}}}, {"player", {{"level", 40}, {"coins", 5}}}},
+       true},
+      {"a negative wave", {{"game", {{"wave_index", -1}}}}, false},
+      {"a wave past any int", {{"game", {{"wave_index", 1e308}}}}, false},
+      {"a run log of the wrong shape", {{"game", {{"log_data", {{"spell_damage", 5}}}}}}, false},
+      {"a level past any int", {{"player", {{"level", 1e308}}}}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(dir.path());
+    std::filesystem::create_directories(dir.path());
+    engine::set_user_data_dir_override(dir.path());
+    const engine::Value file = {{"version", 1}, {"slots", {{"0", c.slot}}}};
+    ASSERT_TRUE(
+        engine::write_encrypted(Persistent::file_path(), file.dump(), Persistent::default_pass_phrase()));
+    engine::ErrorCapture errors;
+    GameRun run(tree, input, options({"--continue"}), false);
+    std::string error;
+    ASSERT_EQ(run.start(error), c.runs) << error;
+    if (!c.runs) {
+      EXPECT_EQ(error, "No run saved in slot 0");
+      EXPECT_TRUE(errors.contains("Cannot use the save file"));
+      EXPECT_TRUE(errors.contains("Kept an unusable file as"));
+      continue;
+    }
+    play(run, 120, [] { return false; });
+    EXPECT_EQ(wave_index(), SaveLimits::MAX_WAVE_INDEX);
+  }
 }
 
 }  // namespace

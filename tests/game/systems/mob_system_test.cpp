@@ -204,6 +204,24 @@ TEST_F(MobSystemTest, AnUnknownSpawnIdIsLoggedAndItsCountStillTaken) {
   EXPECT_EQ(enemies().size(), 1u);
 }
 
+TEST_F(MobSystemTest, AContinuedRunStartsAtItsWaveHoweverFarThePlansReach) {
+  struct Case {
+    int saved;
+    int starts;
+  };
+  // Past the plans made at the start; the run test continues at the farthest wave a save may hold.
+  const int beyond = MobSystem::GENERATE_SIZE + 50;
+  for (const Case c : {Case{-5, 0}, Case{beyond, beyond}}) {
+    SCOPED_TRACE(c.saved);
+    mob->wave_index = c.saved;
+    tick();
+    EXPECT_EQ(mob->wave_index, c.starts);
+    EXPECT_GT(int(mob->waves.size()), c.starts);
+    EXPECT_FALSE(enemies().empty());
+    kill_all();
+  }
+}
+
 TEST_F(MobSystemTest, RingPlacementKeepsItsDistanceFromThePlayer) {
   struct Case {
     engine::Vec2 player;

@@ -141,9 +141,12 @@ TEST(WavesDataFile, UnusableFilesLoadAsNoPlans) {
   };
   const Case cases[] = {
       {"missing", nullptr, 0, false},
-      {"not json", "{\"1\": {\"events\": [", 0, false},
-      {"a list", "[{\"events\": []}]", 0, false},
-      {"one plan broken", R"({"1": 5, "2": {"events": []}, "3": {"events": {}}})", 1, true},
+      {"empty", "", 0, true},
+      {"truncated", "{\"1\": {\"events\": [", 0, true},
+      {"garbage", "\x01\xfe\xff}{", 0, true},
+      {"a list", "[{\"events\": []}]", 0, true},
+      {"one plan broken",
+       R"({"1": 5, "2": {"events": [{"data": {"id": "bat", "size": 1}}]}, "3": {"events": {}}})", 1, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -151,7 +154,39 @@ TEST(WavesDataFile, UnusableFilesLoadAsNoPlans) {
     if (c.text) write_text(dir / "waves.json", c.text);
     engine::ErrorCapture errors;
     EXPECT_EQ(WavesData::load(dir / "waves.json").size(), c.plans);
-    EXPECT_EQ(errors.contains("Invalid wave plan: "), c.logged);
+    EXPECT_EQ(errors.contains((dir / "waves.json").string()), c.logged);
+  }
+}
+
+TEST(WavesDataFile, BrokenEventsAndWildNumbersAreLeftOutAndLoggedWithTheFile) {
+  struct Case {
+    const char* name;
+    const char* plan;
+    size_t events;  // kept of the plan's events
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"no events", R"({"events": []})", 0, "Wave plan without events: 1"},
+      {"missing data", R"({"events": [{"type": 0}, {"data": {"id": "bat", "size": 2}}]})", 1,
+       "no data object"},
+      {"negative size", R"({"events": [{"data": {"id": "bat", "size": -3}}]})", 0, "no size of 0 or more"},
+      {"size as text", R"({"events": [{"data": {"id": "bat", "size": "3"}}]})", 0, "no size of 0 or more"},
+      {"no id", R"({"events": [{"data": {"size": 3}}]})", 0, "no enemy id"},
+      {"huge level", R"({"events": [{"data": {"id": "bat", "size": 3, "level": 1e308}}]})", 0, "data.level"},
+      {"huge plan value", R"({"events": [{"data": {"id": "bat", "size": 3}}], "max_spawn_size": 1e300})", 1,
+       "1.max_spawn_size"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::test::TempDir dir;
+    write_text(dir / "waves.json", std::string(R"({"1": )") + c.plan + "}");
+    engine::ErrorCapture errors;
+    const WavePlans plans = WavesData::load(dir / "waves.json");
+    ASSERT_EQ(plans.size(), 1u);
+    EXPECT_EQ(plans[0]["events"].size(), c.events);
+    EXPECT_FALSE(plans[0].contains("max_spawn_size"));
+    EXPECT_TRUE(errors.contains(c.logged));
+    EXPECT_TRUE(errors.contains((dir / "waves.json").string()));
   }
 }
 

@@ -4,10 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio_server.h"
+#include "engine/core/log.h"
+#include "engine/i18n/translation.h"
+#include "engine/io/atomic_file.h"
 #include "engine/io/user_dir.h"
 #include "engine/ui/gui.h"
 #include "src/core/global.h"
 #include "src/core/settings.h"
+#include "src/core/toast_node.h"
 #include "src/main/game_run.h"
 #include "src/main/main.h"
 #include "src/screens/menu/continue_popup.h"
@@ -51,6 +55,30 @@ TEST_F(MenuScreenTest, OpensWithThePlayButtonFocusedAndContinueOnlyWithASave) {
   input.push_event(engine::InputEvent::joypad_button(0, engine::JOY_BUTTON_DPAD_DOWN, true));
   step();
   EXPECT_TRUE(menu->get_button("continue_button")->has_focus());
+}
+
+TEST_F(MenuScreenTest, SaveFileTroubleIsToldOnScreenInThePlayersLanguage) {
+  const auto last_toast = [&] {
+    step();  // toasts join the container at the end of the frame
+    engine::Node* container = global().hud_toast_container.get();
+    EXPECT_GT(container->get_child_count(), 0u);
+    return dynamic_cast<ToastNode*>(container->get_child(container->get_child_count() - 1));
+  };
+  engine::ErrorCapture errors;
+  ASSERT_TRUE(engine::write_file_atomic(Persistent::file_path(), "damaged"));
+  MenuScreen* menu = open_menu();
+  EXPECT_FALSE(menu->get_button("continue_button")->visible);
+  const ToastNode* unreadable = last_toast();
+  ASSERT_NE(unreadable, nullptr);
+  EXPECT_EQ(unreadable->type, ToastNode::TYPE_ERROR);
+  EXPECT_EQ(unreadable->text, engine::tr(Persistent::SAVE_UNREADABLE));
+  EXPECT_NE(unreadable->text, Persistent::SAVE_UNREADABLE);
+
+  std::filesystem::create_directories(Persistent::file_path() / "blocked");  // a write cannot replace it
+  global().reset_current_slot();
+  const ToastNode* failed = last_toast();
+  ASSERT_NE(failed, nullptr);
+  EXPECT_EQ(failed->text, engine::tr(Persistent::SAVE_FAILED));
 }
 
 TEST_F(MenuScreenTest, SlotLinesShowDifficultyLevelWaveAndTime) {
