@@ -15,4 +15,4 @@ if [ ! -f "$npm_dir/node_modules/playwright-core/package.json" ] ||
     "playwright-core@$playwright_version" >/dev/null
 fi
 NODE_PATH="$npm_dir/node_modules" WEB_PAGE_DIR="$build/bin" WEB_TEST_SHOTS="$build/shots" \
-  node --test --test-reporter=spec tests/web/
+  node --test --test-reporter=tap tests/web/
