@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/core/log.h"
+#include "engine/i18n/translation.h"
 #include "src/core/settings.h"
 
 namespace game::key_bindings {
@@ -49,6 +50,20 @@ std::string_view trim(std::string_view text) {
   while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
   return text;
 }
+
+// Keys whose names the game translates; the others keep the name on their cap.
+constexpr std::pair<int, const char*> KEY_NAMES[] = {
+    {SDLK_SPACE, "KEY_SPACE"},         {SDLK_ESCAPE, "KEY_ESCAPE"},
+    {SDLK_RETURN, "KEY_ENTER"},        {SDLK_TAB, "KEY_TAB"},
+    {SDLK_BACKSPACE, "KEY_BACKSPACE"}, {SDLK_LEFT, "KEY_LEFT"},
+    {SDLK_RIGHT, "KEY_RIGHT"},         {SDLK_UP, "KEY_UP"},
+    {SDLK_DOWN, "KEY_DOWN"},
+};
+
+constexpr const char* PAD_NAMES[SDL_CONTROLLER_BUTTON_MAX] = {
+    "A",    "B",      "X",      "Y",       "Back", "Guide", "Start", "LS", "RS", "LB",  "RB",
+    "D-Up", "D-Down", "D-Left", "D-Right", "Misc", "P1",    "P2",    "P3", "P4", "Pad",
+};
 
 }  // namespace
 
@@ -130,6 +145,38 @@ ActionBindings stored(const Settings& settings, const std::string& action) {
   if (std::optional<ActionBindings> read = from_text(text.get<std::string>())) return *read;
   engine::log_error("Invalid binding, the default is used: " + action + " = " + text.get<std::string>());
   return defaults(action);
+}
+
+void store(Settings& settings, const std::string& action, const ActionBindings& bindings) {
+  settings.set_setting(SECTION, action, to_text(bindings));
+}
+
+void reset(Settings& settings) {
+  for (const Default& d : DEFAULTS) store(settings, d.action, defaults(d.action));
+}
+
+std::string key_name(const InputBinding& key) {
+  const SDL_Keycode code = key.kind == InputBinding::Kind::PHYSICAL_KEY
+                               ? SDL_GetKeyFromScancode(SDL_Scancode(key.code))
+                               : SDL_Keycode(key.code);
+  for (const auto& [known, name] : KEY_NAMES) {
+    if (code == known) return engine::tr(name);
+  }
+  const std::string name = SDL_GetKeyName(code);
+  if (!name.empty()) return name;
+  // A key the layout leaves unnamed is still named by its place.
+  return key.kind == InputBinding::Kind::PHYSICAL_KEY ? SDL_GetScancodeName(SDL_Scancode(key.code)) : "?";
+}
+
+std::string pad_button_name(int button) {
+  return button >= 0 && button < SDL_CONTROLLER_BUTTON_MAX ? PAD_NAMES[button] : "?";
+}
+
+std::string keys_text(const Settings& settings, const std::string& action) {
+  std::string text;
+  for (const InputBinding& key : stored(settings, action).keys)
+    text += (text.empty() ? "" : " / ") + key_name(key);
+  return text.empty() ? "-" : text;
 }
 
 void apply(engine::InputMap& map, const Settings& settings, int device) {

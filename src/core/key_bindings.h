@@ -38,6 +38,17 @@ std::string to_text(const ActionBindings& bindings);
 std::optional<ActionBindings> from_text(std::string_view text);
 // The action's bindings from the settings, or its defaults.
 ActionBindings stored(const Settings& settings, const std::string& action);
+// Stores the action's bindings in the settings (announced, so they apply at once).
+void store(Settings& settings, const std::string& action, const ActionBindings& bindings);
+// Every action back to its defaults.
+void reset(Settings& settings);
+// What a key cap shows for a key: a translated name for the common keys, the key's own
+// name otherwise (a physical key named as the current layout names it).
+std::string key_name(const engine::InputBinding& key);
+// A joypad button's short name ("A", "LB", "Start").
+std::string pad_button_name(int button);
+// The action's stored keys, as the help page names them ("Space", "Space / X").
+std::string keys_text(const Settings& settings, const std::string& action);
 // Gives every action of `actions()` its stored bindings (the stick for walking stays),
 // its joypad bindings on `device`.
 void apply(engine::InputMap& map, const Settings& settings, int device);

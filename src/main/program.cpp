@@ -165,9 +165,14 @@ int run_window(engine::SceneTree& tree, engine::Input& input, const game::Comman
   auto run_owner = std::make_unique<game::GameRun>(tree, input, options, true, std::move(replay));
   game::GameRun& run = outlive_stack_on_web(run_owner);
   restore_window_place(*window);
-  // The recording's screen shape, so that the run plays on the screen it was played on.
-  if (replaying) window->set_size(recorded.width * 3, recorded.height * 3);
   if (!start_game(run)) return 1;
+  // The recording's screen shape, so that the run plays on the screen it was played on;
+  // never fullscreen (the player's setting, applied at the start), whose other shape
+  // would widen the world past the recorded screen that the HUD keeps.
+  if (replaying) {
+    window->set_fullscreen(false);
+    window->set_size(recorded.width * 3, recorded.height * 3);
+  }
   auto loop_owner = std::make_unique<engine::WindowLoop>(tree, *window);
   engine::WindowLoop& loop = outlive_stack_on_web(loop_owner);
   loop.frame_limit = frames;

@@ -2,6 +2,8 @@
 
 #include "engine/core/scene_registry.h"
 #include "engine/i18n/translation.h"
+#include "src/core/global.h"
+#include "src/core/key_bindings.h"
 #include "src/core/services.h"
 #include "src/core/settings.h"
 #include "src/hud/ui_fonts.h"
@@ -20,6 +22,36 @@ constexpr float LANDSCAPE_PAGE = 380.0f;
 constexpr float PORTRAIT_PAGE = 236.0f;
 constexpr float CAPTION = 64.0f;
 constexpr int CAPTION_GAP = 6;
+
+// The walking keys, a set of four per key slot: "Up Left Down Right / WASD".
+std::string walk_keys(const Settings& s) {
+  std::string text;
+  for (size_t slot = 0; slot < ActionBindings::MAX_KEYS; ++slot) {
+    std::vector<std::string> names;
+    bool letters = true;
+    for (const char* action : {"move_up", "move_left", "move_down", "move_right"}) {
+      const ActionBindings bindings = key_bindings::stored(s, action);
+      if (slot >= bindings.keys.size()) continue;
+      names.push_back(key_bindings::key_name(bindings.keys[slot]));
+      letters = letters && names.back().size() == 1;
+    }
+    if (names.empty()) continue;
+    std::string set;
+    for (const std::string& name : names) set += (set.empty() || letters ? "" : " ") + name;
+    text += (text.empty() ? "" : " / ") + set;
+  }
+  return text.empty() ? "-" : text;
+}
+
+// A line's text with the keys and joypad button bound to its action.
+std::string line_text(const HelpPopup::Line& line, const Settings& s) {
+  if (!line.action) return engine::tr(line.text);
+  const std::string action = line.action;
+  const std::optional<int> button = key_bindings::stored(s, action).pad_button;
+  const std::string keys = action == "move" ? walk_keys(s) : key_bindings::keys_text(s, action);
+  return engine::translations().tr_format(
+      line.text, {{"keys", keys}, {"button", button ? key_bindings::pad_button_name(*button) : "-"}});
+}
 
 }  // namespace
 
@@ -40,6 +72,13 @@ HelpPopup::HelpPopup() : FramedScreen("help_popup", "HELP", false) {
   add_button("back_button", "BACK")->pressed.connect(this, &HelpPopup::_on_back_button_pressed);
 }
 
+void HelpPopup::_ready() {
+  FramedScreen::_ready();
+  global().settings_changed.connect(this, [this](const std::string& category, const std::string&) {
+    if (category == key_bindings::SECTION) _apply_language();
+  });
+}
+
 void HelpPopup::open() {
   show_focused();
 }
@@ -58,7 +97,7 @@ void HelpPopup::_apply_language() {
   const auto font = ui_font(UiFontSize::SMALL, settings().get_language());
   for (size_t i = 0; i < LINES.size(); ++i) {
     captions_[i]->set_text(engine::tr(LINES[i].caption));
-    texts_[i]->set_text(engine::tr(LINES[i].text));
+    texts_[i]->set_text(line_text(LINES[i], settings()));
     captions_[i]->add_font_override(font);
     texts_[i]->add_font_override(font);
   }

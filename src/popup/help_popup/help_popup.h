@@ -13,18 +13,20 @@ namespace game {
 class HelpPopup : public FramedScreen, public HudScreen {
  public:
   static constexpr const char* SCENE = "src/popup/help_popup/help_popup";
-  // Each line of the page: its caption and its text (translation keys).
+  // Each line of the page: its caption and its text (translation keys), and the action
+  // whose bound keys and joypad button the text names ("move": the four walking ones).
   struct Line {
     const char* caption;
     const char* text;
+    const char* action;
   };
   static constexpr std::array<Line, 6> LINES{{
-      {"HELP_MOVE_CAPTION", "HELP_MOVE"},
-      {"HELP_SPELLS_CAPTION", "HELP_SPELLS"},
-      {"HELP_ULTIMATE_CAPTION", "HELP_ULTIMATE"},
-      {"HELP_UPGRADE_CAPTION", "HELP_UPGRADE"},
-      {"HELP_WAVES_CAPTION", "HELP_WAVES"},
-      {"HELP_PAUSE_CAPTION", "HELP_PAUSE"},
+      {"HELP_MOVE_CAPTION", "HELP_MOVE", "move"},
+      {"HELP_SPELLS_CAPTION", "HELP_SPELLS", nullptr},
+      {"HELP_ULTIMATE_CAPTION", "HELP_ULTIMATE", "cast_ultimate"},
+      {"HELP_UPGRADE_CAPTION", "HELP_UPGRADE", "ui_open_upgrade"},
+      {"HELP_WAVES_CAPTION", "HELP_WAVES", nullptr},
+      {"HELP_PAUSE_CAPTION", "HELP_PAUSE", "pause"},
   }};
 
   HelpPopup();
@@ -32,9 +34,12 @@ class HelpPopup : public FramedScreen, public HudScreen {
   // Shows the page with the focus on back.
   void open() override;
   void _on_back_button_pressed() { hide(); }
+  // The texts of LINES, in order.
+  const std::array<engine::ui::Label*, LINES.size()>& get_texts() const { return texts_; }
 
  protected:
   void _place(bool portrait) override;
+  void _ready() override;
   void _apply_language() override;
 
  private:

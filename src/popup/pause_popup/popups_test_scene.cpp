@@ -13,6 +13,7 @@
 #include "src/popup/dead_popup/dead_popup.h"
 #include "src/popup/help_popup/help_popup.h"
 #include "src/popup/pause_popup/pause_popup.h"
+#include "src/popup/settings_popup/settings_popup.h"
 #include "src/systems/mob/mob_system.h"
 
 namespace game {
@@ -89,17 +90,20 @@ void PopupsTestScene::fill_run_log() {
 bool PopupsTestScene::open_screen(const std::string& screen) {
   if (screen == "pause") {
     hud_->_on_pause_button_pressed();
-  } else if (screen == "help" || screen == "settings") {
+  } else if (screen == "help" || screen == "settings" || screen == "controls") {
     // Over the pause screen, which shows one frame after its opening.
     auto* pause = hud_->get_node_as<PausePopup>("pause_popup");
     if (!pause) return false;
     pause->open();
-    get_tree()->create_timer(0.0, true)->timeout.connect(this, [pause, help = screen == "help"] {
-      if (help) {
+    get_tree()->create_timer(0.0, true)->timeout.connect(this, [pause, screen] {
+      if (screen == "help") {
         pause->_on_help_button_pressed();
-      } else {
-        pause->_on_settings_button_pressed();
+        return;
       }
+      pause->_on_settings_button_pressed();
+      if (auto* settings = dynamic_cast<SettingsPopup*>(pause->get_settings_popup());
+          settings && screen == "controls")
+        settings->_set_active_tab(SettingsPopup::CONTROLS);
     });
   } else if (screen == "quit") {
     hud_->_on_close_requested();

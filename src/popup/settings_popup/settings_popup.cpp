@@ -29,6 +29,7 @@ constexpr float ROW_WIDTH = 236.0f;
 constexpr float ROW_HEIGHT = 18.0f;
 constexpr float LIST_WIDTH = 96.0f;
 constexpr float BUTTON_HEIGHT = 20.0f;
+constexpr float TAB_WIDTH = 48.0f;
 
 // Each language by its own name, from its own table.
 std::string language_name(const std::string& code) {
@@ -88,18 +89,19 @@ void SettingsPopup::build_layout() {
   container->add_constant_override("separation", 6);
   auto* tabs = container->add_child(std::make_unique<BookButtonContainer>("tabs_container", false));
   tabs->alignment = BoxContainer::Alignment::CENTER;
-  tabs->add_constant_override("separation", 4);
+  tabs->add_constant_override("separation", 2);
   const struct {
     const char* name;
     const char* key;
     void (SettingsPopup::*handler)();
   } tab_buttons[] = {{"general_button", "GENERAL", &SettingsPopup::_on_general_button_pressed},
                      {"audio_button", "AUDIO", &SettingsPopup::_on_audio_button_pressed},
-                     {"controller_button", "CONTROLLER", &SettingsPopup::_on_controller_button_pressed}};
+                     {"controller_button", "CONTROLLER", &SettingsPopup::_on_controller_button_pressed},
+                     {"controls_button", "CONTROLS", &SettingsPopup::_on_controls_button_pressed}};
   for (int i = 0; i < TAB_COUNT; ++i) {
     const auto& [name, key, handler] = tab_buttons[i];
     auto* button = tabs->add_child(std::make_unique<BookButton>(name));
-    button->custom_minimum_size = {72.0f, BUTTON_HEIGHT};
+    button->custom_minimum_size = {TAB_WIDTH, BUTTON_HEIGHT};
     button->focus_mode = FocusMode::ALL;
     button->set_text_label(key);
     button->pressed.connect(this, handler);
@@ -133,9 +135,12 @@ void SettingsPopup::build_layout() {
   empty_label_->add_color_override("font_color", CAPTION_COLOR);
   empty_label_->hide();
   captions_.emplace_back(empty_label_, "NO_CONTROLLER");
+  auto* controls = container->add_child(std::make_unique<VBoxContainer>("controls_container"));
+  controls_tab_ = controls->add_child(std::make_unique<ControlsTab>());
+  controls->hide();
   tab_containers_ = {static_cast<VBoxContainer*>(general->get_parent()),
                      static_cast<VBoxContainer*>(audio->get_parent()),
-                     static_cast<VBoxContainer*>(controller->get_parent())};
+                     static_cast<VBoxContainer*>(controller->get_parent()), controls};
 
   auto* actions = box->add_child(std::make_unique<HBoxContainer>("actions"));
   actions->alignment = BoxContainer::Alignment::CENTER;
@@ -197,9 +202,34 @@ void SettingsPopup::_exit_tree() {
 
 void SettingsPopup::apply_language() {
   title_->set_text(engine::tr("SETTINGS"));
-  title_->add_font_override(ui_font(UiFontSize::TITLE, settings().get_language()));
   for (const auto& [label, key] : captions_) label->set_text(engine::tr(key));
+  fit_tab_labels();
   fit_tabs();
+  fit_title();
+}
+
+void SettingsPopup::_resized() {
+  fit_tab_labels();
+  fit_title();
+}
+
+void SettingsPopup::fit_title() {
+  // The title gives up its large font when the panel would not fit the screen's height.
+  const std::string& language = settings().get_language();
+  title_->add_font_override(ui_font(UiFontSize::TITLE, language));
+  const Control* panel = as_control(get_node("center/panel"));
+  if (panel && panel->get_combined_minimum_size().y > get_size().y)
+    title_->add_font_override(ui_font(UiFontSize::NORMAL, language));
+}
+
+void SettingsPopup::fit_tab_labels() {
+  // A portrait screen has no room for four tab names in the normal font.
+  const engine::Vec2 screen = get_size();
+  const UiFontSize size = screen.x < screen.y ? UiFontSize::SMALL : UiFontSize::NORMAL;
+  for (BookButton* button : tab_buttons_) {
+    button->get_label()->add_font_override(ui_font(size, settings().get_language()));
+    button->refresh_text();
+  }
 }
 
 void SettingsPopup::fit_tabs() {
@@ -223,9 +253,11 @@ void SettingsPopup::open() {
 void SettingsPopup::_set_active_tab(TABS tab) {
   if (current_tab == tab) return;
   current_tab = tab;
+  controls_tab_->cancel_capture();
   for (Control* container : tab_containers_) container->hide();
   if (tab == CONTROLLER) build_joypad_list();
   fit_tabs();
+  fit_title();
   for (int i = 0; i < TAB_COUNT; ++i)
     tab_buttons_[size_t(i)]->set_bg_color(i == tab ? tab_active_color : tab_color);
   tab_containers_[tab]->show();
@@ -283,7 +315,7 @@ void SettingsPopup::_on_unhandled_input(const engine::InputEvent& event) {
   if (step == 0) return;
   event.mark_handled();
   const int tab = *current_tab + step;
-  if (tab < GENERAL || tab > CONTROLLER) return;
+  if (tab < GENERAL || tab >= TAB_COUNT) return;
   sfx().add_button_pressed();
   _set_active_tab(TABS(tab));
 }
@@ -298,6 +330,10 @@ void SettingsPopup::_on_audio_button_pressed() {
 
 void SettingsPopup::_on_controller_button_pressed() {
   _set_active_tab(CONTROLLER);
+}
+
+void SettingsPopup::_on_controls_button_pressed() {
+  _set_active_tab(CONTROLS);
 }
 
 void SettingsPopup::_on_back_button_pressed() {

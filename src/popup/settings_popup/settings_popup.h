@@ -2,9 +2,10 @@
 // The settings screen, opened from the menu and from the pause screen: three tabs
 // (general: particle effects, floating texts, fullscreen, the upgrade screen's
 // automatic opening, the game speed, softer flashes, language; audio: music and sound volumes; controller:
-// the player's joypad). Its controls take the stored settings when it starts; each change stores one setting
-// and writes the settings file at once. Back only hides it. It always opens on the general tab with the focus
-// on back; "ui_select_next" and "ui_select_prev" switch tabs without wrapping round.
+// the player's joypad; controls: the keys and joypad buttons of every game action). Its controls take the
+// stored settings when it starts; each change stores one setting and writes the settings file at once. Back
+// only hides it. It always opens on the general tab with the focus on back; "ui_select_next" and
+// "ui_select_prev" switch tabs without wrapping round.
 
 #include <array>
 #include <optional>
@@ -22,14 +23,15 @@
 #include "src/components/buttons/book_button.h"
 #include "src/core/settings.h"
 #include "src/hud/hud_screen.h"
+#include "src/popup/settings_popup/controls_tab.h"
 
 namespace game {
 
 class SettingsPopup : public engine::ui::Popup, public HudScreen {
  public:
   static constexpr const char* SCENE = "src/popup/settings_popup/settings_popup";
-  enum TABS { GENERAL, AUDIO, CONTROLLER };
-  static constexpr int TAB_COUNT = 3;
+  enum TABS { GENERAL, AUDIO, CONTROLLER, CONTROLS };
+  static constexpr int TAB_COUNT = 4;
   // The sliders' range in decibels; the lowest value mutes.
   static constexpr double VOLUME_MIN = Settings::VOLUME_MIN;
   static constexpr double VOLUME_MAX = Settings::VOLUME_MAX;
@@ -52,6 +54,7 @@ class SettingsPopup : public engine::ui::Popup, public HudScreen {
   void _on_general_button_pressed();
   void _on_audio_button_pressed();
   void _on_controller_button_pressed();
+  void _on_controls_button_pressed();
   void _on_back_button_pressed();
 
   void _on_music_control_value_changed(double value);
@@ -79,16 +82,20 @@ class SettingsPopup : public engine::ui::Popup, public HudScreen {
   engine::ui::HSlider* get_sfx_volume_control() const { return sfx_volume_; }
   engine::ui::OptionButton* get_controller_devices_control() const { return controller_devices_; }
   engine::ui::Label* get_empty_label() const { return empty_label_; }
+  ControlsTab* get_controls_tab() const { return controls_tab_; }
 
  protected:
   void _ready() override;
   void _exit_tree() override;
+  void _resized() override;
 
  private:
   void build_layout();
   void apply_language();
   void build_joypad_list();
   void fit_tabs();
+  void fit_tab_labels();
+  void fit_title();
   // The tab's first control takes the focus; its last one and back lead to each other.
   void focus_tab(TABS tab);
   void _on_joy_connection_changed(const engine::JoypadInfo& joypad, bool connected);
@@ -110,6 +117,7 @@ class SettingsPopup : public engine::ui::Popup, public HudScreen {
   engine::ui::HSlider* sfx_volume_ = nullptr;
   engine::ui::OptionButton* controller_devices_ = nullptr;
   engine::ui::Label* empty_label_ = nullptr;
+  ControlsTab* controls_tab_ = nullptr;
   BookButton* back_button_ = nullptr;
   engine::ScopedConnection joypad_connection_;
   engine::ScopedConnection input_connection_;

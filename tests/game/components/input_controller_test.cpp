@@ -12,6 +12,8 @@
 #include "src/components/joystick/joystick_button.h"
 #include "src/core/global.h"
 #include "src/core/input_source.h"
+#include "src/core/key_bindings.h"
+#include "src/core/settings.h"
 #include "tests/game/core/game_fixture.h"
 
 namespace game::test {
@@ -152,14 +154,27 @@ TEST_F(InputControllerTest, TheUltimateIconFollowsTheSource) {
     const auto& texture = icon->texture_rect->texture.texture;
     return texture ? texture->path() : std::string();
   };
-  EXPECT_EQ(icon->action_list.at(InputSource::KEYBOARD), SDLK_SPACE);
-  EXPECT_EQ(icon->action_list.at(InputSource::JOYPAD), engine::JOY_BUTTON_A);
+  EXPECT_EQ(icon->action_list.at(InputSource::KEYBOARD), engine::InputBinding::key(SDLK_SPACE));
+  EXPECT_EQ(icon->action_list.at(InputSource::JOYPAD),
+            engine::InputBinding::joypad_button(engine::JOY_BUTTON_A));
   EXPECT_TRUE(shown().ends_with("assets/input/32.png"));
   send(InputEvent::joypad_button(0, engine::JOY_BUTTON_B, true));
   EXPECT_TRUE(shown().ends_with("assets/input/button_0.png"));
   send(InputEvent::screen_touch(0, true, {1, 1}));
   EXPECT_TRUE(shown().ends_with("assets/input/button_0.png")) << "no picture for touch: it stays";
   EXPECT_EQ(InputIcon::picture_path(InputSource::JOYPAD, engine::JOY_BUTTON_Y), "");
+
+  // A binding without a picture is a key cap with its name, as soon as it is stored.
+  settings().set_setting(key_bindings::SECTION, "cast_ultimate", "key:X, pad:y");
+  send(InputEvent::joypad_button(0, engine::JOY_BUTTON_B, true));
+  EXPECT_TRUE(icon->key_cap->visible);
+  EXPECT_FALSE(icon->texture_rect->visible);
+  EXPECT_EQ(icon->key_name->get_text(), "Y");
+  send(InputEvent::key(SDLK_z, true));
+  EXPECT_EQ(icon->key_name->get_text(), "X");
+  settings().set_setting(key_bindings::SECTION, "cast_ultimate", "key:Space");
+  EXPECT_FALSE(icon->key_cap->visible);
+  EXPECT_TRUE(shown().ends_with("assets/input/32.png"));
 }
 
 TEST_F(InputControllerTest, TheFirstTouchBringsTheJoystick) {

@@ -35,6 +35,8 @@ const engine::ui::Control* shown_part(const Hud& hud, const std::string& screen)
   if (screen == "quit") return hud.get_node_as<QuitPopup>("front_layer/quit_popup")->get_frame();
   if (screen.starts_with("dead")) return hud.get_node_as<DeadPopup>("dead_popup")->get_frame();
   auto* pause = hud.get_node_as<PausePopup>("pause_popup");
+  if (screen == "controls")
+    return pause->get_settings_popup()->get_node_as<engine::ui::Control>("center/panel");
   return screen == "help" ? pause->get_help_popup()->get_frame() : pause->get_frame();
 }
 
@@ -51,7 +53,7 @@ TEST_F(PopupsScreenshotTest, EveryScreenFitsInBothShapesAndLanguages) {
     shots.push_back({"landscape_" + language, engine::LANDSCAPE_SCREEN, language});
     shots.push_back({"portrait_" + language, engine::PORTRAIT_SCREEN, language});
   }
-  for (const char* screen : {"pause", "help", "quit", "dead", "dead_charts", "wave"}) {
+  for (const char* screen : {"pause", "help", "quit", "dead", "dead_charts", "wave", "controls"}) {
     settings().set_language("en");
     gui->set_screen_size({480.0f, 270.0f});
     tree.set_current_scene(engine::instantiate_scene(std::string(PopupsTestScene::SCENE) + "/" + screen));

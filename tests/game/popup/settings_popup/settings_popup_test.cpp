@@ -30,9 +30,14 @@ class SettingsPopupTest : public HudFixture {
     step();
     return popup;
   }
-  void press_key(int keycode) {
-    input.push_event(engine::InputEvent::key(keycode, true));
-    input.push_event(engine::InputEvent::key(keycode, false));
+  void press_key(int keycode, int scancode = 0) {
+    input.push_event(engine::InputEvent::key(keycode, true, false, scancode));
+    input.push_event(engine::InputEvent::key(keycode, false, false, scancode));
+    step();
+  }
+  void press_pad(int button) {
+    input.push_event(engine::InputEvent::joypad_button(0, button, true));
+    input.push_event(engine::InputEvent::joypad_button(0, button, false));
     step();
   }
   static engine::JoypadInfo joypad(int device, const char* guid, bool mapped) {
@@ -126,7 +131,9 @@ TEST_F(SettingsPopupTest, NextAndPreviousSwitchTabsWithoutWrappingRound) {
   EXPECT_EQ(popup->current_tab, SettingsPopup::AUDIO);
   press_key(SDLK_e);
   press_key(SDLK_e);
-  EXPECT_EQ(popup->current_tab, SettingsPopup::CONTROLLER);
+  press_key(SDLK_e);
+  EXPECT_EQ(popup->current_tab, SettingsPopup::CONTROLS);
+  press_key(SDLK_q);
   press_key(SDLK_q);
   EXPECT_EQ(popup->current_tab, SettingsPopup::AUDIO);
   EXPECT_EQ(popup->get_tab_button(SettingsPopup::AUDIO)->get_bg_color(), popup->tab_active_color);
@@ -138,8 +145,8 @@ TEST_F(SettingsPopupTest, TheTabsStayInPlaceFromTabToTab) {
   for (const engine::Vec2 screen : {engine::Vec2{480.0f, 270.0f}, engine::Vec2{270.0f, 480.0f}}) {
     gui->set_screen_size(screen);
     std::optional<engine::Rect2> first;
-    for (int tab :
-         {SettingsPopup::GENERAL, SettingsPopup::AUDIO, SettingsPopup::CONTROLLER, SettingsPopup::GENERAL}) {
+    for (int tab : {SettingsPopup::GENERAL, SettingsPopup::AUDIO, SettingsPopup::CONTROLLER,
+                    SettingsPopup::CONTROLS, SettingsPopup::GENERAL}) {
       popup->get_tab_button(SettingsPopup::TABS(tab))->press();
       step();
       gui->update_layout();
