@@ -14,6 +14,7 @@
 #include "src/core/sfx.h"
 #include "src/hud/ui_fonts.h"
 #include "src/popup/dialog_frame/dialog_frame.h"
+#include "src/popup/tab_step/tab_step.h"
 
 namespace game {
 
@@ -308,16 +309,10 @@ void SettingsPopup::_on_joy_connection_changed(const engine::JoypadInfo& /*joypa
 
 void SettingsPopup::_on_unhandled_input(const engine::InputEvent& event) {
   if (!is_visible_in_tree() || !current_tab) return;
-  const engine::InputMap& map = engine::Input::current()->get_input_map();
-  const int step = map.event_is_action_pressed(event, "ui_select_next")   ? 1
-                   : map.event_is_action_pressed(event, "ui_select_prev") ? -1
-                                                                          : 0;
-  if (step == 0) return;
-  event.mark_handled();
-  const int tab = *current_tab + step;
-  if (tab < GENERAL || tab >= TAB_COUNT) return;
+  const std::optional<int> tab = stepped_tab(event, *current_tab, TAB_COUNT);
+  if (!tab) return;
   sfx().add_button_pressed();
-  _set_active_tab(TABS(tab));
+  _set_active_tab(TABS(*tab));
 }
 
 void SettingsPopup::_on_general_button_pressed() {

@@ -20,6 +20,7 @@
 #include "src/hud/ui_fonts.h"
 #include "src/player/player.h"
 #include "src/popup/pause_popup/screen_sound.h"
+#include "src/popup/tab_step/tab_step.h"
 #include "src/popup/upgrade_popup/derived_stats.h"
 
 namespace game {
@@ -157,17 +158,10 @@ void UpgradePopup::_on_unhandled_input(const engine::InputEvent& event) {
   const Gui* gui = get_gui();
   const Control* focus = gui ? gui->get_focus_owner() : nullptr;
   if (!focus || !is_ancestor_of(focus)) return;
-  const engine::InputMap& map = engine::Input::current()->get_input_map();
-  const int step = map.event_is_action_pressed(event, "ui_select_next")   ? 1
-                   : map.event_is_action_pressed(event, "ui_select_prev") ? -1
-                                                                          : 0;
-  if (step == 0) return;
-  event.mark_handled();
-  const int tab = current_tab + step;
-  // The tabs do not wrap around.
-  if (tab < STATS || tab > CONSUMABLE) return;
+  const std::optional<int> tab = stepped_tab(event, current_tab, UpgradeLayout::TAB_COUNT);
+  if (!tab) return;
   sfx().add_button_pressed();
-  _set_active_tab(TABS(tab));
+  _set_active_tab(TABS(*tab));
 }
 
 void UpgradePopup::_update_buttons_grid() {
