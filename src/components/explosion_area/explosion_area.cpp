@@ -31,13 +31,7 @@ void ExplosionArea::_physics_process(double /*delta*/) {
 void ExplosionArea::_on_area_entered(engine::Area2D* other) {
   auto* hurt_box = dynamic_cast<HurtBox*>(other);
   if (!hurt_box) return;
-  HitRecord hit;
-  hit.type = DAMAGE_TYPE::MAGIC;
-  hit.damage = damage;
-  hit.damage_knockback = damage_knockback;
-  hit.position = get_global_position();
-  hit.owner = caster;
-  if (modifiers.is_array()) hit.modifiers.assign(modifiers.begin(), modifiers.end());
+  HitRecord hit = magic_hit(damage, damage_knockback, get_global_position(), caster, modifiers);
   hit.direction = direction;
   hurt_box->hitted(hit);
   // Every hurt box reported in this step is hit before the area goes.

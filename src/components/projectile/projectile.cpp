@@ -9,13 +9,7 @@ Projectile::Projectile(double speed_, double damage_, double damage_knockback_)
 
 void Projectile::hit(HurtBox& hurt_box, engine::Vec2 position, engine::Handle<engine::Object> owner,
                      const engine::Value& modifiers) const {
-  HitRecord record;
-  record.type = DAMAGE_TYPE::MAGIC;
-  record.damage = damage;
-  record.damage_knockback = damage_knockback;
-  record.position = position;
-  record.owner = owner;
-  if (modifiers.is_array()) record.modifiers.assign(modifiers.begin(), modifiers.end());
+  HitRecord record = magic_hit(damage, damage_knockback, position, owner, modifiers);
   hurt_box.hitted(record);
 }
 

@@ -27,4 +27,9 @@ struct HitRecord {
   std::vector<engine::Value> modifiers{};
 };
 
+// A MAGIC hit dealt from `position` on behalf of `owner`, carrying the dictionaries of
+// `modifiers` when it is a list.
+HitRecord magic_hit(double damage, double damage_knockback, engine::Vec2 position,
+                    engine::Handle<engine::Object> owner, const engine::Value& modifiers = engine::Value());
+
 }  // namespace game

@@ -134,13 +134,8 @@ void ArcLightning::_on_update_timer_timeout() {
   engine::Node2D* aim = target.get();
   auto* hurt_box = aim ? aim->get_node_as<HurtBox>("hurt_box") : nullptr;
   if (!hurt_box) return;
-  HitRecord hit;
-  hit.type = DAMAGE_TYPE::MAGIC;
-  hit.damage = damage;
-  hit.damage_knockback = damage_knockback;
   // The arc stands at its source, so the push goes away from where it came.
-  hit.position = get_global_position();
-  hit.owner = caster.as<engine::Object>();
+  HitRecord hit = magic_hit(damage, damage_knockback, get_global_position(), caster.as<engine::Object>());
   hurt_box->hitted(hit);
 }
 
