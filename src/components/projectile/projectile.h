@@ -1,8 +1,8 @@
 #pragma once
-// What every flying hit dealer holds (the cold bolt, the spiral ball, the enemies' ball):
-// its speed and the damage and push of its hits, and how it hands a hurt box it meets
-// a fresh MAGIC hit. A second base beside the node class, so that the numbers stay
-// fields of the node that casters and data files set by name.
+// What every flying hit dealer holds (the cold bolt, the spiral ball, the player's balls,
+// the crystal, the mine, the enemies' ball): its speed and the damage and push of its
+// hits, and how it hands a hurt box it meets a fresh MAGIC hit. A second base beside the node class, so that
+// the numbers stay fields of the node that casters and data files set by name.
 
 #include <vector>
 

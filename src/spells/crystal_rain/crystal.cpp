@@ -6,6 +6,7 @@
 #include "src/classes/base_caster.h"
 #include "src/core/global.h"
 #include "src/core/services.h"
+#include "src/spells/strike_common/spell_explosion.h"
 
 namespace game {
 namespace {
@@ -14,7 +15,10 @@ const engine::SceneRegistration kScene{Crystal::SCENE, [] { return std::make_uni
 
 }  // namespace
 
-Crystal::Crystal() : engine::Node2D("crystal"), hit_effect_color(engine::Color::from_string("#6297c5")) {
+Crystal::Crystal()
+    : engine::Node2D("crystal"),
+      Projectile(350.0, 10.0, 50.0),
+      hit_effect_color(engine::Color::from_string("#6297c5")) {
   glow = add_child(std::make_unique<Glow>());
   glow->modulate = engine::Color::rgba8(170, 215, 255, 220);
   glow->hide();
@@ -45,11 +49,10 @@ Crystal::Crystal() : engine::Node2D("crystal"), hit_effect_color(engine::Color::
 const engine::PropertyTable& Crystal::class_properties() {
   static const engine::PropertyTable table{
       &engine::Node2D::class_properties(),
-      {engine::field("hit_effect_color", &Crystal::hit_effect_color), engine::field("speed", &Crystal::speed),
-       engine::field("damage", &Crystal::damage),
-       engine::field("damage_knockback", &Crystal::damage_knockback), engine::field("area", &Crystal::area),
-       engine::field("target_position", &Crystal::target_position),
-       engine::field("velocity", &Crystal::velocity)}};
+      properties<Crystal>({engine::field("hit_effect_color", &Crystal::hit_effect_color),
+                           engine::field("area", &Crystal::area),
+                           engine::field("target_position", &Crystal::target_position),
+                           engine::field("velocity", &Crystal::velocity)})};
   return table;
 }
 
@@ -90,13 +93,7 @@ void Crystal::burst() {
 }
 
 void Crystal::explode() {
-  ExplosionSource source;
-  source.global_position = get_global_position();
-  source.area = area;
-  source.damage = damage;
-  source.caster = caster.as<engine::Object>();
-  source.damage_knockback = damage_knockback;
-  global().add_explosion_area(source);
+  global().add_explosion_area(spell_explosion(*this));
 }
 
 }  // namespace game

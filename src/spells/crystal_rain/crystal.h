@@ -9,6 +9,7 @@
 #include "engine/physics/area_2d.h"
 #include "engine/render/animated_sprite.h"
 #include "engine/render/sprite.h"
+#include "src/components/projectile/projectile.h"
 #include "src/effects/glow/glow.h"
 #include "src/spells/strike_common/spell_sound.h"
 
@@ -16,19 +17,17 @@ namespace game {
 
 class BaseCaster;
 
-class Crystal : public engine::Node2D {
+class Crystal : public engine::Node2D, public Projectile {
  public:
   static constexpr const char* SCENE = "src/spells/crystal_rain/crystal";
   // From the burst to its explosion, and from there to the end of the flash.
   static constexpr double EXPLOSION_DELAY = 0.15;
   static constexpr double GLOW_TIME = 0.1;
 
+  // Speed 350, damage 10, knockback 50 until its caster sets them.
   Crystal();
 
   engine::Color hit_effect_color;
-  double speed = 350.0;
-  double damage = 10.0;
-  double damage_knockback = 50.0;
   double area = 10.0;
   // The point it falls on.
   engine::Vec2 target_position;

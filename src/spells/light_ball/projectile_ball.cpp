@@ -6,11 +6,12 @@
 #include "src/core/global.h"
 #include "src/core/services.h"
 #include "src/core/settings.h"
+#include "src/spells/strike_common/spell_explosion.h"
 
 namespace game {
 
 ProjectileBall::ProjectileBall(std::string name, const char* sheet, engine::Gradient trail)
-    : engine::Area2D(std::move(name)) {
+    : engine::Area2D(std::move(name)), Projectile(350.0, 10.0, 50.0) {
   // Seen by nothing; sees enemy hurt boxes (every area it enters is hit) and walls.
   collision_layer = 0;
   collision_mask = 1u | 1u << global().get_layer("enemy_hurt");
@@ -42,9 +43,8 @@ ProjectileBall::ProjectileBall(std::string name, const char* sheet, engine::Grad
 const engine::PropertyTable& ProjectileBall::class_properties() {
   static const engine::PropertyTable table{
       &engine::Area2D::class_properties(),
-      {engine::field("speed", &ProjectileBall::speed), engine::field("damage", &ProjectileBall::damage),
-       engine::field("damage_knockback", &ProjectileBall::damage_knockback),
-       engine::field("area", &ProjectileBall::area), engine::field("velocity", &ProjectileBall::velocity)}};
+      properties<ProjectileBall>({engine::field("area", &ProjectileBall::area),
+                                  engine::field("velocity", &ProjectileBall::velocity)})};
   return table;
 }
 
@@ -67,24 +67,13 @@ void ProjectileBall::_physics_process(double delta) {
 }
 
 HitRecord ProjectileBall::hit_record() const {
-  HitRecord hit;
-  hit.type = DAMAGE_TYPE::MAGIC;
-  hit.damage = damage;
-  hit.damage_knockback = damage_knockback;
-  hit.position = get_global_position();
+  HitRecord hit = magic_hit(damage, damage_knockback, get_global_position(), caster.as<engine::Object>());
   hit.direction = velocity.normalized();
-  hit.owner = caster.as<engine::Object>();
   return hit;
 }
 
 ExplosionSource ProjectileBall::explosion() const {
-  ExplosionSource source;
-  source.global_position = get_global_position();
-  source.area = area;
-  source.damage = damage;
-  source.caster = caster.as<engine::Object>();
-  source.damage_knockback = damage_knockback;
-  return source;
+  return spell_explosion(*this);
 }
 
 void ProjectileBall::_explode() {

@@ -10,6 +10,7 @@
 #include "engine/physics/collision_shape_2d.h"
 #include "engine/render/animated_sprite.h"
 #include "engine/render/cpu_particles_2d.h"
+#include "src/components/projectile/projectile.h"
 #include "src/components/stats/hit_record.h"
 
 namespace game {
@@ -18,17 +19,15 @@ class BaseCaster;
 class HurtBox;
 struct ExplosionSource;
 
-class ProjectileBall : public engine::Area2D {
+class ProjectileBall : public engine::Area2D, public Projectile {
  public:
   // The area at which a ball hits only what it touches.
   static constexpr double AREA_INITIAL = 10.0;
 
-  // `sheet`: the ball's sprite sheet; `trail`: the colours of its trail particles.
+  // `sheet`: the ball's sprite sheet; `trail`: the colours of its trail particles. Speed
+  // 350, damage 10, knockback 50 until it is launched.
   ProjectileBall(std::string name, const char* sheet, engine::Gradient trail);
 
-  double speed = 350.0;
-  double damage = 10.0;
-  double damage_knockback = 50.0;
   double area = AREA_INITIAL;
   engine::Vec2 velocity;
   engine::Handle<BaseCaster> caster;

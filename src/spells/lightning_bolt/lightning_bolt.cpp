@@ -6,6 +6,7 @@
 #include "src/classes/base_caster.h"
 #include "src/core/global.h"
 #include "src/core/services.h"
+#include "src/spells/strike_common/spell_explosion.h"
 
 namespace game {
 namespace {
@@ -49,13 +50,7 @@ void LightningBolt::_process(double) {
 void LightningBolt::strike() {
   glow->show();
   sfx->play_pitched(0.7, 1.0);
-  ExplosionSource source;
-  source.global_position = get_global_position();
-  source.area = area;
-  source.damage = damage;
-  source.caster = caster.as<engine::Object>();
-  source.damage_knockback = damage_knockback;
-  global().add_explosion_area(source);
+  global().add_explosion_area(spell_explosion(*this));
 }
 
 void LightningBolt::_on_animation_finished() {

@@ -7,6 +7,7 @@
 #include "src/core/global.h"
 #include "src/core/services.h"
 #include "src/core/sfx.h"
+#include "src/spells/strike_common/spell_explosion.h"
 
 namespace game {
 namespace {
@@ -17,7 +18,9 @@ const engine::SceneRegistration kScene{ProximityMine::SCENE,
 }  // namespace
 
 ProximityMine::ProximityMine()
-    : engine::Area2D("proximity_mine"), hit_effect_color(engine::Color::from_string("#c56762")) {
+    : engine::Area2D("proximity_mine"),
+      Projectile(0.0, 0.0, 0.0),
+      hit_effect_color(engine::Color::from_string("#c56762")) {
   // Seen by nothing; sees enemy hurt boxes (any of them sets it off) and walls.
   collision_layer = 0;
   collision_mask = 1u | 1u << global().get_layer("enemy_hurt");
@@ -38,15 +41,13 @@ ProximityMine::ProximityMine()
 const engine::PropertyTable& ProximityMine::class_properties() {
   static const engine::PropertyTable table{
       &engine::Area2D::class_properties(),
-      {engine::field("hit_effect_color", &ProximityMine::hit_effect_color),
-       engine::field("speed", &ProximityMine::speed), engine::field("duration", &ProximityMine::duration),
-       engine::field("damage", &ProximityMine::damage),
-       engine::field("damage_knockback", &ProximityMine::damage_knockback),
-       engine::field("area", &ProximityMine::area),
-       engine::field("target_position", &ProximityMine::target_position),
-       engine::field("velocity", &ProximityMine::velocity),
-       engine::field("exploding", &ProximityMine::exploding),
-       engine::field("modifiers", &ProximityMine::modifiers)}};
+      properties<ProximityMine>({engine::field("hit_effect_color", &ProximityMine::hit_effect_color),
+                                 engine::field("duration", &ProximityMine::duration),
+                                 engine::field("area", &ProximityMine::area),
+                                 engine::field("target_position", &ProximityMine::target_position),
+                                 engine::field("velocity", &ProximityMine::velocity),
+                                 engine::field("exploding", &ProximityMine::exploding),
+                                 engine::field("modifiers", &ProximityMine::modifiers)})};
   return table;
 }
 
@@ -72,13 +73,7 @@ void ProximityMine::_on_area_entered(engine::Area2D* other) {
 void ProximityMine::explode() {
   if (exploding) return;
   exploding = true;
-  ExplosionSource source;
-  source.global_position = get_global_position();
-  source.area = area;
-  source.damage = damage;
-  source.caster = caster.as<engine::Object>();
-  source.damage_knockback = damage_knockback;
-  global().add_explosion_area(source);
+  global().add_explosion_area(spell_explosion(*this));
   if (visibility_notifier_2d->is_on_screen()) {
     global().add_floor_hit_effect(get_global_position(), area, hit_effect_color);
     sfx().add_explosion_short();

@@ -9,26 +9,25 @@
 #include "engine/physics/area_2d.h"
 #include "engine/physics/collision_shape_2d.h"
 #include "engine/render/animated_sprite.h"
+#include "src/components/projectile/projectile.h"
 #include "src/spells/proximity_mines/visibility_notifier_2d.h"
 
 namespace game {
 
 class BaseCaster;
 
-class ProximityMine : public engine::Area2D {
+class ProximityMine : public engine::Area2D, public Projectile {
  public:
   static constexpr const char* SCENE = "src/spells/proximity_mines/proximity_mine";
   // How near its point it comes to lie down.
   static constexpr float ARRIVAL = 10.0f;
 
+  // Still and harmless until its caster sets its numbers.
   ProximityMine();
 
   engine::Color hit_effect_color;
-  double speed = 0.0;
   // Seconds until it bursts on its own; 0: only a contact sets it off.
   double duration = 0.0;
-  double damage = 0.0;
-  double damage_knockback = 0.0;
   double area = 0.0;
   engine::Vec2 target_position;
   engine::Vec2 velocity;
