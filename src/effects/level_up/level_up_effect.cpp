@@ -2,6 +2,7 @@
 
 #include "engine/core/scene_registry.h"
 #include "engine/render/sprite_sheet.h"
+#include "src/core/game_sound.h"
 #include "src/core/services.h"
 #include "src/core/settings.h"
 #include "src/effects/sound_effect/sound_effect.h"
@@ -22,9 +23,7 @@ constexpr float START_Y = -286.0f;
 
 std::shared_ptr<const engine::AudioStream> sound() {
   static std::shared_ptr<const engine::AudioStream> stream;
-  if (!stream && Services::current()) {
-    stream = engine::AudioStream::load((Services::current()->content_root() / SOUND).string());
-  }
+  if (!stream) stream = load_game_sound(SOUND);
   return stream;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/scene_registry.h"
 #include "engine/core/scene_tree.h"
 #include "engine/render/sprite_sheet.h"
+#include "src/core/game_sound.h"
 #include "src/core/global.h"
 #include "src/core/services.h"
 #include "src/effects/sound_effect/sound_effect.h"
@@ -47,9 +48,7 @@ void PlayerDeadEffect::_ready() {
                                     BLACK, FADE);
   tween->parallel()
       .tween_callback([this] {
-        Services* services = Services::current();
-        if (!services) return;
-        if (auto stream = engine::AudioStream::load((services->content_root() / SOUND).string())) {
+        if (auto stream = load_game_sound(SOUND)) {
           add_child(std::make_unique<SoundEffect>(stream, 1.0f))->set_name("sfx");
         }
       })

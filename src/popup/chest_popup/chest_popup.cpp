@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/audio/audio_stream.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_registry.h"
@@ -16,6 +15,7 @@
 #include "src/components/slot_bars/spell_slots.h"
 #include "src/core/data_formatter.h"
 #include "src/core/entities.h"
+#include "src/core/game_sound.h"
 #include "src/core/global.h"
 #include "src/core/services.h"
 #include "src/core/settings.h"
@@ -34,10 +34,6 @@ constexpr engine::Color TEXT_COLOR = engine::Color::rgba8(0xdc, 0xd6, 0xe4);
 constexpr const char* SOUND_OPEN = "assets/sounds/chest_popup/chest_open.wav";
 constexpr const char* SOUND_ROLL = "assets/sounds/chest_popup/chest_roll.wav";
 constexpr const char* SOUND_DONE = "assets/sounds/chest_popup/chest_done.wav";
-
-std::shared_ptr<const engine::AudioStream> load_sound(const char* path) {
-  return engine::AudioStream::load((Services::current()->content_root() / path).string());
-}
 
 bool starts_with(const std::string& text, std::string_view prefix) {
   return text.compare(0, prefix.size(), prefix) == 0;
@@ -73,9 +69,9 @@ void ChestPopup::_ready() {
   spells = catalogue.get_spells_data();
   items = catalogue.get_items_data();
   consumables = catalogue.get_consumables_data();
-  sfx_open_->set_stream(load_sound(SOUND_OPEN));
-  sfx_roll_->set_stream(load_sound(SOUND_ROLL));
-  sfx_done_->set_stream(load_sound(SOUND_DONE));
+  sfx_open_->set_stream(load_game_sound(SOUND_OPEN));
+  sfx_roll_->set_stream(load_game_sound(SOUND_ROLL));
+  sfx_done_->set_stream(load_game_sound(SOUND_DONE));
   global().chest_collected.connect(this, &ChestPopup::_on_chest_collected);
   global().settings_changed.connect(this, &ChestPopup::_on_settings_changed);
   if (engine::Input* input = engine::Input::current()) {

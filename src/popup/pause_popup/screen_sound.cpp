@@ -2,8 +2,7 @@
 
 #include <memory>
 
-#include "engine/audio/audio_stream.h"
-#include "src/core/services.h"
+#include "src/core/game_sound.h"
 
 namespace game {
 
@@ -13,9 +12,7 @@ engine::AudioPlayer* add_screen_sound(engine::Node& parent, std::string name, co
   player->set_process_mode(engine::ProcessMode::ALWAYS);
   player->set_bus("SFX");
   player->set_pitch_scale(pitch);
-  if (Services* services = Services::current()) {
-    player->set_stream(engine::AudioStream::load((services->content_root() / sound).string()));
-  }
+  player->set_stream(load_game_sound(sound));
   return player;
 }
 

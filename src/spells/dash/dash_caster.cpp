@@ -3,6 +3,7 @@
 #include "engine/core/scene_registry.h"
 #include "src/classes/fp.h"
 #include "src/components/stats/stats.h"
+#include "src/core/game_sound.h"
 #include "src/core/global.h"
 #include "src/core/services.h"
 #include "src/player/player.h"
@@ -21,9 +22,7 @@ constexpr engine::Color DASH_TINT{0.0f, 0.0f, 0.0f, 0.5f};
 
 std::shared_ptr<const engine::AudioStream> dash_sound() {
   static std::shared_ptr<const engine::AudioStream> stream;
-  if (!stream && Services::current()) {
-    stream = engine::AudioStream::load((Services::current()->content_root() / SOUND).string());
-  }
+  if (!stream) stream = load_game_sound(SOUND);
   return stream;
 }
 
