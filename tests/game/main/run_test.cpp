@@ -2,11 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
-#include "engine/input/input.h"
 #include "engine/io/encrypted_file.h"
 #include "engine/io/user_dir.h"
-#include "engine/render/texture_store.h"
-#include "engine/ui/gui.h"
 #include "src/classes/base_caster.h"
 #include "src/core/global.h"
 #include "src/core/persistent.h"
@@ -19,24 +16,17 @@
 #include "src/player/player.h"
 #include "src/systems/mob/mob_system.h"
 #include "src/systems/mob/waves_data.h"
-#include "tests/engine/io/temp_dir.h"
+#include "tests/game/main/run_fixture.h"
 
 namespace game::test {
 namespace {
 
 // A headless run as the program plays it, frame by frame.
-class RunTest : public ::testing::Test {
+class RunTest : public RunFixture {
  protected:
-  void SetUp() override {
-    engine::TextureStore::instance().set_root(GAME_SOURCE_DIR);
-    input.attach(tree);
-    // The program's interface, through which the bot works the upgrade screen.
-    tree.get_root()->add_child(std::make_unique<engine::ui::Gui>());
-  }
-  void TearDown() override { engine::set_user_data_dir_override(""); }
   CommandLine options(std::vector<std::string> args) {
-    args.insert(args.end(), {"--headless", "--seed", "5", "--user-dir", dir.path().string()});
-    return *parse_command_line(args).options;
+    args.insert(args.end(), {"--seed", "5"});
+    return RunFixture::options(std::move(args));
   }
   // Frames until `done` holds or `limit` frames have run; every enemy that spawns is
   // struck down at once, as a mage at full power would.
@@ -58,10 +48,6 @@ class RunTest : public ::testing::Test {
     auto* main = dynamic_cast<Main*>(tree.get_current_scene());
     return main ? main->mob_system->wave_index : -1;
   }
-
-  engine::test::TempDir dir;
-  engine::SceneTree tree;
-  engine::Input input;
 };
 
 TEST_F(RunTest, AWaveIsCompletedSavedAndContinued) {

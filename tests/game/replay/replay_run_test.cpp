@@ -1,33 +1,19 @@
 #include <gtest/gtest.h>
 
-#include "engine/input/input.h"
 #include "engine/io/atomic_file.h"
 #include "engine/io/user_dir.h"
-#include "engine/render/texture_store.h"
-#include "engine/ui/gui.h"
 #include "src/core/persistent.h"
 #include "src/core/settings.h"
 #include "src/main/game_run.h"
 #include "src/replay/replay_store.h"
-#include "tests/engine/io/temp_dir.h"
+#include "tests/game/main/run_fixture.h"
 
 namespace game::test {
 namespace {
 
 // Runs recorded by the program's own run set-up, played back by it.
-class ReplayRunTest : public ::testing::Test {
+class ReplayRunTest : public RunFixture {
  protected:
-  void SetUp() override {
-    engine::TextureStore::instance().set_root(GAME_SOURCE_DIR);
-    input.attach(tree);
-    tree.get_root()->add_child(std::make_unique<engine::ui::Gui>());
-  }
-  void TearDown() override { engine::set_user_data_dir_override(""); }
-
-  CommandLine options(std::vector<std::string> args) {
-    args.insert(args.end(), {"--headless", "--user-dir", dir.path().string()});
-    return *parse_command_line(args).options;
-  }
   std::filesystem::path replay_path() const { return dir.path() / "run.wbreplay"; }
 
   // A bot run of `lengths.size()` frames, recorded; each frame as long as given.
@@ -58,10 +44,6 @@ class ReplayRunTest : public ::testing::Test {
     checks = run.replay_player()->checks_passed();
     return run.replay_player()->out_of_step_frame();
   }
-
-  engine::test::TempDir dir;
-  engine::SceneTree tree;
-  engine::Input input;
 };
 
 TEST_F(ReplayRunTest, ARecordedBotRunStaysInStepOnEveryDifficulty) {
