@@ -2,6 +2,7 @@
 
 #include "engine/core/scene_registry.h"
 #include "src/classes/data_record.h"
+#include "src/core/typed_scene.h"
 
 namespace game {
 
@@ -20,15 +21,14 @@ engine::Handle<engine::Node> ConsumableSlots::add(const std::shared_ptr<DataReco
   if (!data) return {};
   const std::string id = data->id();
   if (HudSlot* shown = get_node_from_data(*data)) return shown;
-  std::unique_ptr<engine::Node> made = engine::instantiate_scene(HudSlot::SCENE);
-  auto* slot = dynamic_cast<HudSlot*>(made.get());
-  if (!slot) return {};
+  std::unique_ptr<HudSlot> made = instantiate_own_scene<HudSlot>(HudSlot::SCENE);
+  HudSlot* slot = made.get();
   // Consumables have no level.
   if (engine::Node* label = slot->get_label()) slot->remove_child(label);
   slot->use_time_left_gauge();
   slot->show_filled(data->text("icon"), {});
   slot_data_[id] = slot;
-  return container_->add_child_deferred(std::move(made));
+  return container_->add_child_deferred(std::move(made)).as<engine::Node>();
 }
 
 void ConsumableSlots::release_slot(const std::shared_ptr<DataRecord>& data) {

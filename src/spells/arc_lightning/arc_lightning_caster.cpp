@@ -3,6 +3,7 @@
 #include "engine/core/scene_registry.h"
 #include "src/core/global.h"
 #include "src/core/services.h"
+#include "src/core/typed_scene.h"
 #include "src/player/player.h"
 #include "src/spells/arc_lightning/arc_lightning.h"
 
@@ -71,9 +72,8 @@ void ArcLightningCaster::bounce(engine::Handle<engine::Node2D> struck) {
 }
 
 void ArcLightningCaster::launch(engine::Node2D& from, engine::Node2D& to) {
-  std::unique_ptr<engine::Node> made = engine::instantiate_scene(ArcLightning::SCENE);
-  auto* arc = dynamic_cast<ArcLightning*>(made.get());
-  if (!arc) return;
+  std::unique_ptr<ArcLightning> made = instantiate_own_scene<ArcLightning>(ArcLightning::SCENE);
+  ArcLightning* arc = made.get();
   arc->caster = this;
   arc->target = &to;
   arc->source = &from;

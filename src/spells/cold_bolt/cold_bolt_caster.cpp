@@ -3,6 +3,7 @@
 #include "engine/core/scene_registry.h"
 #include "src/core/global.h"
 #include "src/core/services.h"
+#include "src/core/typed_scene.h"
 #include "src/player/player.h"
 #include "src/spells/cold_bolt/cold_bolt.h"
 
@@ -32,8 +33,8 @@ bool ColdBoltCaster::_shoot() {
   engine::Node2D* aim = target.get();
   Player* player = owner();
   if (!aim || !player) return false;
-  std::unique_ptr<engine::Node> made = engine::instantiate_scene(data->text("scene"));
-  auto* bolt = dynamic_cast<ColdBolt*>(made.get());
+  std::unique_ptr<ColdBolt> made = instantiate_content_scene<ColdBolt>(data->text("scene"), "a cold bolt");
+  ColdBolt* bolt = made.get();
   if (!bolt) return false;
   const engine::Vec2 goal = aim->get_global_position();
   const engine::Vec2 from = start_point(goal, player->get_global_position(), player->get_view_size().y);

@@ -4,6 +4,7 @@
 #include "src/components/stats/stats.h"
 #include "src/core/global.h"
 #include "src/core/services.h"
+#include "src/core/typed_scene.h"
 #include "src/player/player.h"
 #include "src/spells/crystal_rain/crystal.h"
 
@@ -26,8 +27,8 @@ bool CrystalRainCaster::_shoot() {
   if (!player) return false;
   const engine::Vec2 point = player->get_random_attack_range_position();
   if (!global().map_bounds.has_point(point)) return false;
-  std::unique_ptr<engine::Node> made = engine::instantiate_scene(data->text("scene"));
-  auto* crystal = dynamic_cast<Crystal*>(made.get());
+  std::unique_ptr<Crystal> made = instantiate_content_scene<Crystal>(data->text("scene"), "a crystal");
+  Crystal* crystal = made.get();
   if (!crystal) return false;
   crystal->caster = this;
   crystal->speed = data->number("speed", crystal->speed);

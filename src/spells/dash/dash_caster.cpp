@@ -6,6 +6,7 @@
 #include "src/core/game_sound.h"
 #include "src/core/global.h"
 #include "src/core/services.h"
+#include "src/core/typed_scene.h"
 #include "src/player/player.h"
 #include "src/spells/dash/ghost_effect.h"
 
@@ -70,9 +71,8 @@ void DashCaster::_on_ghost_timer_timeout() {
   Player* player = owner();
   engine::Node* game = global().game.get();
   if (!player || !game) return;
-  std::unique_ptr<engine::Node> made = engine::instantiate_scene(GHOST_SCENE);
-  auto* ghost = dynamic_cast<GhostEffect*>(made.get());
-  if (!ghost) return;
+  std::unique_ptr<GhostEffect> made = instantiate_own_scene<GhostEffect>(GHOST_SCENE);
+  GhostEffect* ghost = made.get();
   ghost->copy_from(*player->animated_sprite);
   game->add_child(std::move(made));
   // Under the living, above the floor.

@@ -8,6 +8,7 @@
 #include "src/components/stats/stats.h"
 #include "src/core/global.h"
 #include "src/core/services.h"
+#include "src/core/typed_scene.h"
 #include "src/player/player.h"
 #include "src/spells/light_ball/projectile_ball.h"
 
@@ -45,8 +46,9 @@ bool FireBallCaster::_shoot() {
   const double spell_area = player->stats->value(StatKey::spell_area);
   for (engine::Vec2 direction :
        ring_directions(int(data->number("max_projectiles", 1)), int(engine::rng().randi_range(0, 359)))) {
-    std::unique_ptr<engine::Node> made = engine::instantiate_scene(data->text("scene"));
-    auto* ball = dynamic_cast<ProjectileBall*>(made.get());
+    std::unique_ptr<ProjectileBall> made =
+        instantiate_content_scene<ProjectileBall>(data->text("scene"), "a ball");
+    ProjectileBall* ball = made.get();
     if (!ball) return false;
     // The ball keeps its own knockback.
     ball->launch(*this, from, direction, spell_area);

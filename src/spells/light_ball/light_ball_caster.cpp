@@ -4,6 +4,7 @@
 #include "src/components/stats/stats.h"
 #include "src/core/global.h"
 #include "src/core/services.h"
+#include "src/core/typed_scene.h"
 #include "src/player/player.h"
 #include "src/spells/light_ball/projectile_ball.h"
 
@@ -29,8 +30,9 @@ bool LightBallCaster::_shoot() {
   engine::Node2D* aim = target.get();
   Player* player = owner();
   if (!aim || !player) return false;
-  std::unique_ptr<engine::Node> made = engine::instantiate_scene(data->text("scene"));
-  auto* ball = dynamic_cast<ProjectileBall*>(made.get());
+  std::unique_ptr<ProjectileBall> made =
+      instantiate_content_scene<ProjectileBall>(data->text("scene"), "a ball");
+  ProjectileBall* ball = made.get();
   if (!ball) return false;
   const engine::Vec2 from = player->get_global_position();
   ball->launch(*this, from, (aim->get_global_position() - from).normalized(),

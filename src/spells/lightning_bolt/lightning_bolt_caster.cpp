@@ -4,6 +4,7 @@
 #include "src/components/stats/stats.h"
 #include "src/core/global.h"
 #include "src/core/services.h"
+#include "src/core/typed_scene.h"
 #include "src/player/player.h"
 #include "src/spells/lightning_bolt/lightning_bolt.h"
 
@@ -34,8 +35,9 @@ bool LightningBoltCaster::_shoot() {
     for (engine::Node2D* each : player->get_random_targets(volley_size())) targets.emplace_back(each);
     return false;
   }
-  std::unique_ptr<engine::Node> made = engine::instantiate_scene(data->text("scene"));
-  auto* bolt = dynamic_cast<LightningBolt*>(made.get());
+  std::unique_ptr<LightningBolt> made =
+      instantiate_content_scene<LightningBolt>(data->text("scene"), "a lightning bolt");
+  LightningBolt* bolt = made.get();
   if (!bolt) return false;
   bolt->caster = this;
   bolt->damage = damage;

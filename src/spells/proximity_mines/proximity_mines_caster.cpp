@@ -4,6 +4,7 @@
 #include "src/components/stats/stats.h"
 #include "src/core/global.h"
 #include "src/core/services.h"
+#include "src/core/typed_scene.h"
 #include "src/player/player.h"
 #include "src/spells/proximity_mines/proximity_mine.h"
 
@@ -24,9 +25,8 @@ void ProximityMinesCaster::_process(double delta) {
 bool ProximityMinesCaster::_shoot() {
   Player* player = owner();
   if (!player) return false;
-  std::unique_ptr<engine::Node> made = engine::instantiate_scene(ProximityMine::SCENE);
-  auto* mine = dynamic_cast<ProximityMine*>(made.get());
-  if (!mine) return false;
+  std::unique_ptr<ProximityMine> made = instantiate_own_scene<ProximityMine>(ProximityMine::SCENE);
+  ProximityMine* mine = made.get();
   mine->caster = this;
   mine->target_position = player->get_random_attack_range_position();
   mine->speed = data->number("speed", mine->speed);

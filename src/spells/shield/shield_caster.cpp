@@ -2,6 +2,7 @@
 
 #include "engine/core/scene_registry.h"
 #include "src/components/stats/stats.h"
+#include "src/core/typed_scene.h"
 #include "src/player/player.h"
 #include "src/spells/shield/barrier.h"
 
@@ -27,8 +28,8 @@ double ShieldCaster::shot_delay() const {
 bool ShieldCaster::_shoot() {
   Player* player = owner();
   if (!player) return false;
-  std::unique_ptr<engine::Node> made = engine::instantiate_scene(data->text("scene"));
-  auto* barrier = dynamic_cast<Barrier*>(made.get());
+  std::unique_ptr<Barrier> made = instantiate_content_scene<Barrier>(data->text("scene"), "a barrier");
+  Barrier* barrier = made.get();
   if (!barrier) return false;
   barrier->caster = this;
   barrier->area = data->number("area") + player->stats->value(StatKey::spell_area);

@@ -5,6 +5,7 @@
 #include "engine/core/random.h"
 #include "engine/core/scene_registry.h"
 #include "src/components/stats/stats.h"
+#include "src/core/typed_scene.h"
 #include "src/player/player.h"
 #include "src/spells/spiral_ball/spiral_ball.h"
 
@@ -33,8 +34,9 @@ void SpiralBallCaster::_fire(double) {
     const double step = 2.0 * std::numbers::pi / max_projectiles;
     const double start = engine::rng().randi_range(0, 359) * std::numbers::pi / 180.0;
     for (int k = 0; k < max_projectiles; ++k) {
-      std::unique_ptr<engine::Node> made = engine::instantiate_scene(data->text("scene"));
-      auto* ball = dynamic_cast<SpiralBall*>(made.get());
+      std::unique_ptr<SpiralBall> made =
+          instantiate_content_scene<SpiralBall>(data->text("scene"), "a spiral ball");
+      SpiralBall* ball = made.get();
       if (!ball) return;
       launch(*ball, float(start + step * k));
       ++projectiles;
