@@ -47,7 +47,12 @@ Vec2 Label2D::corner() {
 
 void Label2D::_draw(Canvas& canvas) {
   if (!font || font->empty()) return;
-  canvas.draw_text_layout(*font, layout(), corner());
+  const Vec2 at = corner();
+  if (outline.a > 0.0f) {
+    constexpr Vec2 RING[] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
+    for (Vec2 step : RING) canvas.draw_text_layout(*font, layout(), at + step, outline);
+  }
+  canvas.draw_text_layout(*font, layout(), at);
 }
 
 std::optional<Rect2> Label2D::get_draw_rect() {

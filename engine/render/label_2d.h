@@ -21,6 +21,9 @@ class Label2D : public Node2D {
   // The point of the text block that sits on the node: (0, 0) its top-left corner,
   // (0.5, 0.5) its centre.
   Vec2 pivot;
+  // When not transparent, a one-pixel ring drawn under the glyphs in their colour times
+  // this one (black gives black): the text stays readable over any background.
+  Color outline{0.0f, 0.0f, 0.0f, 0.0f};
 
   // The laid-out size (zero without a font).
   Vec2 get_size();

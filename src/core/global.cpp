@@ -15,6 +15,7 @@
 #include "engine/render/tile_map.h"
 #include "src/classes/data_record.h"
 #include "src/components/explosion_area/explosion_area.h"
+#include "src/components/soft_collision/soft_collision_grid.h"
 #include "src/components/stats/stats.h"
 #include "src/components/timed_modifier/timed_modifier.h"
 #include "src/core/behaviour_receiver.h"
@@ -50,7 +51,8 @@ Global::Global(engine::SceneTree& tree, Settings& settings, PlatformLink& platfo
       tree_(tree),
       settings_(settings),
       platform_(platform),
-      floating_texts_(std::make_unique<FloatingTextPool>()) {
+      floating_texts_(std::make_unique<FloatingTextPool>()),
+      soft_collisions_(std::make_unique<SoftCollisionGrid>(tree)) {
   // A seed given on the command line makes the run repeatable.
   if (seed) {
     engine::rng().set_seed(*seed);

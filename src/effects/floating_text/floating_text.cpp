@@ -42,6 +42,8 @@ FloatingText::FloatingText()
     : engine::Node2D("floating_text"), label_(add_child(std::make_unique<engine::Label2D>("label"))) {
   label_->font = small_font();
   label_->pivot = {0.5f, 0.5f};
+  // Dark ringed digits read over sprites, health bars and the floor alike.
+  label_->outline = engine::Color::rgba8(16, 10, 24);
   hide();
   set_process(false);
 }

@@ -1,5 +1,6 @@
 #include "src/effects/floating_text/floating_text_pool.h"
 
+#include <algorithm>
 #include <cassert>
 #include <charconv>
 #include <cmath>
@@ -21,6 +22,7 @@ std::string_view whole_number(double amount, char (&buffer)[32]) {
 FloatingText& FloatingTextPool::take(engine::Node& parent) {
   if (ring_.empty()) {
     ring_.reserve(CAPACITY);
+    numbers_.reserve(CAPACITY);
     merges_.reserve(CAPACITY);
   }
   // Grow only while every text made so far is on show.
@@ -51,8 +53,31 @@ FloatingText& FloatingTextPool::take(engine::Node& parent) {
 FloatingText& FloatingTextPool::show(engine::Node& parent, std::string_view text, engine::Color color,
                                      engine::Vec2 at, engine::Vec2 scale) {
   FloatingText& shown = take(parent);
+  // A text taken back from an earlier number shows that one no more.
+  std::erase_if(merges_, [&](const Merge& m) { return m.text.get() == &shown; });
+  std::erase_if(numbers_, [&](const Number& n) {
+    const FloatingText* text = n.text.get();
+    return text == &shown || !text || !text->is_showing();
+  });
   shown.start(text, color, at, scale);
   return shown;
+}
+
+FloatingTextPool::Number* FloatingTextPool::number_of(const FloatingText* text) {
+  if (!text || !text->is_showing()) return nullptr;
+  for (Number& n : numbers_) {
+    if (n.text.get() == text) return &n;
+  }
+  return nullptr;
+}
+
+FloatingTextPool::Number* FloatingTextPool::number_near(engine::Vec2 at, engine::Color color) {
+  for (Number& n : numbers_) {
+    const FloatingText* text = n.text.get();
+    if (!text || !text->is_showing() || n.color != color) continue;
+    if (std::abs(n.at.x - at.x) < MERGE_REACH.x && std::abs(n.at.y - at.y) < MERGE_REACH.y) return &n;
+  }
+  return nullptr;
 }
 
 void FloatingTextPool::show_damage(engine::Node& parent, double amount, uint64_t target, engine::Color color,
@@ -63,20 +88,18 @@ void FloatingTextPool::show_damage(engine::Node& parent, double amount, uint64_t
     frame_ = frame;
   }
   char buffer[32];
-  if (target != 0) {
-    for (Merge& m : merges_) {
-      FloatingText* earlier = m.text.get();
-      if (m.target != target || !earlier || !earlier->is_showing()) continue;
-      m.amount += amount;
-      earlier->set_text(whole_number(m.amount, buffer));
-      return;
-    }
+  const auto merged = std::find_if(merges_.begin(), merges_.end(), [&](const Merge& m) {
+    return target != 0 && m.target == target && number_of(m.text.get());
+  });
+  Number* into = merged != merges_.end() ? number_of(merged->text.get()) : number_near(at, color);
+  if (into) {
+    into->amount += amount;
+    into->text.get()->set_text(whole_number(into->amount, buffer));
+    return;
   }
   FloatingText& shown = show(parent, whole_number(amount, buffer), color, at, {1.0f, 1.0f});
-  if (target == 0) return;
-  // A text taken back from an earlier target in this frame merges no more for it.
-  std::erase_if(merges_, [&](const Merge& m) { return m.text.get() == &shown; });
-  merges_.push_back({target, shown.handle<FloatingText>(), amount});
+  numbers_.push_back({shown.handle<FloatingText>(), at, color, amount});
+  if (target != 0) merges_.push_back({target, shown.handle<FloatingText>()});
 }
 
 }  // namespace game

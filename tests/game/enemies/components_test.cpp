@@ -37,7 +37,7 @@ TEST_F(ComponentsTest, SoftCollisionPushesAwayFromNeighboursThenRestsForAShareOf
   EXPECT_EQ(middle->get_push_vector(), (engine::Vec2{-0.9f, 0.9f}));
   step(10);
   EXPECT_EQ(middle->push_vector, (engine::Vec2{}));
-  EXPECT_FALSE(middle->collision_shape_2d->is_disabled());
+  EXPECT_FALSE(middle->is_resting());
   // Alone, nothing pushes.
   SoftCollision* alone = soft_at({300, 100});
   step();

@@ -90,32 +90,63 @@ std::vector<std::string> shown_texts() {
 
 TEST_F(FloatingTextTest, HitsOnOneTargetInOneFrameShowAsOneNumber) {
   const uint64_t skeleton = 11, bat = 12;
-  global().add_damage_text(5.6, {}, engine::Color{}, skeleton);
-  global().add_damage_text(7.2, {}, engine::Color{}, bat);
-  global().add_damage_text(7.2, {}, engine::Color{}, skeleton);
-  global().add_damage_text(4, {}, engine::Color{});  // no target: never merged
-  global().add_damage_text(4, {}, engine::Color{});
+  global().add_damage_text(5.6, {0, 0}, engine::Color{}, skeleton);
+  global().add_damage_text(7.2, {100, 0}, engine::Color{}, bat);
+  // The skeleton was pushed away from its first hit within the frame.
+  global().add_damage_text(7.2, {0, 50}, engine::Color{}, skeleton);
+  global().add_damage_text(4, {200, 0}, engine::Color{});  // no target: merged by place only
+  global().add_damage_text(4, {300, 0}, engine::Color{});
   EXPECT_EQ(shown_texts(), (std::vector<std::string>{"13", "7", "4", "4"}));
   step();
-  global().add_damage_text(1, {}, engine::Color{}, skeleton);
+  global().add_damage_text(1, {0, 50}, engine::Color{}, skeleton);
   EXPECT_EQ(shown_texts(), (std::vector<std::string>{"13", "7", "4", "4", "1"}));
+}
+
+TEST_F(FloatingTextTest, HitsNearANumberOnShowOfItsColourAddToIt) {
+  const engine::Color orange = *engine::Color::parse("#f79617"), red = *engine::Color::parse("#dc0500");
+  const engine::Vec2 reach = FloatingTextPool::MERGE_REACH;
+  global().add_damage_text(10, {100, 100}, orange, 1);
+  struct Case {
+    engine::Vec2 at;
+    engine::Color color;
+    std::vector<std::string> shown;
+  };
+  const Case cases[] = {
+      {{100 + reach.x - 1, 100 - reach.y + 1}, orange, {"11"}},  // inside the reach
+      {{100, 100}, red, {"11", "1"}},                            // another colour
+      {{100 + reach.x, 100}, orange, {"11", "1", "1"}},          // just out of reach
+  };
+  uint64_t target = 2;
+  for (const Case& c : cases) {
+    global().add_damage_text(1, c.at, c.color, target++);
+    EXPECT_EQ(shown_texts(), c.shown) << c.at.x << "," << c.at.y;
+  }
+  // Later frames still add while it shows; once it is gone a new number starts.
+  step(10);
+  global().add_damage_text(5, {95, 100}, orange, target++);
+  EXPECT_EQ(shown_texts(), (std::vector<std::string>{"16", "1", "1"}));
+  step(40);
+  global().add_damage_text(5, {95, 100}, orange, target++);
+  EXPECT_EQ(shown_texts(), std::vector<std::string>{"5"});
 }
 
 TEST_F(FloatingTextTest, PastTheCapTheOldestTextShowsTheNewest) {
   const size_t cap = FloatingTextPool::CAPACITY;
   auto text_at = [](size_t i) { return dynamic_cast<FloatingText*>(global().game->get_child(i))->text; };
-  for (size_t i = 0; i < cap; ++i) global().add_damage_text(double(i), {}, engine::Color{}, 100 + i);
+  // Each number far from the others, so that only the targets merge them.
+  auto spot = [](size_t i, float row) { return engine::Vec2{float(i) * 50.0f, row}; };
+  for (size_t i = 0; i < cap; ++i) global().add_damage_text(double(i), spot(i, 0), engine::Color{}, 100 + i);
   step();
-  global().add_damage_text(1000, {}, engine::Color{}, 1);
+  global().add_damage_text(1000, spot(0, 1000), engine::Color{}, 1);
   ASSERT_EQ(global().game->get_child_count(), cap);
   EXPECT_EQ(text_at(0), "1000");
   EXPECT_EQ(text_at(1), "1");
 
   // Within one frame: the text taken back from target 100 merges no more of its hits.
   step();
-  for (size_t i = 0; i <= cap; ++i) global().add_damage_text(1, {}, engine::Color{}, 100 + i);
-  global().add_damage_text(5, {}, engine::Color{}, 100);
-  global().add_damage_text(2, {}, engine::Color{}, 100 + cap);
+  for (size_t i = 0; i <= cap; ++i) global().add_damage_text(1, spot(i, 2000), engine::Color{}, 100 + i);
+  global().add_damage_text(5, spot(0, 2000), engine::Color{}, 100);
+  global().add_damage_text(2, spot(cap, 2000), engine::Color{}, 100 + cap);
   EXPECT_EQ(text_at(1), "3");  // 100 + cap
   EXPECT_EQ(text_at(2), "5");  // 100 again
 
