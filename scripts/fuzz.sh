@@ -14,7 +14,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 root=$(pwd)
 build=$(realpath -m "${BUILD_DIR:-build}")
-targets=(${FUZZ_TARGETS:-save settings waves content translation})
+targets=(${FUZZ_TARGETS:-save settings waves content translation history})
 work=$(mktemp -d "${TMPDIR:-/tmp}/wavebound-fuzz.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 

@@ -55,8 +55,13 @@ void Input::release_all() {
 }
 
 void Input::handle_sdl_event(const SDL_Event& event) {
-  if (platform_events_ignored_) return;
-  if (auto translated = translator_.translate(event)) queue_.push_back(std::move(*translated));
+  std::optional<InputEvent> translated = translator_.translate(event);
+  if (!translated) return;
+  if (platform_events_ignored_) {
+    platform_event_ignored.emit(*translated);
+    return;
+  }
+  queue_.push_back(std::move(*translated));
 }
 
 void Input::push_event(const InputEvent& event) {

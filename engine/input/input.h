@@ -119,6 +119,9 @@ class Input {
   void set_cursor_visible(bool visible);
   bool is_cursor_visible() const { return cursor_visible_; }
 
+  // A platform event dropped while they are ignored, as it comes (a replay's viewer
+  // still answers the player's own keys).
+  Signal<const InputEvent&> platform_event_ignored;
   // Every event as its frame takes it up, joypad connections included, before anything
   // else sees it: what a replay records.
   Signal<const InputEvent&> event_taken;

@@ -8,6 +8,8 @@
 #include "engine/io/backed_up_file.h"
 #include "engine/io/json.h"
 #include "engine/io/user_dir.h"
+#include "src/core/settings.h"
+#include "src/replay/replay_store.h"
 
 namespace game {
 
@@ -66,6 +68,25 @@ bool is_date(const std::string& text) {
   });
 }
 
+// A replay's own name in the replay folder ("replay_2027-01-02_15-30-00_00.wbreplay"): no
+// folder, no dot but the extension's, so it can only name a file in that folder.
+bool is_replay_name(const std::string& text) {
+  const std::string_view extension = replay_store::EXTENSION;
+  if (text.size() > MAX_TEXT || !text.starts_with("replay_") || !text.ends_with(extension)) return false;
+  const std::string_view stem = std::string_view(text).substr(0, text.size() - extension.size());
+  return std::all_of(stem.begin(), stem.end(), [](char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || c == '_' || c == '-';
+  });
+}
+
+// Runs from before the game speed was kept ran at full speed.
+std::optional<int> checked_game_speed(const engine::Value& speed) {
+  std::optional<int> percent = figure(speed);
+  if (!percent || *percent < Settings::GAME_SPEED_MIN || *percent > Settings::GAME_SPEED_MAX)
+    return std::nullopt;
+  return percent;
+}
+
 std::optional<engine::Value> checked_damage(const engine::Value& damage) {
   if (!damage.is_object() || damage.size() > RunHistory::MAX_SPELLS) return std::nullopt;
   engine::Value out = engine::Value::object();
@@ -113,6 +134,13 @@ std::filesystem::path RunHistory::backup_path() {
   return engine::user_path("run_history.json.backup");
 }
 
+std::filesystem::path RunHistory::replay_path(const engine::Value& entry) {
+  const engine::Value& name = entry.value("replay", engine::Value());
+  if (!name.is_string() || !is_replay_name(name.get<std::string>())) return {};
+  std::filesystem::path path = replay_store::folder() / name.get<std::string>();
+  return engine::file_exists(path) ? path : std::filesystem::path();
+}
+
 std::optional<engine::Value> RunHistory::checked_entry(const engine::Value& entry) {
   if (!entry.is_object()) return std::nullopt;
   engine::Value out = engine::Value::object();
@@ -135,6 +163,16 @@ std::optional<engine::Value> RunHistory::checked_entry(const engine::Value& entr
   out["spell_damage"] = std::move(*damage);
   out["kill_line"] = std::move(*line);
   out["new_bests"] = std::move(*bests);
+  std::optional<int> speed =
+      checked_game_speed(entry.value("game_speed", engine::Value(Settings::GAME_SPEED_MAX)));
+  if (!speed) return std::nullopt;
+  out["game_speed"] = *speed;
+  // A run without its replay (recorded elsewhere, or older) has none.
+  if (entry.contains("replay")) {
+    const engine::Value& replay = entry["replay"];
+    if (!replay.is_string() || !is_replay_name(replay.get<std::string>())) return std::nullopt;
+    out["replay"] = replay;
+  }
   return out;
 }
 

@@ -8,7 +8,8 @@
 // backup is tried, and failing that the history starts empty.
 //
 // A run's entry: {date, difficulty, wave, time, kills, level, spell_damage: {id: amount},
-// kill_line: [kills at every kill_step seconds], kill_step, new_bests: ["wave", ...]}.
+// kill_line: [kills at every kill_step seconds], kill_step, new_bests: ["wave", ...],
+// game_speed: percent, replay: the name of its recording in the replay folder (when kept)}.
 
 #include <cstddef>
 #include <filesystem>
@@ -60,12 +61,15 @@ class RunHistory {
 
   static std::filesystem::path file_path();
   static std::filesystem::path backup_path();
+  // The replay of a checked entry, when the run was recorded into the replay folder and
+  // that file is still kept; empty otherwise.
+  static std::filesystem::path replay_path(const engine::Value& entry);
 
- private:
   // The history in `bytes` when it passes every check.
   static std::optional<RunHistory> parse(const std::string& bytes);
   engine::Value to_value() const;
 
+ private:
   RunBests bests_[DIFFICULTIES];
   std::vector<engine::Value> runs_;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 
 #include "engine/core/scene_registry.h"
 #include "engine/io/json.h"
@@ -47,6 +48,7 @@ bool GameRun::start(std::string& error) {
                    replay_->game_version.c_str(), std::string(engine::version_name()).c_str());
     }
     replay_player_ = std::make_unique<ReplayPlayer>(tree_, input_, std::move(*replay_));
+    replay_player_->set_file_name(std::filesystem::path(options_.replay).filename().string());
     replay_.reset();
     replay_player_->start();
     monitor_ = std::make_unique<RunMonitor>(tree_);

@@ -17,6 +17,8 @@ namespace game {
 
 namespace {
 
+const ReplayPlayer* g_playing = nullptr;
+
 // Settings of this machine, not of the run: a replay keeps the player's own.
 bool is_local_setting(const std::string& section, const std::string& key) {
   if (section == "window") return true;
@@ -49,6 +51,10 @@ ReplayPlayer::ReplayPlayer(engine::SceneTree& tree, engine::Input& input, Replay
 
 ReplayPlayer::~ReplayPlayer() {
   if (entered_ && !finished_) restore();
+}
+
+const ReplayPlayer* ReplayPlayer::current() {
+  return g_playing;
 }
 
 void ReplayPlayer::start(bool at_frame_end) {
@@ -96,6 +102,7 @@ void ReplayPlayer::enter() {
   end_connection_ = tree_.frame_ended.connect([this] { _on_frame_ended(); });
   entered_ = true;
   waiting_ = true;
+  g_playing = this;
   queue_events(0);
 
   engine::rng().set_seed(replay_.seed);
@@ -103,6 +110,7 @@ void ReplayPlayer::enter() {
 }
 
 void ReplayPlayer::restore() {
+  if (g_playing == this) g_playing = nullptr;
   start_connection_.disconnect();
   end_connection_.disconnect();
   tree_.set_frame_length_source({});

@@ -29,7 +29,13 @@ class ReplayPlayer {
   // `at_frame_end`, at the end of the frame (from inside the game).
   void start(bool at_frame_end = false);
 
+  // The player playing a replay now; null when none plays.
+  static const ReplayPlayer* current();
+
   const Replay& replay() const { return replay_; }
+  // The name of the replay's file in the replay folder, when it came from there.
+  void set_file_name(std::string name) { file_name_ = std::move(name); }
+  const std::string& file_name() const { return file_name_; }
   size_t frame_count() const { return replay_.frames.size(); }
   bool is_finished() const { return finished_; }
   // The first frame whose state differed from the recording's; none while in step.
@@ -51,6 +57,7 @@ class ReplayPlayer {
   engine::SceneTree& tree_;
   engine::Input& input_;
   Replay replay_;
+  std::string file_name_;
   engine::Value own_settings_;
   engine::Value own_saves_;
   int own_slot_ = 0;

@@ -67,8 +67,16 @@ void ReplayRecorder::game_scene_made() {
   replay_.controller_device = hub.session.controller_device;
   replay_.has_touchscreen = hub.has_touchscreen;
   events_.clear();
+  // Named now, so that the run's history entry can point at its replay.
+  in_folder_ = next_path_.empty();
+  path_ = in_folder_ ? replay_store::new_path() : std::move(next_path_);
+  next_path_.clear();
   recording_ = true;
   collecting_ = false;
+}
+
+std::string ReplayRecorder::recording_name() const {
+  return recording_ && in_folder_ ? path_.filename().string() : std::string();
 }
 
 void ReplayRecorder::_on_event_taken(const engine::InputEvent& event) {
@@ -102,12 +110,10 @@ bool ReplayRecorder::finish() {
   recording_ = false;
   collecting_ = false;
   if (replay_.frames.empty()) return false;
-  const bool in_folder = next_path_.empty();
-  std::filesystem::path path = in_folder ? replay_store::new_path() : next_path_;
-  next_path_.clear();
-  const bool saved = replay_.save(path);
-  if (in_folder) replay_store::prune();
-  if (saved) last_path_ = std::move(path);
+  const bool saved = replay_.save(path_);
+  if (in_folder_) replay_store::prune();
+  if (saved) last_path_ = std::move(path_);
+  path_.clear();
   replay_ = Replay{};
   return saved;
 }

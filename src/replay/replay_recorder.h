@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/scene_tree.h"
@@ -37,6 +38,10 @@ class ReplayRecorder {
   // While held, nothing is recorded (a replay is playing).
   void set_held(bool held) { held_ = held; }
   bool is_recording() const { return recording_; }
+  bool is_held() const { return held_; }
+  // The file name in the replay folder of the recording in progress; empty when none is
+  // in progress or it goes to the file named for it.
+  std::string recording_name() const;
   // Ends the recording and writes it; false when nothing was recorded or writing failed.
   bool finish();
   // Where the last recording went.
@@ -57,6 +62,7 @@ class ReplayRecorder {
   std::vector<engine::InputEvent> events_;
   double start_time_ = 0.0;
   int64_t next_check_second_ = 1;
+  bool in_folder_ = false;
   bool recording_ = false;
   bool collecting_ = false;
   bool held_ = false;

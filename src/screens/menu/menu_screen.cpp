@@ -175,6 +175,7 @@ void MenuScreen::_ready() {
   if (engine::Input* input = engine::Input::current()) {
     input_connection_ = input->input_event.connect(this, &MenuScreen::_on_input_event);
   }
+  if (!screen_at_ready_.empty()) open_screen(screen_at_ready_);
 }
 
 void MenuScreen::_exit_tree() {

@@ -63,6 +63,8 @@ class MenuScreen : public engine::Node2D {
   NewGamePopup* get_new_game_popup() const { return new_game_popup_; }
   ContinuePopup* get_continue_popup() const { return continue_popup_; }
   engine::ui::Control* get_popup(const std::string& name) const;
+  // The screen to open as soon as the menu is ready (the records after a replay watched).
+  void open_at_ready(std::string screen) { screen_at_ready_ = std::move(screen); }
 
  protected:
   void _ready() override;
@@ -91,6 +93,7 @@ class MenuScreen : public engine::Node2D {
   ContinuePopup* continue_popup_ = nullptr;
   engine::AudioPlayer* music_player_ = nullptr;
   engine::ScopedConnection input_connection_;
+  std::string screen_at_ready_;
 };
 
 }  // namespace game

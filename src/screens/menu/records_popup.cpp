@@ -1,6 +1,8 @@
 #include "src/screens/menu/records_popup.h"
 
+#include "engine/core/log.h"
 #include "engine/i18n/translation.h"
+#include "engine/input/input.h"
 #include "engine/ui/gui.h"
 #include "engine/ui/margin_container.h"
 #include "src/classes/formatter.h"
@@ -8,6 +10,7 @@
 #include "src/core/services.h"
 #include "src/core/settings.h"
 #include "src/hud/ui_fonts.h"
+#include "src/screens/menu/replay_watch.h"
 #include "src/screens/menu/run_line.h"
 
 namespace game {
@@ -17,12 +20,15 @@ namespace {
 using namespace engine::ui;
 
 constexpr engine::Color HEADING_COLOR = engine::Color::rgba8(0xe8, 0xd4, 0x8c);
-constexpr float BESTS_WIDTH = 150.0f;
+constexpr float BESTS_WIDTH = 120.0f;
 constexpr float MIN_LIST_HEIGHT = 40.0f;
 // The focus ring's pulse reaches this far out of a button.
 constexpr int FOCUS_ROOM = 3;
-// A run's button: a slot's width with the room for the ring taken off.
+// A run's button: a slot's width with the room for the ring taken off; beside the bests
+// on a landscape screen, wider, so that a run's figures keep to one row.
 constexpr float RUN_WIDTH = SlotPopup::SLOT_WIDTH - 2.0f * FOCUS_ROOM;
+constexpr float LANDSCAPE_RUN_WIDTH = 310.0f;
+constexpr float WATCH_WIDTH = 96.0f;
 // Kept free above and below the frame.
 constexpr float SCREEN_MARGIN = 8.0f;
 
@@ -60,6 +66,12 @@ RecordsPopup::RecordsPopup() : SlotPopup("records_popup", "RECORDS") {
   charts_ = container_->add_child(std::make_unique<RunCharts>());
   container_->move_child(charts_, 3);
   charts_->hide();
+  watch_button_ = actions_->add_child(std::make_unique<BookButton>("watch_button"));
+  watch_button_->set_text_label("WATCH_REPLAY");
+  watch_button_->custom_minimum_size = {WATCH_WIDTH, BUTTON_HEIGHT};
+  watch_button_->focus_mode = FocusMode::ALL;
+  watch_button_->pressed.connect(this, &RecordsPopup::_on_watch_button_pressed);
+  watch_button_->hide();
 }
 
 Label* RecordsPopup::add_text(engine::Node& parent, const std::string& name, const std::string& text,
@@ -83,11 +95,26 @@ void RecordsPopup::fit_to_screen() {
   const bool portrait = size.x < size.y;
   content_->vertical = portrait;
   charts_->set_portrait(portrait);
+  set_run_width(portrait ? RUN_WIDTH : LANDSCAPE_RUN_WIDTH);
   // The list takes the height the rest of the frame leaves on the screen.
   scroll_->custom_minimum_size.y = MIN_LIST_HEIGHT;
   const auto* panel = get_node_as<Control>("center/panel");
   const float rest = panel ? panel->get_combined_minimum_size().y : 0.0f;
-  scroll_->custom_minimum_size.y = std::max(MIN_LIST_HEIGHT, MIN_LIST_HEIGHT + size.y - SCREEN_MARGIN - rest);
+  // Beside a bests column taller than the list, the list fills that height first.
+  const float beside =
+      portrait ? 0.0f : content_->get_combined_minimum_size().y - runs_->get_combined_minimum_size().y;
+  scroll_->custom_minimum_size.y =
+      std::max(MIN_LIST_HEIGHT, MIN_LIST_HEIGHT + size.y - SCREEN_MARGIN - rest + beside);
+}
+
+void RecordsPopup::set_run_width(float width) {
+  for (const std::unique_ptr<engine::Node>& child : get_slots_controls()->get_children()) {
+    auto* button = dynamic_cast<Control*>(child.get());
+    auto* line = button ? button->get_node_as<RunLine>("run_line") : nullptr;
+    if (!line) continue;
+    line->set_width(width);
+    button->custom_minimum_size = {width, std::max(BUTTON_HEIGHT, line->get_combined_minimum_size().y)};
+  }
 }
 
 void RecordsPopup::_gui_input(const UiEvent& event) {
@@ -142,9 +169,9 @@ void RecordsPopup::fill_runs() {
   const std::vector<engine::Value>& runs = history_.runs();
   for (size_t i = 0; i < runs.size(); ++i) {
     SolidButton* button = make_solid_button(*get_slots_controls(), run_name(i), {});
+    // Sized by fit_to_screen.
     auto line = std::make_unique<RunLine>(runs[i], text_color, RUN_WIDTH);
     line->set_anchors_preset(LayoutPreset::FULL_RECT);
-    button->custom_minimum_size = {RUN_WIDTH, std::max(BUTTON_HEIGHT, line->get_combined_minimum_size().y)};
     button->add_child_node(std::move(line));
     button->pressed.connect(this, [this, i] { show_run(i); });
   }
@@ -156,18 +183,36 @@ void RecordsPopup::show_run(size_t index) {
   shown_run_ = index;
   const auto font = ui_font(UiFontSize::SMALL, settings().get_language());
   charts_->show_run(history_.runs()[index], font);
-  const std::vector<std::string> line = RunLine::texts(history_.runs()[index]);
+  std::string title;
+  for (const std::string& line : RunLine::texts(history_.runs()[index]))
+    title += (title.empty() ? "" : "\n") + line;
   run_title_->add_font_override(font);
-  run_title_->set_text(line[0] + "\n" + line[1]);
+  run_title_->set_text(title);
   content_->hide();
   message_->hide();
   run_title_->show();
   charts_->show();
-  get_back_button()->grab_focus();
+  // A replay the folder no longer keeps cannot be watched.
+  watch_button_->set_visible(!RunHistory::replay_path(history_.runs()[index]).empty());
+  (watch_button_->visible ? watch_button_ : get_back_button())->grab_focus();
+}
+
+void RecordsPopup::_on_watch_button_pressed() {
+  if (shown_run_ >= history_.runs().size()) return;
+  const std::filesystem::path path = RunHistory::replay_path(history_.runs()[shown_run_]);
+  engine::Input* input = engine::Input::current();
+  std::string error = "Replay not found";
+  if (path.empty() || !input || !ReplayWatch::start(*get_tree(), *input, path, error)) {
+    engine::log_error(error + ": " + path.string());
+    global().add_toast(engine::tr("REPLAY_UNPLAYABLE"));
+    watch_button_->hide();
+    get_back_button()->grab_focus();
+  }
 }
 
 void RecordsPopup::show_list() {
   charts_->hide();
+  watch_button_->hide();
   run_title_->hide();
   content_->show();
   message_->set_visible(!message_->get_text().empty());

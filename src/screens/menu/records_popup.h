@@ -1,7 +1,8 @@
 #pragma once
 // The records screen, opened from the menu: the best wave, time and kills of each
 // difficulty played, and the last runs from the run history, newest first, one button
-// each, which shows that run's charts in place of the list (back returns to the list).
+// each, which shows that run's charts in place of the list (back returns to the list),
+// with a button to watch the run's replay while the replay folder still keeps it.
 // A history that cannot be read is said so, and the screen opens all the same.
 
 #include "engine/ui/scroll_container.h"
@@ -19,10 +20,13 @@ class RecordsPopup : public SlotPopup {
   void open() override;
   void _on_back_button_pressed() override;
   void show_run(size_t index);
+  // Plays the shown run's replay; the records come back at its end.
+  void _on_watch_button_pressed();
 
   engine::ui::Label* get_message() const { return message_; }
   engine::ui::VBoxContainer* get_bests() const { return bests_; }
   RunCharts* get_charts() const { return charts_; }
+  BookButton* get_watch_button() const { return watch_button_; }
   engine::ui::ScrollContainer* get_scroll() const { return scroll_; }
   const RunHistory& get_history() const { return history_; }
 
@@ -34,6 +38,7 @@ class RecordsPopup : public SlotPopup {
  private:
   // Stacks the parts on a portrait screen and gives the list the height left.
   void fit_to_screen();
+  void set_run_width(float width);
   void fill_bests();
   void fill_runs();
   void show_list();
@@ -50,6 +55,7 @@ class RecordsPopup : public SlotPopup {
   // Over the charts: the run's date, difficulty and figures.
   engine::ui::Label* run_title_;
   RunCharts* charts_;
+  BookButton* watch_button_;
   // The run whose charts are shown, to give its button the focus back.
   size_t shown_run_ = 0;
 };

@@ -37,13 +37,19 @@ std::string difficulty_label(int difficulty) {
 
 std::vector<std::string> RunLine::texts(const engine::Value& entry) {
   const engine::Value& date = entry.value("date", engine::Value(""));
-  return {(date.is_string() ? date.get<std::string>() : std::string()) + "  " +
-              difficulty_label(figure(entry, "difficulty")),
-          engine::translations().tr_format("RUN_LINE",
-                                           {{"wave", std::to_string(figure(entry, "wave"))},
-                                            {"time", Formatter::format_ellapsed(figure(entry, "time"))},
-                                            {"kills", Formatter::format_number(figure(entry, "kills"))},
-                                            {"level", std::to_string(figure(entry, "level"))}})};
+  std::vector<std::string> lines = {
+      (date.is_string() ? date.get<std::string>() : std::string()) + "  " +
+          difficulty_label(figure(entry, "difficulty")),
+      engine::translations().tr_format("RUN_LINE",
+                                       {{"wave", std::to_string(figure(entry, "wave"))},
+                                        {"time", Formatter::format_ellapsed(figure(entry, "time"))},
+                                        {"kills", Formatter::format_number(figure(entry, "kills"))},
+                                        {"level", std::to_string(figure(entry, "level"))}})};
+  // A slower run is not the same feat: it says so.
+  const int speed = int(engine::value_number(entry.value("game_speed", Settings::GAME_SPEED_MAX)));
+  if (speed != Settings::GAME_SPEED_MAX)
+    lines.push_back(engine::translations().tr_format("RUN_SPEED", {{"speed", std::to_string(speed)}}));
+  return lines;
 }
 
 std::vector<std::string> RunLine::top_spells(const engine::Value& entry) {
@@ -78,16 +84,23 @@ RunLine::RunLine(const engine::Value& entry, engine::Color color, float width) :
     label->add_color_override("font_color", color);
     label->size_flags_horizontal = SIZE_EXPAND_FILL;
   }
-  // The figures of a wide script take two rows rather than widen the button.
-  auto* figures = column->get_node_as<Label>("line_1");
-  figures->autowrap = true;
-  figures->custom_minimum_size.x = width - 2.0f * MARGIN;
   for (const std::string& id : top_spells(entry)) {
     auto* icon = top->add_child(std::make_unique<TextureRect>("icon_" + id));
     icon->mouse_filter = MouseFilter::IGNORE;
     icon->expand = true;
     icon->custom_minimum_size = {ICON, ICON};
     if (auto texture = spell_icon(id)) icon->texture = engine::TextureRegion::whole(texture);
+  }
+  set_width(width);
+}
+
+void RunLine::set_width(float width) {
+  // The lines under the first of a wide script take two rows rather than widen the button.
+  for (const std::unique_ptr<engine::Node>& child : get_node("column")->get_children()) {
+    if (auto* line = dynamic_cast<Label*>(child.get())) {
+      line->autowrap = true;
+      line->custom_minimum_size.x = width - 2.0f * MARGIN;
+    }
   }
 }
 

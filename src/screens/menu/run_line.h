@@ -1,7 +1,7 @@
 #pragma once
 // The face of a run's button on the records screen: the date and the difficulty with
 // the icons of the run's top three spells by damage, and under them its wave, time,
-// kills and level, 6 pixels in from both sides.
+// kills and level (and the game speed of a slower run), 6 pixels in from both sides.
 
 #include <string>
 #include <vector>
@@ -18,8 +18,11 @@ class RunLine : public engine::ui::MarginContainer {
 
   // `entry`: a checked run history entry; `width`: the button's.
   RunLine(const engine::Value& entry, engine::Color color, float width);
+  // For the button's new width.
+  void set_width(float width);
 
-  // "2027-01-02 15:30  Hard" and "Wave 5, 12:34, 120 kills, level 4", in the current language.
+  // "2027-01-02 15:30  Hard", "Wave 5, 12:34, 120 kills, level 4" and, for a slower
+  // run, "70 % speed", in the current language.
   static std::vector<std::string> texts(const engine::Value& entry);
   // The ids of the spells that dealt the most damage, largest first.
   static std::vector<std::string> top_spells(const engine::Value& entry);

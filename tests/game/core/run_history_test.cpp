@@ -4,6 +4,7 @@
 
 #include "engine/io/atomic_file.h"
 #include "engine/io/json.h"
+#include "src/replay/replay_store.h"
 #include "tests/game/core/game_fixture.h"
 
 namespace game::test {
@@ -91,6 +92,13 @@ TEST_F(RunHistoryTest, EntriesOutOfBoundsAreRefused) {
       with("kill_line", engine::Value::array({1, {2}})),
       with("kill_line", std::vector<int>(RunHistory::MAX_KILL_POINTS + 1, 1)),
       with("new_bests", {"coins"}),
+      with("game_speed", 40),
+      with("game_speed", 110),
+      with("replay", 5),
+      with("replay", "../persistent.data"),
+      with("replay", "replay_../../x.wbreplay"),
+      with("replay", "replay_2027-01-02_15-30-00_00.wbreplay/x.wbreplay"),
+      with("replay", "replay_2027.txt"),
   };
   RunHistory history;
   for (const engine::Value& entry : bad) {
@@ -103,6 +111,35 @@ TEST_F(RunHistoryTest, EntriesOutOfBoundsAreRefused) {
   const std::optional<engine::Value> kept = RunHistory::checked_entry(with("script", "rm -rf"));
   ASSERT_TRUE(kept);
   EXPECT_FALSE(kept->contains("script"));
+}
+
+TEST_F(RunHistoryTest, ARunKeepsItsGameSpeedAndItsReplayWhileTheReplayFolderHasIt) {
+  // Runs from before the game speed was kept ran at full speed, and have no replay.
+  const std::optional<engine::Value> old = RunHistory::checked_entry(run(1, 2, 3, 4));
+  ASSERT_TRUE(old);
+  EXPECT_EQ((*old)["game_speed"], 100);
+  EXPECT_TRUE(RunHistory::replay_path(*old).empty());
+
+  engine::Value entry = run(1, 2, 3, 4);
+  entry["game_speed"] = 70;
+  entry["replay"] = "replay_2027-01-02_15-30-00_00.wbreplay";
+  RunHistory history;
+  ASSERT_TRUE(history.add(entry));
+  ASSERT_TRUE(history.save());
+  RunHistory loaded;
+  ASSERT_EQ(loaded.load(), RunHistory::LoadState::LOADED);
+  const engine::Value& kept = loaded.runs().front();
+  EXPECT_EQ(kept["game_speed"], 70);
+  EXPECT_EQ(kept["replay"], entry["replay"]);
+
+  // The button to watch it shows only while the file is there.
+  EXPECT_TRUE(RunHistory::replay_path(kept).empty());
+  const std::filesystem::path file = replay_store::folder() / "replay_2027-01-02_15-30-00_00.wbreplay";
+  std::filesystem::create_directories(file.parent_path());
+  ASSERT_TRUE(engine::write_file_atomic(file, "recorded"));
+  EXPECT_EQ(RunHistory::replay_path(kept), file);
+  ASSERT_TRUE(engine::remove_file(file));
+  EXPECT_TRUE(RunHistory::replay_path(kept).empty());
 }
 
 TEST_F(RunHistoryTest, ADamagedOrHostileFileIsRefusedAndTheBackupTakesItsPlace) {

@@ -8,9 +8,11 @@
 #include <filesystem>
 #include <functional>
 
+#include "engine/io/atomic_file.h"
 #include "engine/render/headless_renderer.h"
 #include "src/core/settings.h"
 #include "src/popup/settings_popup/settings_popup.h"
+#include "src/replay/replay_store.h"
 #include "src/screens/menu/continue_popup.h"
 #include "src/screens/menu/new_game_popup.h"
 #include "src/screens/menu/records_popup.h"
@@ -22,6 +24,8 @@ namespace game::test {
 namespace {
 
 class MenuScreenshotTest : public MenuFixture {};
+
+constexpr const char* KEPT_REPLAY = "replay_2027-01-02_15-35-00_00.wbreplay";
 
 TEST_F(MenuScreenshotTest, EveryScreenFitsBothOrientations) {
   save_slot(0, {{"game", {{"difficulty", 0}, {"wave_index", 4}, {"time_ellapsed", 754}}},
@@ -40,10 +44,15 @@ TEST_F(MenuScreenshotTest, EveryScreenFitsBothOrientations) {
         {"level", 4 * i},
         {"spell_damage", {{"light_ball", 9000.0 * i}, {"ice_ball", 4410}, {"fire_ball", 12000}}},
         {"kill_line", {20 * i, 90 * i, 200 * i, 420 * i}},
-        {"kill_step", 75 * i}};
+        {"kill_step", 75 * i},
+        {"game_speed", i % 3 == 0 ? 70 : 100}};
+    // The run whose charts are drawn has its replay kept: the watch button shows.
+    if (i == 5) entry["replay"] = KEPT_REPLAY;
     ASSERT_TRUE(history.add(entry));
   }
   ASSERT_TRUE(history.save());
+  std::filesystem::create_directories(replay_store::folder());
+  ASSERT_TRUE(engine::write_file_atomic(replay_store::folder() / KEPT_REPLAY, "kept"));
   const char* dir = std::getenv("MENU_SCREENSHOT_DIR");
   const struct {
     const char* name;
