@@ -126,22 +126,24 @@ void ControlsTab::refresh() {
   }
   prompt_->add_font_override(font);
   align_columns();
+  std::string prompt;
   if (capture_.capturing()) {
-    prompt_->set_text(
-        engine::tr(capture_.slot()->index == BindingCapture::PAD_SLOT ? "PRESS_BUTTON" : "PRESS_KEY"));
+    prompt = engine::tr(capture_.slot()->index == BindingCapture::PAD_SLOT ? "PRESS_BUTTON" : "PRESS_KEY");
   } else if (const auto& holder = capture_.conflict()) {
     const std::string name = holder->index == BindingCapture::PAD_SLOT
                                  ? key_bindings::pad_button_name(capture_.captured().code)
                                  : key_bindings::key_name(capture_.captured());
-    prompt_->set_text(engine::translations().tr_format(
-        "BINDING_CONFLICT", {{"key", name}, {"action", engine::tr(action_caption(holder->action))}}));
-  } else {
-    prompt_->set_text("");
+    prompt = engine::translations().tr_format(
+        "BINDING_CONFLICT", {{"key", name}, {"action", engine::tr(action_caption(holder->action))}});
   }
   const bool conflict = capture_.conflict().has_value();
   reset_->set_visible(!conflict);
   swap_->set_visible(conflict);
   cancel_->set_visible(conflict);
+  if (prompt != prompt_->get_text()) {
+    prompt_->set_text(prompt);
+    prompt_changed.emit();
+  }
 }
 
 void ControlsTab::align_columns() {

@@ -32,6 +32,9 @@ class ControlsTab : public engine::ui::VBoxContainer {
   BookButton* get_cancel_button() const { return cancel_; }
   engine::ui::Label* get_prompt() const { return prompt_; }
 
+  // The prompt line changed its text (it may take another line).
+  engine::Signal<> prompt_changed;
+
   // Ends a capture or a conflict without binding (the tab is left).
   void cancel_capture();
 

@@ -139,6 +139,11 @@ void SettingsPopup::build_layout() {
   auto* controls = container->add_child(std::make_unique<VBoxContainer>("controls_container"));
   controls_tab_ = controls->add_child(std::make_unique<ControlsTab>());
   controls->hide();
+  // A prompt of two lines makes the panel taller, which the title may have to make up for.
+  controls_tab_->prompt_changed.connect(this, [this] {
+    fit_tabs();
+    fit_title();
+  });
   tab_containers_ = {static_cast<VBoxContainer*>(general->get_parent()),
                      static_cast<VBoxContainer*>(audio->get_parent()),
                      static_cast<VBoxContainer*>(controller->get_parent()), controls};
