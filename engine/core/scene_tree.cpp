@@ -165,7 +165,7 @@ Handle<SceneTreeTimer> SceneTree::create_timer(double seconds, bool process_alwa
 
 const std::vector<Node*>& SceneTree::get_nodes_in_group(std::string_view group) const {
   auto it = groups_.find(group);
-  return it == groups_.end() ? kNoNodes : it->second;
+  return it == groups_.end() ? kNoNodes : it->second.compacted();
 }
 
 Node* SceneTree::get_first_node_in_group(std::string_view group) const {
@@ -181,21 +181,28 @@ void SceneTree::call_group(std::string_view group, const std::function<void(Node
   }
 }
 
+const std::vector<Node*>& SceneTree::Group::compacted() {
+  if (leaving.empty()) return members;
+  std::erase_if(members, [&](const Node* n) { return leaving.contains(n); });
+  leaving.clear();
+  return members;
+}
+
 void SceneTree::group_add(const std::string& group, Node* node) {
-  groups_[group].push_back(node);
+  Group& g = groups_[group];
+  // A node that left and joins again (or a new node at a freed one's address) must not
+  // lose its new entry to the old one's note.
+  if (g.leaving.contains(node)) g.compacted();
+  g.members.push_back(node);
 }
 
 void SceneTree::group_remove(const std::string& group, Node* node) {
   auto it = groups_.find(group);
   if (it == groups_.end()) return;
-  auto& members = it->second;
-  // Members leave mostly from the back (last spawned first) or in bulk at a scene change.
-  for (size_t i = members.size(); i-- > 0;) {
-    if (members[i] == node) {
-      members.erase(members.begin() + std::ptrdiff_t(i));
-      break;
-    }
-  }
+  Group& g = it->second;
+  g.leaving.insert(node);
+  // Bounded, so a group nobody reads does not keep every node that ever left.
+  if (g.leaving.size() > g.members.size() / 2 + 16) g.compacted();
 }
 
 void SceneTree::call_deferred(std::function<void()> fn) {

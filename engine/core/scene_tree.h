@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/node.h"
@@ -130,7 +131,14 @@ class SceneTree {
 
   CallList process_list_;
   CallList physics_list_;
-  std::map<std::string, std::vector<Node*>, std::less<>> groups_;
+  // Members in joining order. Leaving only notes the member; the list is compacted in
+  // one pass before anyone reads it, so a crowd leaving costs linear time, not quadratic.
+  struct Group {
+    std::vector<Node*> members;
+    std::unordered_set<const Node*> leaving;
+    const std::vector<Node*>& compacted();
+  };
+  mutable std::map<std::string, Group, std::less<>> groups_;
   std::vector<std::unique_ptr<SceneTreeTimer>> timers_;
   std::vector<Deferred> deferred_;
   std::vector<Handle<Node>> delete_queue_;

@@ -13,6 +13,7 @@ class CollisionObject2D : public Node2D {
   // The fields physics reads each tick follow the node's transform in one cache line,
   // and leave room there for the area's flags.
   uint32_t world_slot_ = UINT32_MAX;
+  uint32_t first_shape_ = UINT32_MAX;  // the world's record of its first shape
 
  public:
   enum class Kind : uint8_t { AREA, STATIC, KINEMATIC, TILES };

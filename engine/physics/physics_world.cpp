@@ -1,6 +1,7 @@
 #include "engine/physics/physics_world.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
 #include "engine/core/log.h"
@@ -98,7 +99,6 @@ PhysicsWorld::~PhysicsWorld() {
 }
 
 void PhysicsWorld::set_cell_size(float size) {
-  for (LayerGrid& g : moving_) g.hash.set_cell_size(size);
   statics_index_.set_cell_size(size);
   statics_dirty_ = true;
 }
@@ -120,7 +120,7 @@ SpatialHash& PhysicsWorld::moving_grid(ObjectRecord& r) {
     while (r.grid < moving_.size() && moving_[r.grid].layer != r.layer) ++r.grid;
     if (r.grid == moving_.size()) {
       moving_.push_back({r.layer, {}});
-      moving_.back().hash.set_cell_size(statics_index_.cell_size());
+      moving_.back().hash.fit_cells_to_items();
     }
     r.grid_layer = r.layer;
   }
@@ -135,8 +135,8 @@ void PhysicsWorld::query_moving(uint32_t mask, Vec2 min, Vec2 max, F&& fn) {
 }
 
 template <class F>
-void PhysicsWorld::for_each_shape(const ObjectRecord& r, F&& fn) {
-  for (uint32_t s = r.first_shape; s != NONE; s = shapes_[s].next) fn(shapes_[s]);
+void PhysicsWorld::for_each_shape(const CollisionObject2D& object, F&& fn) {
+  for (uint32_t s = object.first_shape_; s != NONE; s = shapes_[s].next) fn(shapes_[s]);
 }
 
 // ---- Membership -------------------------------------------------------------------
@@ -157,6 +157,11 @@ void PhysicsWorld::add_object(CollisionObject2D* object) {
   r.handle = object;
   r.serial = next_serial_++;
   r.kind = uint8_t(object->get_collision_kind());
+  // Parents enter the tree before their children, so a parent object has its slot.
+  if (const auto* parent = dynamic_cast<const CollisionObject2D*>(object->get_parent())) {
+    assert(parent->world_slot_ != NONE);
+    r.parent = parent->world_slot_;
+  }
   object->world_slot_ = slot;
   if (r.kind == uint8_t(CollisionObject2D::Kind::KINEMATIC))
     static_cast<KinematicBody2D*>(object)->world_ = this;
@@ -171,7 +176,7 @@ void PhysicsWorld::remove_object(CollisionObject2D* object) {
   const uint32_t slot = object->world_slot_;
   ObjectRecord& r = objects_[slot];
   // Children leave first, so shapes are normally gone already.
-  for (uint32_t s = r.first_shape; s != NONE;) {
+  for (uint32_t s = object->first_shape_; s != NONE;) {
     const uint32_t next = shapes_[s].next;
     shapes_[s].node->world_slot_ = NONE;
     shapes_[s] = ShapeRecord{};
@@ -188,6 +193,7 @@ void PhysicsWorld::remove_object(CollisionObject2D* object) {
   r = ObjectRecord{};
   free_objects_.push_back(slot);
   object->world_slot_ = NONE;
+  object->first_shape_ = NONE;
 }
 
 void PhysicsWorld::add_shape(CollisionShape2D* shape) {
@@ -205,8 +211,8 @@ void PhysicsWorld::add_shape(CollisionShape2D* shape) {
     free_shapes_.pop_back();
   }
   ObjectRecord& r = objects_[owner->world_slot_];
-  shapes_[slot] = ShapeRecord{shape, owner->world_slot_, r.first_shape, false, {}};
-  r.first_shape = slot;
+  shapes_[slot] = ShapeRecord{shape, owner->world_slot_, owner->first_shape_, false, {}};
+  owner->first_shape_ = slot;
   shape->world_slot_ = slot;
   if (is_static(r)) statics_dirty_ = true;
 }
@@ -214,7 +220,7 @@ void PhysicsWorld::add_shape(CollisionShape2D* shape) {
 void PhysicsWorld::remove_shape(CollisionShape2D* shape) {
   const uint32_t slot = shape->world_slot_;
   ObjectRecord& r = objects_[shapes_[slot].object];
-  for (uint32_t* link = &r.first_shape; *link != NONE; link = &shapes_[*link].next) {
+  for (uint32_t* link = &r.node->first_shape_; *link != NONE; link = &shapes_[*link].next) {
     if (*link == slot) {
       *link = shapes_[slot].next;
       break;
@@ -274,18 +280,47 @@ const PhysicsWorld::PlaceMemo& PhysicsWorld::placed_origin(const Node* n) {
   return slot;
 }
 
-void PhysicsWorld::place_in_sync(const Node2D& n, Placement& at) {
-  const PlaceMemo& m = placed_origin(&n);
-  if (m.plain) {
-    at.xform = {{1.0f, 0.0f}, {0.0f, 1.0f}, m.origin};
+// Objects under another collision object start from that one's place, so the children
+// of a crowd cost no walk up the tree.
+bool PhysicsWorld::origin_in_sync(uint32_t slot, Vec2& origin) {
+  ObjectRecord& r = objects_[slot];
+  if (r.placed_in != sync_) {
+    r.placed_in = sync_;
+    const Node2D& n = *r.node;
+    r.plain = translates_only(n);
+    if (r.plain) {
+      Vec2 up;
+      if (r.parent != NONE) {
+        r.plain = origin_in_sync(r.parent, up);
+      } else {
+        const PlaceMemo& m = placed_origin(n.get_parent());
+        up = m.origin;
+        r.plain = m.plain;
+      }
+      r.origin = up + n.position;
+    }
+  }
+  origin = r.origin;
+  return r.plain;
+}
+
+void PhysicsWorld::place_in_sync(uint32_t slot, Placement& at) {
+  Vec2 origin;
+  if (origin_in_sync(slot, origin)) {
+    at.xform = {{1.0f, 0.0f}, {0.0f, 1.0f}, origin};
     at.plain = true;
   } else {
-    at = place(n);
+    at = place(*objects_[slot].node);
   }
 }
 
-void PhysicsWorld::sync_moving() {
+void PhysicsWorld::begin_sync() {
   memo_.fill({});
+  ++sync_;
+}
+
+void PhysicsWorld::sync_moving() {
+  begin_sync();
   for (LayerGrid& g : moving_) g.hash.clear();
   kinematic_layers_ = 0;
   lookers_.clear();
@@ -328,10 +363,10 @@ void PhysicsWorld::sync_moving() {
 void PhysicsWorld::file(uint32_t slot, bool add_to_grid) {
   ObjectRecord& r = objects_[slot];
   Placement placed;
-  place_in_sync(*r.node, placed);
+  place_in_sync(slot, placed);
   SpatialHash* grid = add_to_grid ? &moving_grid(r) : nullptr;
   const uint32_t flags = r.kind == uint8_t(CollisionObject2D::Kind::AREA) ? ITEM_AREA : ITEM_BODY;
-  for_each_shape(r, [&](ShapeRecord& s) {
+  for_each_shape(*r.node, [&](ShapeRecord& s) {
     const CollisionShape2D& shape = *s.node;
     s.active = !shape.disabled_;
     if (!s.active) return;
@@ -352,7 +387,7 @@ void PhysicsWorld::ensure_filed(uint32_t mask) {
   const uint32_t missing = mask & unfiled_layers_;
   if (!missing) return;
   // Every object of a layer value is filed or none is, so these grids start empty.
-  memo_.fill({});
+  begin_sync();
   for (uint32_t slot = 0; slot < objects_.size(); ++slot) {
     const ObjectRecord& r = objects_[slot];
     if (!r.node || is_static(r) || !(r.layer & missing)) continue;
@@ -375,7 +410,7 @@ bool PhysicsWorld::sync_statics() {
     const Placement placed = place(*r.node);
     changed |= !same(placed.xform, places_[slot].xform);
     places_[slot] = placed;
-    for_each_shape(r, [&](ShapeRecord& s) {
+    for_each_shape(*r.node, [&](ShapeRecord& s) {
       const bool active = !s.node->disabled_;
       const RoundedBox box = active ? world_box(placed, *s.node) : RoundedBox{};
       changed |= active != s.active || !(box == s.box);
@@ -400,7 +435,7 @@ void PhysicsWorld::rebuild_static_index() {
     const ObjectRecord& r = objects_[slot];
     if (r.layer == 0) continue;
     static_layers_ |= r.layer;
-    for_each_shape(r, [&](const ShapeRecord& s) {
+    for_each_shape(*r.node, [&](const ShapeRecord& s) {
       if (s.active) statics_index_.add({s.box, r.layer, slot, r.serial, ITEM_BODY});
     });
   }
@@ -450,7 +485,7 @@ void PhysicsWorld::update_overlaps(uint32_t slot) {
 void PhysicsWorld::collect_overlaps(uint32_t slot) {
   const ObjectRecord& r = objects_[slot];
   candidates_.clear();
-  for (uint32_t s = r.first_shape; s != NONE; s = shapes_[s].next) {
+  for (uint32_t s = r.node->first_shape_; s != NONE; s = shapes_[s].next) {
     const ShapeRecord& shape = shapes_[s];
     if (!shape.active) continue;
     auto take = [&](const SpatialHash::Item& item) {
@@ -508,7 +543,7 @@ void PhysicsWorld::begin_move(KinematicBody2D& body, float reach) {
   const Placement placed = place(body);
   move_parent_plain_ = placed.plain;
   if (!placed.plain) move_parent_ = up_from(body.get_parent(), {});
-  for_each_shape(objects_[slot], [&](const ShapeRecord& s) {
+  for_each_shape(body, [&](const ShapeRecord& s) {
     if (!s.node->disabled_) move_shapes_.push_back(world_box(placed, *s.node));
   });
   const uint32_t mask = body.collision_mask;

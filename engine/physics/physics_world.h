@@ -52,7 +52,8 @@ class PhysicsWorld {
   PhysicsWorld(const PhysicsWorld&) = delete;
   PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
-  // The grid's cell size; about twice the size of the common small shapes is best.
+  // The cell size of the static shapes' grid; about twice the size of the common small
+  // shapes is best. The grids of moving shapes fit their cells to their shapes.
   void set_cell_size(float size);
   float get_cell_size() const { return statics_index_.cell_size(); }
 
@@ -96,13 +97,16 @@ class PhysicsWorld {
     uint32_t serial = 0;  // registration order; 0 for a free slot
     uint32_t layer = 0;
     uint32_t mask = 0;
-    uint32_t first_shape = NONE;
     uint32_t overlap_begin = 0;  // the area's overlaps in `overlaps_`
     uint32_t overlap_count = 0;
     uint32_t grid_layer = 0;  // the layer `grid` was found for
+    uint32_t parent = NONE;   // the slot of the collision object that is its parent
+    uint32_t placed_in = 0;   // the sync that found `origin`
+    Vec2 origin;              // where it stands, when `plain`
     uint16_t grid = 0;        // its grid in `moving_`
     uint8_t kind = 0;
     bool looks = false;  // an area that monitors something, as of the last sync
+    bool plain = true;   // it and its ancestors only translate
   };
   struct ShapeRecord {
     CollisionShape2D* node = nullptr;  // null: a free slot
@@ -166,10 +170,12 @@ class PhysicsWorld {
   bool is_static(const ObjectRecord& r) const;
   bool item_alive(const SpatialHash::Item& item) const;
   template <class F>
-  void for_each_shape(const ObjectRecord& r, F&& fn);
+  void for_each_shape(const CollisionObject2D& object, F&& fn);
   void finish_query(std::vector<CollisionObject2D*>& out);
   static Placement place(const Node2D& node);
-  void place_in_sync(const Node2D& node, Placement& at);
+  void place_in_sync(uint32_t slot, Placement& at);
+  bool origin_in_sync(uint32_t slot, Vec2& origin);
+  void begin_sync();
   struct PlaceMemo {
     const Node* node = nullptr;
     Vec2 origin;
@@ -209,7 +215,8 @@ class PhysicsWorld {
   std::vector<Candidate> candidates_;
   std::vector<Candidate> query_hits_;
   static constexpr size_t MEMO_SIZE = 256;
-  std::array<PlaceMemo, MEMO_SIZE> memo_;  // nodes placed in this sync, by address
+  std::array<PlaceMemo, MEMO_SIZE> memo_;  // ancestors placed in this sync, by address
+  uint32_t sync_ = 0;                      // counts the syncs, for ObjectRecord::placed_in
   std::vector<Obstacle> obstacles_;
   std::vector<RoundedBox> move_shapes_;
   Transform2D move_parent_;  // the moving body's parent, unless that only translates

@@ -3,7 +3,9 @@
 // one counting-sort pass, so that a step over thousands of moving shapes costs linear
 // time and, once the buffers have grown, allocates nothing. Each item is filed once,
 // under the cell of its centre; queries widen by the largest item's extent. Items more
-// than half a cell across are kept aside and checked by every query instead.
+// than half a cell across are kept aside and checked by every query instead. A fitted
+// grid picks its cell size at each build from the sizes of its items, so that a query
+// for a small shape visits few cells holding few others.
 
 #include <algorithm>
 #include <cstdint>
@@ -25,12 +27,12 @@ class SpatialHash {
 
   void set_cell_size(float size);
   float cell_size() const { return cell_size_; }
+  // From the next build on, the cell size follows the items (set_cell_size is ignored).
+  void fit_cells_to_items() { fitted_ = true; }
 
   // Building: clear, add every item, build. Queries see the last build.
   void clear() { staged_.clear(); }
-  void add(const Item& item) {
-    staged_.push_back({item, cell_of(item.box.center.x), cell_of(item.box.center.y)});
-  }
+  void add(const Item& item) { staged_.push_back({item, 0, 0}); }
   void build();
   bool empty() const { return staged_.empty(); }
 
@@ -64,8 +66,11 @@ class SpatialHash {
     return (h ^ (h >> 15)) & bucket_mask_;
   }
 
+  void fit_cell_size();
+
   float cell_size_ = 64.0f;
   float inv_cell_ = 1.0f / 64.0f;
+  bool fitted_ = false;
   uint32_t bucket_mask_ = 0;
   Vec2 reach_;                          // the largest half size of a filed item
   std::vector<Slot> staged_;            // the items added since the last clear
@@ -73,6 +78,7 @@ class SpatialHash {
   std::vector<Slot> slots_;             // grouped by bucket
   std::vector<uint32_t> bucket_start_;  // bucket b holds slots [start[b], start[b + 1])
   std::vector<Item> large_;
+  std::vector<float> sizes_;  // fitting scratch, one per item
 };
 
 template <class F>
@@ -87,6 +93,14 @@ void SpatialHash::query(Vec2 min, Vec2 max, F&& visit) const {
   if (slots_.empty()) return;
   const int32_t x0 = cell_of(min.x - reach_.x), x1 = cell_of(max.x + reach_.x);
   const int32_t y0 = cell_of(min.y - reach_.y), y1 = cell_of(max.y + reach_.y);
+  // A query over far more cells than there are items (a huge shape) is one pass over
+  // every item instead.
+  if (uint64_t(x1 - x0 + 1) * uint64_t(y1 - y0 + 1) > 4 * uint64_t(slots_.size()) + 4096) {
+    for (const Slot& s : slots_) {
+      if (s.cx >= x0 && s.cx <= x1 && s.cy >= y0 && s.cy <= y1) visit(s.item);
+    }
+    return;
+  }
   for (int32_t cy = y0; cy <= y1; ++cy) {
     for (int32_t cx = x0; cx <= x1; ++cx) {
       const uint32_t b = bucket_of(cx, cy);

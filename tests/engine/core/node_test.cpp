@@ -67,6 +67,42 @@ TEST(Node, GroupsFollowTreeMembership) {
   EXPECT_TRUE(tree.get_nodes_in_group("targets").empty());
 }
 
+// Members leave in bulk and come back: the list keeps joining order, holds each member
+// once, and never shows one that left, also when another joins at a freed one's address.
+TEST(Node, GroupsKeepJoiningOrderAsCrowdsLeaveAndJoin) {
+  SceneTree tree;
+  Node* root = tree.get_root();
+  std::vector<Node*> members;
+  for (int i = 0; i < 100; ++i) {
+    Node* n = root->add_child(std::make_unique<Node>("member"));
+    n->add_to_group("crowd");
+    members.push_back(n);
+  }
+  std::vector<Node*> expected;
+  for (int i = 0; i < 100; ++i) {
+    if (i % 3 == 0) {
+      members[size_t(i)]->remove_from_group("crowd");
+    } else if (i % 3 == 1) {
+      members[size_t(i)]->queue_free();
+    } else {
+      expected.push_back(members[size_t(i)]);
+    }
+  }
+  tree.step(SceneTree::PHYSICS_DELTA);
+  members[0]->add_to_group("crowd");  // back, now last
+  expected.push_back(members[0]);
+  Node* newcomer = root->add_child(std::make_unique<Node>("newcomer"));
+  newcomer->add_to_group("crowd");
+  expected.push_back(newcomer);
+  // Out of the tree and back, before anyone read the list.
+  std::unique_ptr<Node> out = root->remove_child(members[2]);
+  Node* back = root->add_child(std::move(out));
+  std::erase(expected, back);
+  expected.push_back(back);
+  EXPECT_EQ(tree.get_nodes_in_group("crowd"), expected);
+  EXPECT_EQ(tree.get_first_node_in_group("crowd"), expected.front());
+}
+
 TEST(Node, DeferredAdditionsAndFreesHappenAtFrameEndInOrder) {
   std::vector<std::string> journal;  // outlives the tree, whose nodes write to it
   SceneTree tree;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
+#include <numbers>
 
 #include "engine/core/random.h"
 #include "engine/physics/tile_walls.h"
@@ -116,6 +118,70 @@ TEST(PhysicsWorld, OverlapsMatchTestingEveryPair) {
       a->get_overlapping_areas(seen);
       ASSERT_EQ(seen, expected) << "round " << round;
     }
+  }
+}
+
+// A hurt box rides on its body, which rides on containers: moving or turning any link
+// of the chain between two steps moves the box with it.
+TEST(PhysicsWorld, ChildAreasStandWhereTheirAncestorsPutThem) {
+  struct Case {
+    const char* label;
+    Vec2 container;
+    float body_rotation;  // turns the body, so the box's offset (10, 0) turns too
+    bool pivot;           // a plain node between the body and the box, at (0, 5)
+    Vec2 expected;        // where the box stands
+  };
+  const Case cases[] = {
+      {"plain chain", {100, 0}, 0.0f, false, {110, 0}},
+      {"turned body", {100, 0}, std::numbers::pi_v<float> / 2, false, {100, 10}},
+      {"node between", {0, 100}, 0.0f, true, {10, 105}},
+      {"node between a turned body", {0, 0}, std::numbers::pi_v<float>, true, {-10, -5}},
+  };
+  for (const Case& c : cases) {
+    SceneTree tree;
+    auto* container = tree.get_root()->add_child(std::make_unique<Node2D>("container"));
+    auto* body = add_object<KinematicBody2D>(container, {}, 2, 0, CollisionShape2D::circle(3));
+    Node* holder = body;
+    if (c.pivot) {
+      auto* pivot = body->add_child(std::make_unique<Node2D>("pivot"));
+      pivot->position = {0, 5};
+      holder = pivot;
+    }
+    Area2D* hurt_box = add_area(holder, {10, 0}, 1, 4, 0);
+    Area2D* probe = add_area(tree.get_root(), {}, 1, 0, 4);
+    tree.step(TICK);  // placed once where they started, then moved
+    container->position = c.container;
+    body->rotation = c.body_rotation;
+    probe->position = c.expected;
+    tree.step(TICK);
+    EXPECT_TRUE(probe->overlaps_area(hurt_box)) << c.label;
+    probe->position = c.expected + Vec2{3, 0};
+    tree.step(TICK);
+    EXPECT_FALSE(probe->overlaps_area(hurt_box)) << c.label;
+  }
+}
+
+// The grid fits its cells to the shapes: a broken or enormous size among small ones
+// must not lose overlaps (what the grid reports equals testing every pair).
+TEST(PhysicsWorld, ShapesOfAnySizeLeaveTheGridExact) {
+  SceneTree tree;
+  std::vector<Area2D*> areas;
+  for (float radius : {std::numeric_limits<float>::quiet_NaN(), 1e30f, 200.0f}) {
+    areas.push_back(add_area(tree.get_root(), {30, 0}, radius));
+  }
+  areas[0]->monitoring = false;  // what a NaN-sized area finds is not defined, only that it is seen
+  for (int i = 0; i < 40; ++i) areas.push_back(add_area(tree.get_root(), {float(i) * 3.0f, 0}, 2));
+  tree.step(TICK);
+  std::vector<Area2D*> seen;
+  for (Area2D* a : areas) {
+    if (!a->monitoring) continue;
+    std::vector<Area2D*> expected;
+    const RoundedBox box{a->position, {}, shape_of(a)->radius};
+    for (Area2D* b : areas) {
+      if (b != a && box.overlaps({b->position, {}, shape_of(b)->radius})) expected.push_back(b);
+    }
+    a->get_overlapping_areas(seen);
+    EXPECT_EQ(seen, expected) << "radius " << shape_of(a)->radius << " at " << a->position.x;
   }
 }
 
