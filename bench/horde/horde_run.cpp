@@ -5,9 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cstdio>
-#include <cstring>
 #include <ctime>
 #include <memory>
 #include <optional>
@@ -15,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bench/enemy_count.h"
 #include "bench/scene/bench_game.h"
 #include "engine/render/canvas_renderer.h"
 #include "engine/render/headless_renderer.h"
@@ -117,14 +116,9 @@ int run_horde_command(int argc, char** argv) {
       screenshots = argv[++i];
       continue;
     }
-    int n = 0;
-    const char* end = argv[i] + std::strlen(argv[i]);
-    const auto [at, error] = std::from_chars(argv[i], end, n);
-    if (error != std::errc{} || at != end || n <= 0) {
-      std::fprintf(stderr, "Invalid enemy count: %s\n", argv[i]);
-      return 2;
-    }
-    counts.push_back(n);
+    const std::optional<int> n = parse_enemy_count(argv[i]);
+    if (!n) return 2;
+    counts.push_back(*n);
   }
   if (counts.empty()) counts = {500, 1000, 1500, 2000, 3000, 4000, 5000, 7500, 10000};
   std::sort(counts.begin(), counts.end());

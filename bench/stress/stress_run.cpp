@@ -2,12 +2,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <charconv>
 #include <chrono>
 #include <cstdio>
-#include <cstring>
+#include <optional>
 #include <vector>
 
+#include "bench/enemy_count.h"
 #include "bench/stress/stress_scene.h"
 #include "engine/core/scene_tree.h"
 
@@ -38,14 +38,9 @@ FlatResult run_engine(int enemies, int warm_up_frames, int timed_frames, uint64_
 int run_stress_command(int argc, char** argv) {
   std::vector<int> counts;
   for (int i = 0; i < argc; ++i) {
-    int n = 0;
-    const char* end = argv[i] + std::strlen(argv[i]);
-    const auto [at, error] = std::from_chars(argv[i], end, n);
-    if (error != std::errc{} || at != end || n <= 0) {
-      std::fprintf(stderr, "Invalid enemy count: %s\n", argv[i]);
-      return 2;
-    }
-    counts.push_back(n);
+    const std::optional<int> n = parse_enemy_count(argv[i]);
+    if (!n) return 2;
+    counts.push_back(*n);
   }
   if (counts.empty()) counts = {200, 1000, 5000, 10000, 20000};
   for (int n : counts) {
