@@ -1,5 +1,7 @@
 #include "src/components/hud_slot/hud_slot.h"
 
+#include <cassert>
+
 #include "engine/core/scene_registry.h"
 #include "engine/render/texture_store.h"
 #include "engine/ui/painter.h"
@@ -101,7 +103,7 @@ void HudSlot::show_empty(engine::Color empty_color) {
 
 void HudSlot::use_time_left_gauge() {
   engine::ui::TextureProgressBar* gauge = get_cooldown();
-  if (!gauge) return;
+  assert(gauge && "only an item slot gives its gauge away");
   gauge->fill_mode = engine::ui::TextureProgressBar::Fill::LEFT_TO_RIGHT;
   gauge->tint_under = TIME_GONE_COLOR;
   gauge->tint_progress = TIME_LEFT_COLOR;
