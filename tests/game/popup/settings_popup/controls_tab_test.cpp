@@ -74,6 +74,8 @@ TEST_F(ControlsTabTest, ACapturedKeyIsBoundStoredAndAppliedAtOnce) {
   EXPECT_EQ(slot_text("move_left", 0), "J");
   EXPECT_TRUE(input.get_input_map().action_has_event("move_left", InputBinding::key(SDLK_j)));
   EXPECT_FALSE(input.get_input_map().action_has_event("move_left", InputBinding::key(SDLK_LEFT)));
+  // The menus keep their own keys.
+  EXPECT_TRUE(input.get_input_map().action_has_event("ui_left", InputBinding::key(SDLK_LEFT)));
   EXPECT_TRUE(tab->get_slot_button(row_of("move_left"), 0)->has_focus());
   // Stored in the file, one entry per action.
   EXPECT_EQ(key_bindings::stored(Settings("en"), "move_left"), stored("move_left"));
