@@ -159,6 +159,7 @@ void BookButton::_gui_input(const engine::ui::UiEvent& event) {
                                 event.is_action_pressed(UiAction::ACCEPT));
   if (toggle_mode && is_pressed() && press) {
     accept_event();
+    pressed_again.emit();
     return;
   }
   engine::ui::BaseButton::_gui_input(event);

@@ -4,11 +4,13 @@
 // `bg_color`; under the mouse it darkens, a press flashes a highlight over it, the
 // focus shows the game's focus frame (pulsing), and a disabled button fades. In toggle mode the
 // highlight stays while the button is on, and a press on a button that is on is
-// ignored. It plays the press sound; its label follows the language.
+// ignored (it only reports `pressed_again`, so a screen can move the focus on). It
+// plays the press sound; its label follows the language.
 
 #include <memory>
 #include <string>
 
+#include "engine/core/signal.h"
 #include "engine/core/tween.h"
 #include "engine/render/texture.h"
 #include "engine/ui/base_button.h"
@@ -53,6 +55,8 @@ class BookButton : public engine::ui::BaseButton {
   // focus move.
   bool pressing = false;
   bool mouse_hover = false;
+  // A press on a toggle that is already on: the button stays as it is.
+  engine::Signal<> pressed_again;
   engine::Vec2 initial_min_size;
   SelectedSizes selected_sizes;
 

@@ -44,6 +44,7 @@ void NewGamePopup::open() {
     SolidButton* button = add_slot_button(index, slot);
     button->toggle_mode = true;
     button->pressed.connect(this, [this, index] { _on_slot_pressed(index); });
+    button->pressed_again.connect(this, [this, index] { _on_slot_pressed(index); });
     if (slot.is_null() && !selected_slot) selected_slot = index;
   }
   if (!selected_slot) selected_slot = 0;
@@ -59,6 +60,8 @@ void NewGamePopup::open() {
     button->toggle_mode = true;
     button->set_pressed_no_signal(index == selected_difficulty);
     button->pressed.connect(this, [this, index] { _on_difficulty_pressed(index); });
+    // Accepting the difficulty already chosen moves on as choosing it would.
+    button->pressed_again.connect(this, [this, index] { _on_difficulty_pressed(index); });
   }
   // Whatever difficulty is chosen, the focus starts in the middle of the row.
   if (SolidButton* normal = get_difficulty_button(1)) normal->grab_focus();

@@ -128,6 +128,20 @@ TEST_F(MenuScreenTest, NewGameChoosesTheFirstEmptySlotAndKeepsTheDifficulty) {
 
   NewGamePopup* popup = open_menu()->get_new_game_popup();
   popup->open();
+  // Enter on the difficulty already chosen moves on to the slots, then to start.
+  input.push_event(engine::InputEvent::key(SDLK_RETURN, true));
+  step();
+  EXPECT_EQ(popup->selected_difficulty, 1);
+  EXPECT_TRUE(popup->get_slot_button(0)->has_focus());
+  input.push_event(engine::InputEvent::key(SDLK_RETURN, false));
+  step();
+  input.push_event(engine::InputEvent::key(SDLK_RETURN, true));
+  step();
+  EXPECT_TRUE(popup->get_new_game_button()->has_focus());
+  EXPECT_TRUE(popup->get_slot_button(0)->is_pressed());
+  input.push_event(engine::InputEvent::key(SDLK_RETURN, false));
+  step();
+
   popup->get_difficulty_button(2)->press();
   EXPECT_EQ(popup->selected_difficulty, 2);
   EXPECT_TRUE(popup->get_slot_button(0)->has_focus());
