@@ -92,6 +92,13 @@ void Window::set_windowed_rect(WindowRect rect) {
   update_stretch();
 }
 
+WindowRect Window::usable_display() const {
+  SDL_Rect r;
+  const int index = SDL_GetWindowDisplayIndex(window_);
+  if (index < 0 || SDL_GetDisplayUsableBounds(index, &r) != 0) return windowed_;
+  return {r.x, r.y, r.w, r.h};
+}
+
 void Window::note_windowed_rect() {
   if (is_fullscreen()) return;
   SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);

@@ -45,6 +45,8 @@ class Window : public Renderer {
   // The place the window has when not fullscreen (also while it is: the place it
   // returns to), in desktop coordinates.
   WindowRect get_windowed_rect() const { return windowed_; }
+  // The usable part of the display the window is on (the desktop without its panels).
+  WindowRect usable_display() const;
   // Moves and sizes the window, kept on the displays there are now.
   void set_windowed_rect(WindowRect rect);
   void set_title(std::string_view title);

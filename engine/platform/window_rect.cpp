@@ -31,4 +31,11 @@ WindowRect fit_to_displays(WindowRect wanted, std::span<const WindowRect> displa
   return fitted;
 }
 
+int whole_scale_within(ScreenSize screen, WindowRect display, int max_scale) {
+  int scale = std::max(1, max_scale);
+  while (scale > 1 && (screen.width * scale > display.width || screen.height * scale > display.height))
+    --scale;
+  return scale;
+}
+
 }  // namespace engine

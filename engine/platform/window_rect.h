@@ -4,6 +4,8 @@
 
 #include <span>
 
+#include "engine/render/screen.h"
+
 namespace engine {
 
 struct WindowRect {
@@ -21,5 +23,9 @@ inline constexpr int MIN_WINDOW_SIDE = 160;
 // until it lies wholly on it; when no display holds its centre, the same size centred
 // on the first display. `wanted` itself when there is no display at all.
 WindowRect fit_to_displays(WindowRect wanted, std::span<const WindowRect> displays);
+
+// The largest whole scale, from 1 to `max_scale`, at which `screen` fits on `display`
+// (1 when even that does not fit): a window of that shape keeps the screen's pixels square.
+int whole_scale_within(ScreenSize screen, WindowRect display, int max_scale);
 
 }  // namespace engine

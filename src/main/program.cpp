@@ -166,12 +166,17 @@ int run_window(engine::SceneTree& tree, engine::Input& input, const game::Comman
   game::GameRun& run = outlive_stack_on_web(run_owner);
   restore_window_place(*window);
   if (!start_game(run)) return 1;
-  // The recording's screen shape, so that the run plays on the screen it was played on;
+  // The recording's screen shape, at a whole scale that fits the display, so that the
+  // run plays on the screen it was played on;
   // never fullscreen (the player's setting, applied at the start), whose other shape
   // would widen the world past the recorded screen that the HUD keeps.
   if (replaying) {
     window->set_fullscreen(false);
-    window->set_size(recorded.width * 3, recorded.height * 3);
+    const int scale = engine::whole_scale_within(recorded, window->usable_display(), 3);
+    engine::WindowRect place = window->get_windowed_rect();
+    place.width = recorded.width * scale;
+    place.height = recorded.height * scale;
+    window->set_windowed_rect(place);
   }
   auto loop_owner = std::make_unique<engine::WindowLoop>(tree, *window);
   engine::WindowLoop& loop = outlive_stack_on_web(loop_owner);

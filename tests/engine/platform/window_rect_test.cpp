@@ -29,5 +29,21 @@ TEST(WindowRect, ARememberedPlaceIsKeptOnTheDisplaysThereAreNow) {
   EXPECT_EQ(fit_to_displays({1, 2, 3, 4}, {}), (WindowRect{1, 2, 3, 4}));
 }
 
+TEST(WindowRect, TheWholeScaleThatFitsTheDisplay) {
+  const struct {
+    ScreenSize screen;
+    WindowRect display;
+    int scale;
+  } cases[] = {
+      {LANDSCAPE_SCREEN, {0, 0, 1920, 1080}, 3}, {LANDSCAPE_SCREEN, {0, 0, 1024, 768}, 2},
+      {LANDSCAPE_SCREEN, {0, 0, 1440, 810}, 3},  {PORTRAIT_SCREEN, {0, 0, 1920, 1080}, 2},
+      {LANDSCAPE_SCREEN, {0, 0, 400, 200}, 1},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(whole_scale_within(c.screen, c.display, 3), c.scale)
+        << c.display.width << "x" << c.display.height;
+  }
+}
+
 }  // namespace
 }  // namespace engine
