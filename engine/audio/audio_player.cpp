@@ -1,5 +1,7 @@
 #include "engine/audio/audio_player.h"
 
+#include "engine/core/property_field.h"
+
 namespace engine {
 namespace {
 

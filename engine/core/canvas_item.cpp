@@ -1,5 +1,7 @@
 #include "engine/core/canvas_item.h"
 
+#include "engine/core/property_field.h"
+
 namespace engine {
 
 CanvasItem::CanvasItem(std::string name) : Node(std::move(name)) {

@@ -1,5 +1,7 @@
 #include "engine/core/node2d.h"
 
+#include "engine/core/property_field.h"
+
 namespace engine {
 
 Node2D::Node2D(std::string name) : CanvasItem(std::move(name)) {

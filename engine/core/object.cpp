@@ -2,6 +2,8 @@
 
 #include <cassert>
 
+#include "engine/core/value_json.h"
+
 namespace engine {
 namespace {
 

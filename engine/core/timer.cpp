@@ -1,5 +1,7 @@
 #include "engine/core/timer.h"
 
+#include "engine/core/property_field.h"
+
 namespace engine {
 
 Timer::Timer(std::string name, double wait_time_, bool one_shot_, bool autostart_)

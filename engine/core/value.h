@@ -1,23 +1,13 @@
 #pragma once
 // The dynamic value of the game's data: content records, modifier records, saves and
-// wave plans are ordered JSON (keys keep their order). Vectors and colours convert too.
+// wave plans are ordered JSON (keys keep their order). This names the type only, so the
+// object model and the headers that pass values by reference stay free of the JSON
+// library; code that builds, reads or holds values includes engine/core/value_json.h.
 
-#include <nlohmann/json.hpp>
-
-#include "engine/math/color.h"
-#include "engine/math/vec2.h"
+#include <nlohmann/json_fwd.hpp>
 
 namespace engine {
 
 using Value = nlohmann::ordered_json;
-
-// Vectors are written {"x": .., "y": ..}; colours as their "#aarrggbb" text.
-void to_json(Value& j, const Vec2& v);
-void from_json(const Value& j, Vec2& v);
-void to_json(Value& j, const Color& c);
-void from_json(const Value& j, Color& c);
-
-// Number of a value that may be any JSON number (or a boolean); `fallback` otherwise.
-double value_number(const Value& v, double fallback = 0.0);
 
 }  // namespace engine

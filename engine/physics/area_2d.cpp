@@ -1,5 +1,6 @@
 #include "engine/physics/area_2d.h"
 
+#include "engine/core/property_field.h"
 #include "engine/physics/physics_world.h"
 
 namespace engine {

@@ -1,5 +1,6 @@
 #include "engine/physics/collision_shape_2d.h"
 
+#include "engine/core/property_field.h"
 #include "engine/physics/collision_object_2d.h"
 #include "engine/physics/physics_world.h"
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/property_field.h"
 #include "engine/core/scene_tree.h"
 #include "engine/render/screen.h"
 

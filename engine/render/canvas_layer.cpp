@@ -1,5 +1,7 @@
 #include "engine/render/canvas_layer.h"
 
+#include "engine/core/property_field.h"
+
 namespace engine {
 
 CanvasLayer::CanvasLayer(std::string name, int layer_) : Node(std::move(name)), layer(layer_) {}

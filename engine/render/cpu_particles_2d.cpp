@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numbers>
 
+#include "engine/core/property_field.h"
 #include "engine/render/canvas.h"
 #include "engine/render/texture.h"
 

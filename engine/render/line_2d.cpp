@@ -1,5 +1,6 @@
 #include "engine/render/line_2d.h"
 
+#include "engine/core/property_field.h"
 #include "engine/render/canvas.h"
 
 namespace engine {

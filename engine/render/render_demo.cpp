@@ -5,6 +5,7 @@
 
 #include "engine/core/scene_registry.h"
 #include "engine/core/scene_tree.h"
+#include "engine/core/value_json.h"
 #include "engine/render/animated_sprite.h"
 #include "engine/render/atlas.h"
 #include "engine/render/camera_2d.h"

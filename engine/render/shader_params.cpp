@@ -1,6 +1,7 @@
 #include "engine/render/shader_params.h"
 
 #include "engine/core/log.h"
+#include "engine/core/value_json.h"
 
 namespace engine {
 namespace {

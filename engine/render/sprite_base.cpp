@@ -1,5 +1,6 @@
 #include "engine/render/sprite_base.h"
 
+#include "engine/core/property_field.h"
 #include "engine/render/canvas.h"
 #include "engine/render/texture.h"
 
@@ -52,6 +53,14 @@ void SpriteBase::draw_frame(Canvas& canvas, const Texture& texture, Rect2 source
     canvas.draw_texture_rect_region(texture, dest, source);
   }
   canvas.set_modulate(tint);
+}
+
+bool SpriteBase::set_shader_param(std::string_view name, const Value& value) {
+  return shader_params.set(name, value);
+}
+
+Value SpriteBase::get_shader_param(std::string_view name) const {
+  return shader_params.get(name);
 }
 
 }  // namespace engine

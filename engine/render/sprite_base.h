@@ -20,8 +20,8 @@ class SpriteBase : public Node2D {
   bool flip_v = false;
   ShaderParams shader_params;
 
-  bool set_shader_param(std::string_view name, const Value& value) { return shader_params.set(name, value); }
-  Value get_shader_param(std::string_view name) const { return shader_params.get(name); }
+  bool set_shader_param(std::string_view name, const Value& value);
+  Value get_shader_param(std::string_view name) const;
 
   static const PropertyTable& class_properties();
   const PropertyTable& property_table() const override { return class_properties(); }

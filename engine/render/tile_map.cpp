@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/property_field.h"
 #include "engine/render/canvas.h"
 
 namespace engine {

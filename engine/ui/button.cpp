@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/property_field.h"
 #include "engine/ui/painter.h"
 
 namespace engine::ui {

@@ -1,5 +1,6 @@
 #include "engine/ui/color_rect.h"
 
+#include "engine/core/property_field.h"
 #include "engine/ui/painter.h"
 
 namespace engine::ui {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/property_field.h"
 #include "engine/text/utf8.h"
 #include "engine/ui/painter.h"
 #include "engine/ui/text_cursor.h"

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/value_json.h"
+
 namespace engine::ui {
 
 const PropertyTable& Range::class_properties() {

@@ -1,5 +1,6 @@
 #include "src/classes/base_caster.h"
 
+#include "engine/core/property_field.h"
 #include "engine/input/input.h"
 #include "src/components/hud_slot/hud_slot.h"
 #include "src/components/slot_bars/spell_slots.h"

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "engine/core/object.h"
-#include "engine/core/value.h"
+#include "engine/core/value_json.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/core/object.h"
-#include "engine/core/value.h"
+#include "engine/core/value_json.h"
 #include "engine/math/vec2.h"
 
 namespace game {

@@ -1,6 +1,7 @@
 #include "src/classes/object_wrapper.h"
 
 #include "engine/core/scene_tree.h"
+#include "engine/core/value_json.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/node.h"
-#include "engine/core/value.h"
+#include "engine/core/value_json.h"
 
 namespace game {
 

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/core/value_json.h"
+
 namespace game {
 
 std::optional<std::string> find_wild_number(const engine::Value& value) {

@@ -9,7 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/core/value.h"
+#include "engine/core/value_json.h"
 
 namespace game {
 

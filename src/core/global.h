@@ -15,7 +15,7 @@
 #include "engine/core/node.h"
 #include "engine/core/scene_tree.h"
 #include "engine/core/signal.h"
-#include "engine/core/value.h"
+#include "engine/core/value_json.h"
 #include "engine/math/color.h"
 #include "engine/math/rect2.h"
 #include "engine/math/vec2.h"

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <span>
 
+#include "engine/core/value_json.h"
 #include "src/core/global_enums.h"
 
 namespace game {

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "engine/core/signal.h"
-#include "engine/core/value.h"
+#include "engine/core/value_json.h"
 #include "engine/io/config_file.h"
 #include "engine/platform/window_rect.h"
 

@@ -9,7 +9,7 @@
 
 #include "engine/core/scene_tree.h"
 #include "engine/core/signal.h"
-#include "engine/core/value.h"
+#include "engine/core/value_json.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "engine/core/log.h"
-#include "engine/core/value.h"
+#include "engine/core/value_json.h"
 #include "engine/io/atomic_file.h"
 #include "engine/io/json.h"
 #include "engine/render/texture_store.h"

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "engine/core/log.h"
+#include "engine/core/property_field.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_registry.h"
 #include "engine/core/scene_tree.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/value.h"
+#include "engine/core/value_json.h"
 #include "engine/input/input_event.h"
 #include "engine/render/screen.h"
 

@@ -11,7 +11,7 @@
 
 #include "engine/core/scene_tree.h"
 #include "engine/core/signal.h"
-#include "engine/core/value.h"
+#include "engine/core/value_json.h"
 #include "engine/input/input.h"
 #include "src/replay/replay.h"
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <numbers>
 
+#include "engine/core/property_field.h"
 #include "engine/core/scene_registry.h"
 #include "engine/core/scene_tree.h"
 #include "engine/physics/physics_world.h"

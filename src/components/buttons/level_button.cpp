@@ -1,6 +1,7 @@
 #include "src/components/buttons/level_button.h"
 
 #include "engine/core/scene_registry.h"
+#include "engine/core/value_json.h"
 #include "engine/render/texture_store.h"
 #include "engine/ui/center_container.h"
 #include "engine/ui/color_rect.h"

@@ -7,7 +7,7 @@
 
 #include <optional>
 
-#include "engine/core/value.h"
+#include "engine/core/value_json.h"
 #include "engine/physics/area_2d.h"
 #include "engine/physics/collision_shape_2d.h"
 

@@ -1,5 +1,6 @@
 #include "src/components/hurt_box/hurt_box.h"
 
+#include "engine/core/property_field.h"
 #include "src/components/stats/stats.h"
 #include "src/core/global.h"
 #include "src/core/services.h"

@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "engine/core/object.h"
-#include "engine/core/value.h"
+#include "engine/core/property_field.h"
+#include "engine/core/value_json.h"
 #include "engine/math/vec2.h"
 
 namespace game {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/object.h"
-#include "engine/core/value.h"
+#include "engine/core/value_json.h"
 #include "engine/math/vec2.h"
 #include "src/core/global_enums.h"
 

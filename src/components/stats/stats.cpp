@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/property_field.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_tree.h"
 #include "src/classes/consumable_data.h"

@@ -16,7 +16,7 @@
 
 #include "engine/core/node.h"
 #include "engine/core/timer.h"
-#include "engine/core/value.h"
+#include "engine/core/value_json.h"
 #include "src/components/stats/hit_record.h"
 
 namespace game {

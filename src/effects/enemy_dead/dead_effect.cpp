@@ -1,5 +1,6 @@
 #include "src/effects/enemy_dead/dead_effect.h"
 
+#include "engine/core/property_field.h"
 #include "engine/core/scene_registry.h"
 #include "engine/render/sprite_sheet.h"
 #include "src/core/services.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/property_field.h"
 #include "engine/core/scene_registry.h"
 #include "engine/render/texture_store.h"
 #include "engine/text/font.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/property_field.h"
 #include "engine/core/scene_registry.h"
 #include "engine/render/sprite_sheet.h"
 #include "src/classes/fp.h"

@@ -1,5 +1,6 @@
 #include "src/effects/player_dead/player_dead_effect.h"
 
+#include "engine/core/property_field.h"
 #include "engine/core/scene_registry.h"
 #include "engine/core/scene_tree.h"
 #include "engine/render/sprite_sheet.h"

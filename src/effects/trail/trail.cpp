@@ -1,5 +1,7 @@
 #include "src/effects/trail/trail.h"
 
+#include "engine/core/property_field.h"
+
 namespace game {
 
 Trail::Trail(std::string name) : engine::Line2D(std::move(name)) {}

@@ -1,5 +1,6 @@
 #include "src/enemies/behaviours/behaviour.h"
 
+#include "engine/core/property_field.h"
 #include "src/core/global.h"
 #include "src/core/services.h"
 

@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "engine/core/log.h"
+#include "engine/core/property_field.h"
 #include "engine/core/scene_registry.h"
 #include "src/classes/fp.h"
 #include "src/core/database.h"

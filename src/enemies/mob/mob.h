@@ -14,7 +14,7 @@
 #include "engine/core/node2d.h"
 #include "engine/core/random.h"
 #include "engine/core/timer.h"
-#include "engine/core/value.h"
+#include "engine/core/value_json.h"
 #include "engine/math/rect2.h"
 #include "src/enemies/behaviours/behaviour_host.h"
 

@@ -8,7 +8,7 @@
 
 #include "engine/core/node.h"
 #include "engine/core/object.h"
-#include "engine/core/value.h"
+#include "engine/core/value_json.h"
 #include "src/enemies/behaviours/behaviour_host.h"
 
 namespace game {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/property_field.h"
 #include "engine/core/random.h"
 #include "engine/render/sprite_sheet.h"
 #include "src/classes/data_record.h"

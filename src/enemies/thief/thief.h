@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/value.h"
+#include "engine/core/value_json.h"
 #include "src/enemies/target_base/target_base.h"
 
 namespace game {

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/value_json.h"
 #include "engine/text/font_stack.h"
 #include "engine/ui/separator.h"
 #include "src/hud/hud_screen.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numbers>
 
+#include "engine/core/property_field.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_registry.h"
 #include "engine/physics/collision_shape_2d.h"

@@ -10,7 +10,7 @@
 #include "engine/core/node2d.h"
 #include "engine/core/timer.h"
 #include "engine/core/tween.h"
-#include "engine/core/value.h"
+#include "engine/core/value_json.h"
 #include "engine/render/line_2d.h"
 #include "src/effects/glow/glow.h"
 #include "src/spells/strike_common/spell_sound.h"

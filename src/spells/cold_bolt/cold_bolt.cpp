@@ -1,5 +1,6 @@
 #include "src/spells/cold_bolt/cold_bolt.h"
 
+#include "engine/core/property_field.h"
 #include "engine/core/scene_registry.h"
 #include "engine/render/sprite_sheet.h"
 #include "src/components/hurt_box/hurt_box.h"

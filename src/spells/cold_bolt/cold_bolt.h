@@ -5,7 +5,7 @@
 // debuffs) and vanishes, or just vanishes when the enemy is gone.
 
 #include "engine/core/node2d.h"
-#include "engine/core/value.h"
+#include "engine/core/value_json.h"
 #include "engine/render/animated_sprite.h"
 #include "engine/render/cpu_particles_2d.h"
 #include "src/components/projectile/projectile.h"

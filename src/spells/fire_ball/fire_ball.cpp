@@ -1,5 +1,6 @@
 #include "src/spells/fire_ball/fire_ball.h"
 
+#include "engine/core/property_field.h"
 #include "engine/core/scene_registry.h"
 
 namespace game {

@@ -1,5 +1,6 @@
 #include "src/spells/ice_ball/ice_ball.h"
 
+#include "engine/core/property_field.h"
 #include "engine/core/scene_registry.h"
 #include "src/core/global.h"
 #include "src/core/services.h"

@@ -1,5 +1,6 @@
 #include "src/spells/light_ball/light_ball.h"
 
+#include "engine/core/property_field.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_registry.h"
 

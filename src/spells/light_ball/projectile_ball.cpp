@@ -1,5 +1,6 @@
 #include "src/spells/light_ball/projectile_ball.h"
 
+#include "engine/core/property_field.h"
 #include "engine/render/sprite_sheet.h"
 #include "src/classes/base_caster.h"
 #include "src/components/hurt_box/hurt_box.h"

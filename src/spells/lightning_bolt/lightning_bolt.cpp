@@ -1,5 +1,6 @@
 #include "src/spells/lightning_bolt/lightning_bolt.h"
 
+#include "engine/core/property_field.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_registry.h"
 #include "engine/render/sprite_sheet.h"

@@ -1,5 +1,6 @@
 #include "src/spells/proximity_mines/proximity_mine.h"
 
+#include "engine/core/property_field.h"
 #include "engine/core/scene_registry.h"
 #include "engine/render/sprite_sheet.h"
 #include "src/classes/base_caster.h"

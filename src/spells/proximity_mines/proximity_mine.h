@@ -5,7 +5,7 @@
 // A burst off screen still deals its damage, without splash or sound.
 
 #include "engine/core/timer.h"
-#include "engine/core/value.h"
+#include "engine/core/value_json.h"
 #include "engine/physics/area_2d.h"
 #include "engine/physics/collision_shape_2d.h"
 #include "engine/render/animated_sprite.h"

@@ -2,6 +2,7 @@
 
 #include <numbers>
 
+#include "engine/core/property_field.h"
 #include "engine/core/scene_registry.h"
 #include "engine/physics/collision_shape_2d.h"
 #include "engine/render/sprite_sheet.h"

@@ -8,6 +8,7 @@
 
 #include "engine/core/node.h"
 #include "engine/core/value.h"
+#include "engine/math/vec2.h"
 
 namespace engine {
 class Random;

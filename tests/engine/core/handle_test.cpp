@@ -4,6 +4,7 @@
 
 #include "engine/core/node.h"
 #include "engine/core/timer.h"
+#include "engine/core/value_json.h"
 
 namespace engine {
 namespace {

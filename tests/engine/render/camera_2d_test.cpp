@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/scene_tree.h"
+#include "engine/core/value_json.h"
 #include "engine/render/headless_renderer.h"
 
 namespace engine {

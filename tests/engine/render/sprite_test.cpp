@@ -1,6 +1,7 @@
 #include "engine/render/sprite.h"
 
 #include "engine/core/log.h"
+#include "engine/core/value_json.h"
 #include "engine/render/texture_store.h"
 #include "tests/engine/render/render_test_util.h"
 

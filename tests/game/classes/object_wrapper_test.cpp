@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/node.h"
+#include "engine/core/property_field.h"
 #include "engine/core/scene_tree.h"
 
 namespace game {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
+#include "engine/core/property_field.h"
 #include "src/components/stats/stats.h"
 #include "src/core/behaviour_receiver.h"
 #include "src/core/global.h"

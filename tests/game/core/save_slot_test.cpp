@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/property_field.h"
 #include "engine/io/atomic_file.h"
 #include "src/components/stats/stats.h"
 #include "src/core/global.h"

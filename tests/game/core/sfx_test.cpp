@@ -7,6 +7,7 @@
 
 #include "engine/audio/audio_server.h"
 #include "engine/core/log.h"
+#include "engine/core/value_json.h"
 #include "tests/game/core/game_fixture.h"
 
 namespace game::test {

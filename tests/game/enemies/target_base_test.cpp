@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/property_field.h"
 #include "src/components/hit_box/hit_box.h"
 #include "src/components/hurt_box/hurt_box.h"
 #include "src/core/database.h"

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/property_field.h"
 #include "engine/input/input.h"
 #include "engine/ui/popup.h"
 #include "src/core/global.h"

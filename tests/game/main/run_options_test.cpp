@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/value.h"
+#include "engine/core/value_json.h"
 #include "engine/io/json.h"
 #include "src/main/command_line.h"
 #include "src/main/waves_tool.h"

@@ -5,6 +5,7 @@
 #include <SDL_keycode.h>
 #include <gtest/gtest.h>
 
+#include "engine/core/property_field.h"
 #include "src/classes/base_caster.h"
 #include "src/classes/consumable_data.h"
 #include "src/components/timed_modifier/timed_modifier.h"

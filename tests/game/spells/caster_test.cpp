@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
+#include "engine/core/property_field.h"
 #include "src/classes/base_caster.h"
 #include "src/components/slot_bars/spell_slots.h"
 #include "src/core/sfx.h"

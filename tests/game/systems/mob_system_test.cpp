@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/core/log.h"
+#include "engine/core/property_field.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_registry.h"
 #include "src/core/global.h"

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "engine/core/node.h"
-#include "engine/core/value.h"
+#include "engine/core/value_json.h"
 #include "src/core/behaviour_receiver.h"
 #include "src/enemies/behaviours/behaviour.h"
 

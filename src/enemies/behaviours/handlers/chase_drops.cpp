@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/core/property_field.h"
 #include "engine/core/random.h"
 #include "src/core/global.h"
 #include "src/core/services.h"

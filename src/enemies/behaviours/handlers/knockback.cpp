@@ -1,5 +1,6 @@
 #include "src/enemies/behaviours/handlers/knockback.h"
 
+#include "engine/core/property_field.h"
 #include "src/components/stats/stats.h"
 #include "src/enemies/behaviours/constants.h"
 #include "src/enemies/behaviours/container/behaviour_container.h"

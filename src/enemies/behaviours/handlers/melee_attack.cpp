@@ -1,5 +1,6 @@
 #include "src/enemies/behaviours/handlers/melee_attack.h"
 
+#include "engine/core/property_field.h"
 #include "src/enemies/behaviours/constants.h"
 
 namespace game {

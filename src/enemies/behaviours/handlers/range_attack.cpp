@@ -1,5 +1,6 @@
 #include "src/enemies/behaviours/handlers/range_attack.h"
 
+#include "engine/core/property_field.h"
 #include "engine/core/random.h"
 #include "src/components/stats/stats.h"
 #include "src/core/global.h"

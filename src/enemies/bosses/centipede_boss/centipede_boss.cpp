@@ -1,6 +1,7 @@
 #include "src/enemies/bosses/centipede_boss/centipede_boss.h"
 
 #include "engine/core/log.h"
+#include "engine/core/property_field.h"
 #include "engine/core/scene_registry.h"
 #include "engine/render/sprite_sheet.h"
 #include "src/classes/data_record.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/core/timer.h"
-#include "engine/core/value.h"
+#include "engine/core/value_json.h"
 #include "engine/physics/collision_shape_2d.h"
 #include "engine/physics/kinematic_body_2d.h"
 #include "engine/render/animated_sprite.h"

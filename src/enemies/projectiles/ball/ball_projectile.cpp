@@ -1,5 +1,6 @@
 #include "src/enemies/projectiles/ball/ball_projectile.h"
 
+#include "engine/core/property_field.h"
 #include "engine/core/scene_registry.h"
 #include "engine/physics/collision_shape_2d.h"
 #include "engine/render/sprite_sheet.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
+#include "engine/core/property_field.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_registry.h"
 #include "engine/render/texture_store.h"

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/property_field.h"
 #include "engine/physics/layer_names.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture_store.h"

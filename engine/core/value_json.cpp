@@ -1,4 +1,4 @@
-#include "engine/core/value.h"
+#include "engine/core/value_json.h"
 
 namespace engine {
 
