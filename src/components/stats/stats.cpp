@@ -15,7 +15,8 @@
 
 namespace game {
 
-const std::array<std::string_view, STAT_KEY_COUNT> Stats::RAW_KEY = {
+// Sized by its names, so that a key without a name stops the build at the check below.
+constexpr auto RAW_KEY_NAMES = std::to_array<std::string_view>({
     "move_speed",
     "max_health",
     "health_regen",
@@ -43,7 +44,11 @@ const std::array<std::string_view, STAT_KEY_COUNT> Stats::RAW_KEY = {
     "experience_factor",
     "drop_proc_chance_factor",
     "collect_coin_factor",
-};
+});
+static_assert(RAW_KEY_NAMES.size() == STAT_KEY_COUNT,
+              "every stat key needs its name, in the order of StatKey");
+
+const std::array<std::string_view, STAT_KEY_COUNT> Stats::RAW_KEY = RAW_KEY_NAMES;
 
 std::optional<StatKey> Stats::stat_key(std::string_view name) {
   for (size_t i = 0; i < STAT_KEY_COUNT; ++i) {

@@ -54,7 +54,8 @@ enum class StatKey {
   drop_proc_chance_factor,
   collect_coin_factor,
 };
-inline constexpr size_t STAT_KEY_COUNT = 27;
+// Counted from the last key: one added after it moves this to the new last.
+inline constexpr size_t STAT_KEY_COUNT = size_t(StatKey::collect_coin_factor) + 1;
 
 class Stats : public engine::Node {
  public:
