@@ -1,8 +1,5 @@
 #include "src/core/input_source.h"
 
-#include <SDL_keycode.h>
-#include <SDL_scancode.h>
-
 #include "engine/input/input.h"
 #include "src/core/global.h"
 #include "src/core/key_bindings.h"
@@ -11,7 +8,6 @@
 
 namespace game {
 
-using engine::InputBinding;
 using engine::InputEventType;
 
 // Keeps tracking while the game is paused: the pause screen is played with it.
@@ -25,8 +21,10 @@ void InputSource::_enter_tree() {
 
 void InputSource::attach(engine::Input& input) {
   input_ = &input;
-  add_default_bindings(input.get_input_map());
-  // The player's own bindings, now and whenever they change.
+  // The screens' focus keys and buttons.
+  input.get_input_map().add_default_ui_actions();
+  // The game's actions: the player's own bindings (or the defaults), now and whenever
+  // they change.
   const auto apply_bindings = [this] {
     if (input_) key_bindings::apply(input_->get_input_map(), settings(), global().session.controller_device);
   };
@@ -36,46 +34,6 @@ void InputSource::attach(engine::Input& input) {
         if (category == key_bindings::SECTION) apply_bindings();
       });
   input_connection_ = input.input_event.connect(this, &InputSource::_on_input_event);
-}
-
-void InputSource::add_default_bindings(engine::InputMap& map) {
-  // The screens' focus keys and buttons.
-  map.add_default_ui_actions();
-  struct Move {
-    const char* action;
-    int key;
-    int scancode;
-    int axis;
-    float direction;
-    int dpad;
-  };
-  const Move moves[] = {
-      {"move_left", SDLK_LEFT, SDL_SCANCODE_A, engine::JOY_AXIS_LEFT_X, -1.0f, engine::JOY_BUTTON_DPAD_LEFT},
-      {"move_right", SDLK_RIGHT, SDL_SCANCODE_D, engine::JOY_AXIS_LEFT_X, 1.0f,
-       engine::JOY_BUTTON_DPAD_RIGHT},
-      {"move_up", SDLK_UP, SDL_SCANCODE_W, engine::JOY_AXIS_LEFT_Y, -1.0f, engine::JOY_BUTTON_DPAD_UP},
-      {"move_down", SDLK_DOWN, SDL_SCANCODE_S, engine::JOY_AXIS_LEFT_Y, 1.0f, engine::JOY_BUTTON_DPAD_DOWN},
-  };
-  for (const Move& m : moves) {
-    map.action_add_event(m.action, InputBinding::key(m.key));
-    // WASD by position, so that other keyboard layouts walk with the same keys.
-    map.action_add_event(m.action, InputBinding::physical_key(m.scancode));
-    map.action_add_event(m.action, InputBinding::joypad_axis(m.axis, m.direction));
-    map.action_add_event(m.action, InputBinding::joypad_button(m.dpad));
-  }
-  const std::pair<const char*, std::pair<int, int>> buttons[] = {
-      {"cast_ultimate", {SDLK_SPACE, engine::JOY_BUTTON_A}},
-      {"pause", {SDLK_ESCAPE, engine::JOY_BUTTON_START}},
-      {"ui_open_upgrade", {SDLK_u, engine::JOY_BUTTON_Y}},
-      {"ui_select_prev", {SDLK_q, engine::JOY_BUTTON_LEFT_SHOULDER}},
-      {"ui_select_next", {SDLK_e, engine::JOY_BUTTON_RIGHT_SHOULDER}},
-  };
-  for (const auto& [action, codes] : buttons) {
-    map.action_add_event(action, InputBinding::key(codes.first));
-    map.action_add_event(action, InputBinding::joypad_button(codes.second));
-  }
-  // The back key of phones and browsers pauses as Escape does.
-  map.action_add_event("pause", InputBinding::key(SDLK_AC_BACK));
 }
 
 void InputSource::apply_cursor_rule(engine::Input& input, const engine::InputEvent& event) {

@@ -8,7 +8,6 @@
 
 namespace engine {
 class Input;
-class InputMap;
 struct InputEvent;
 }  // namespace engine
 
@@ -25,15 +24,10 @@ class InputSource : public engine::Node {
   // Emitted only when the source really changes.
   engine::Signal<SOURCE> input_source_changed;
 
-  // Watches `input`'s events and adds the default bindings to its map. Entering a tree
+  // Watches `input`'s events and gives its map the game's bindings. Entering a tree
   // attaches to the input open then, if any.
   void attach(engine::Input& input);
 
-  // "move_*" on the arrows, WASD and the left stick or d-pad; "cast_ultimate" on Space
-  // and the bottom face button; "pause" on Escape and start; "ui_open_upgrade" on U and
-  // the top face button; "ui_select_prev"/"ui_select_next" on Q/E and the shoulders.
-  // Bindings the map already has stay.
-  static void add_default_bindings(engine::InputMap& map);
   // A joypad event hides the mouse cursor; a mouse event shows it.
   static void apply_cursor_rule(engine::Input& input, const engine::InputEvent& event);
 
