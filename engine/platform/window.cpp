@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cassert>
 #include <cmath>
 #include <vector>
@@ -67,8 +68,24 @@ Window* Window::current() {
 
 void Window::set_fullscreen(bool fullscreen) {
   if (fullscreen == is_fullscreen()) return;
+  const WindowRect windowed = windowed_;
+  // Without a window manager nobody grows the window to the display, while SDL takes it
+  // to be the display's size and draws the picture for it, zoomed and cut: the window
+  // is placed over the display first.
+  SDL_Rect display;
+  if (fullscreen && SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &display) == 0) {
+    SDL_SetWindowPosition(window_, display.x, display.y);
+    SDL_SetWindowSize(window_, display.w, display.h);
+  }
   if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
     log_error(std::string("Cannot change fullscreen: ") + SDL_GetError());
+  }
+  // The way back is to the window's own place, not the display-sized one.
+  if (fullscreen) {
+    windowed_ = windowed;
+  } else if (windowed.width > 0 && windowed.height > 0) {
+    SDL_SetWindowSize(window_, windowed.width, windowed.height);
+    SDL_SetWindowPosition(window_, windowed.x, windowed.y);
   }
   update_stretch();
 }

@@ -1,8 +1,11 @@
 #include "src/screens/menu/replay_watch.h"
 
+#include <cmath>
+
 #include "engine/core/scene_registry.h"
 #include "engine/i18n/translation.h"
 #include "engine/render/canvas_layer.h"
+#include "engine/ui/gui.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel_container.h"
 #include "engine/ui/style_box_flat.h"
@@ -15,7 +18,7 @@ namespace game {
 
 namespace {
 
-constexpr float HINT_MARGIN = 4.0f;
+constexpr float HINT_TOP = 22.0f;
 constexpr float HINT_PADDING = 2.0f;
 constexpr engine::Color HINT_COLOR = engine::Color::rgba8(0xe8, 0xd4, 0x8c);
 constexpr engine::Color HINT_BACKGROUND = engine::Color::rgba8(0x10, 0x08, 0x10, 0xc0);
@@ -52,15 +55,23 @@ ReplayWatch::ReplayWatch(engine::SceneTree& tree, engine::Input& input, Replay r
 
   // On a dark box, readable over any part of the map.
   auto* layer = add_child(std::make_unique<engine::CanvasLayer>("hint_layer", HINT_LAYER));
-  auto* box = layer->add_child(std::make_unique<engine::ui::PanelContainer>("hint_box"));
-  box->add_stylebox_override("panel", std::make_shared<engine::ui::StyleBoxFlat>(
-                                          HINT_BACKGROUND, HINT_BACKGROUND, 0, 1, HINT_PADDING));
-  box->set_position({HINT_MARGIN, HINT_MARGIN});
-  box->mouse_filter = engine::ui::MouseFilter::IGNORE;
-  auto* hint = box->add_child(std::make_unique<engine::ui::Label>("hint", engine::tr("REPLAY_STOP_HINT")));
+  hint_box_ = layer->add_child(std::make_unique<engine::ui::PanelContainer>("hint_box"));
+  hint_box_->add_stylebox_override("panel", std::make_shared<engine::ui::StyleBoxFlat>(
+                                                HINT_BACKGROUND, HINT_BACKGROUND, 0, 1, HINT_PADDING));
+  hint_box_->mouse_filter = engine::ui::MouseFilter::IGNORE;
+  auto* hint =
+      hint_box_->add_child(std::make_unique<engine::ui::Label>("hint", engine::tr("REPLAY_STOP_HINT")));
   hint->mouse_filter = engine::ui::MouseFilter::IGNORE;
   hint->add_font_override(ui_font(UiFontSize::SMALL, settings().get_language()));
   hint->add_color_override("font_color", HINT_COLOR);
+}
+
+void ReplayWatch::_process(double /*delta*/) {
+  // Centred under the run's clock, clear of the bars and counters in the corners.
+  const engine::ui::Gui* gui = engine::ui::Gui::find(get_tree());
+  if (!gui) return;
+  const engine::Vec2 size = hint_box_->get_combined_minimum_size();
+  hint_box_->set_position({std::floor((gui->get_screen_size().x - size.x) / 2.0f), HINT_TOP});
 }
 
 void ReplayWatch::_on_ignored_event(const engine::InputEvent& event) {

@@ -12,6 +12,7 @@
 #include "engine/core/scene_tree.h"
 #include "engine/core/signal.h"
 #include "engine/input/input.h"
+#include "engine/ui/panel_container.h"
 #include "src/replay/replay_player.h"
 
 namespace game {
@@ -32,11 +33,15 @@ class ReplayWatch : public engine::Node {
   void stop();
   const ReplayPlayer* get_player() const { return player_.get(); }
 
+ protected:
+  void _process(double delta) override;
+
  private:
   void _on_ignored_event(const engine::InputEvent& event);
 
   engine::Input& input_;
   std::unique_ptr<ReplayPlayer> player_;
+  engine::ui::PanelContainer* hint_box_ = nullptr;
   engine::ScopedConnection input_connection_;
   bool stopping_ = false;
 };

@@ -107,6 +107,12 @@ TEST_F(ReplayWatchTest, ARunsReplayPlaysInStepFromItsEntryAndTheRecordsComeBack)
   ASSERT_NE(watch(), nullptr);
   ASSERT_NE(watch()->get_player(), nullptr);
   EXPECT_NE(dynamic_cast<Main*>(tree.get_current_scene()), nullptr);
+  // The line saying how to stop it lies on the screen, clear of the corners' bars.
+  const auto* hint = watch()->get_node_as<engine::ui::Control>("hint_layer/hint_box");
+  ASSERT_NE(hint, nullptr);
+  const engine::Rect2 view{{0.0f, 0.0f}, engine::ui::Gui::find(&tree)->get_screen_size()};
+  EXPECT_EQ(view.merge(hint->get_global_rect()), view);
+  EXPECT_NEAR(hint->get_global_rect().center().x, view.center().x, 1.0f);
   // In step up to the death, which the test struck rather than the enemies (so it is
   // not in the recording's input).
   step(DEATH_FRAME - 2);
