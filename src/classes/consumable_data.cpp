@@ -1,9 +1,9 @@
 #include "src/classes/consumable_data.h"
 
 #include "engine/i18n/translation.h"
+#include "src/classes/data_formatter.h"
 #include "src/classes/formatter.h"
 #include "src/classes/fp.h"
-#include "src/core/data_formatter.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "engine/i18n/translation.h"
-#include "src/core/global_enums.h"
+#include "src/classes/global_enums.h"
 
 namespace game {
 namespace {

@@ -1,7 +1,7 @@
 #include "src/classes/item_data.h"
 
+#include "src/classes/data_formatter.h"
 #include "src/classes/formatter.h"
-#include "src/core/data_formatter.h"
 
 namespace game {
 

@@ -3,8 +3,8 @@
 #include <cctype>
 
 #include "engine/i18n/translation.h"
+#include "src/classes/data_formatter.h"
 #include "src/classes/formatter.h"
-#include "src/core/data_formatter.h"
 
 namespace game {
 namespace {

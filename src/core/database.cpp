@@ -6,8 +6,8 @@
 #include "engine/core/scene_registry.h"
 #include "engine/io/directory.h"
 #include "engine/io/json.h"
-#include "src/classes/record_classes.h"
 #include "src/core/content_limits.h"
+#include "src/core/record_classes.h"
 
 namespace game {
 namespace fs = std::filesystem;

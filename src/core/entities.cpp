@@ -4,7 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/scene_registry.h"
-#include "src/classes/record_classes.h"
+#include "src/core/record_classes.h"
 
 namespace game {
 namespace {

@@ -19,7 +19,7 @@
 #include "engine/math/color.h"
 #include "engine/math/rect2.h"
 #include "engine/math/vec2.h"
-#include "src/core/global_enums.h"
+#include "src/classes/global_enums.h"
 #include "src/core/platform_link.h"
 
 namespace engine {

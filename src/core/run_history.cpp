@@ -8,8 +8,8 @@
 #include "engine/io/backed_up_file.h"
 #include "engine/io/json.h"
 #include "engine/io/user_dir.h"
+#include "src/core/replay_store.h"
 #include "src/core/settings.h"
-#include "src/replay/replay_store.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 #include <span>
 
 #include "engine/core/value_json.h"
-#include "src/core/global_enums.h"
+#include "src/classes/global_enums.h"
 
 namespace game {
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/i18n/translation.h"
 #include "engine/io/atomic_file.h"
 #include "engine/io/user_dir.h"
-#include "src/core/data_formatter.h"
+#include "src/classes/data_formatter.h"
 #include "src/core/database.h"
 #include "src/core/entities.h"
 #include "src/core/global.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/core/node.h"
-#include "src/effects/sound_effect/sound_effect.h"
+#include "src/core/sound_effect.h"
 
 namespace game {
 

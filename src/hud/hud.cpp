@@ -18,14 +18,14 @@
 #include "src/components/stats/stats.h"
 #include "src/components/toast/toast.h"
 #include "src/core/global.h"
+#include "src/core/hud_player.h"
 #include "src/core/services.h"
 #include "src/core/settings.h"
 #include "src/core/slot_player.h"
+#include "src/core/ui_fonts.h"
 #include "src/hud/hud_label.h"
-#include "src/hud/hud_player.h"
 #include "src/hud/hud_screen.h"
 #include "src/hud/stand_in_screen.h"
-#include "src/hud/ui_fonts.h"
 
 namespace game {
 

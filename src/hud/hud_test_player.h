@@ -8,8 +8,8 @@
 
 #include "engine/core/node2d.h"
 #include "src/components/stats/stats.h"
+#include "src/core/hud_player.h"
 #include "src/core/slot_player.h"
-#include "src/hud/hud_player.h"
 
 namespace game {
 

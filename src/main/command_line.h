@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "src/core/global_enums.h"
+#include "src/classes/global_enums.h"
 
 namespace game {
 

@@ -10,13 +10,13 @@
 #include "src/components/target_area/target_area.h"
 #include "src/core/global.h"
 #include "src/core/music.h"
-#include "src/core/run_record.h"
 #include "src/core/services.h"
 #include "src/core/settings.h"
 #include "src/effects/start/start_effect.h"
 #include "src/maps/game_map.h"
 #include "src/player/player.h"
 #include "src/replay/replay_recorder.h"
+#include "src/replay/run_record.h"
 #include "src/systems/drop/drop_system.h"
 #include "src/systems/mob/mob_system.h"
 
@@ -24,6 +24,8 @@ namespace game {
 
 namespace {
 
+// The hub switches to the game by this path.
+static_assert(std::string_view(Main::SCENE) == Global::main_scene);
 const engine::SceneRegistration kScene{Main::SCENE, [] { return std::make_unique<Main>(); }};
 
 // Registered only in developer builds.

@@ -11,7 +11,8 @@
 
 #include "engine/audio/audio_player.h"
 #include "engine/core/node2d.h"
-#include "src/core/global_enums.h"
+#include "src/classes/global_enums.h"
+#include "src/core/game_scene.h"
 
 namespace game {
 
@@ -21,7 +22,7 @@ class MobSystem;
 class Player;
 class StartEffect;
 
-class Main : public engine::Node2D {
+class Main : public engine::Node2D, public GameScene {
  public:
   static constexpr const char* SCENE = "src/main";
   static constexpr const char* MAP_1 = "src/maps/map_1";

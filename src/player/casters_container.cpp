@@ -4,12 +4,12 @@
 
 #include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
-#include "src/classes/base_caster.h"
 #include "src/components/slot_bars/spell_slots.h"
 #include "src/components/stats/stats.h"
 #include "src/core/entities.h"
 #include "src/core/global.h"
 #include "src/core/services.h"
+#include "src/player/base_caster.h"
 #include "src/player/player.h"
 
 namespace game {

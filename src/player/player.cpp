@@ -11,20 +11,20 @@
 #include "engine/core/scene_tree.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_sheet.h"
-#include "src/classes/base_caster.h"
+#include "src/classes/data_formatter.h"
 #include "src/classes/item_data.h"
+#include "src/components/drop/pickable.h"
 #include "src/components/hurt_box/hurt_box.h"
 #include "src/components/input_controller/input_controller.h"
 #include "src/components/slot_bars/item_slots.h"
 #include "src/components/stats/stats.h"
-#include "src/core/data_formatter.h"
 #include "src/core/database.h"
 #include "src/core/entities.h"
 #include "src/core/global.h"
 #include "src/core/services.h"
 #include "src/core/targets.h"
+#include "src/player/base_caster.h"
 #include "src/player/casters_container.h"
-#include "src/player/pickable.h"
 
 namespace game {
 namespace {

@@ -21,9 +21,9 @@
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_frames.h"
 #include "src/classes/consumable_data.h"
-#include "src/core/global_enums.h"
+#include "src/classes/global_enums.h"
+#include "src/core/hud_player.h"
 #include "src/core/slot_player.h"
-#include "src/hud/hud_player.h"
 
 namespace game {
 

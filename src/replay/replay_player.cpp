@@ -9,7 +9,6 @@
 #include "src/core/persistent.h"
 #include "src/core/services.h"
 #include "src/core/settings.h"
-#include "src/main/main.h"
 #include "src/replay/replay_recorder.h"
 #include "src/replay/run_state_hash.h"
 
@@ -106,7 +105,8 @@ void ReplayPlayer::enter() {
   queue_events(0);
 
   engine::rng().set_seed(replay_.seed);
-  tree_.set_current_scene(engine::instantiate_scene(Main::SCENE), engine::scene_factory(Main::SCENE));
+  tree_.set_current_scene(engine::instantiate_scene(Global::main_scene),
+                          engine::scene_factory(Global::main_scene));
 }
 
 void ReplayPlayer::restore() {

@@ -4,13 +4,13 @@
 
 #include "engine/core/random.h"
 #include "engine/platform/system.h"
+#include "src/core/game_scene.h"
 #include "src/core/global.h"
 #include "src/core/input_source.h"
 #include "src/core/persistent.h"
+#include "src/core/replay_store.h"
 #include "src/core/services.h"
 #include "src/core/settings.h"
-#include "src/main/main.h"
-#include "src/replay/replay_store.h"
 #include "src/replay/run_state_hash.h"
 
 namespace game {
@@ -102,7 +102,7 @@ void ReplayRecorder::_on_frame_ended() {
     replay_.checkpoints.push_back({replay_.frames.size() - 1, run_state_hash(tree_)});
     next_check_second_ = int64_t(std::floor(elapsed)) + 1;
   }
-  if (!dynamic_cast<const Main*>(tree_.get_current_scene())) finish();
+  if (!dynamic_cast<const GameScene*>(tree_.get_current_scene())) finish();
 }
 
 bool ReplayRecorder::finish() {

@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "engine/io/json.h"
-#include "src/classes/record_classes.h"
 #include "src/core/database.h"
+#include "src/core/record_classes.h"
 #include "tests/fuzz/fuzz_check.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {

@@ -10,7 +10,7 @@
 #include "engine/physics/collision_shape_2d.h"
 #include "engine/render/animated_sprite.h"
 #include "engine/render/sprite.h"
-#include "src/player/pickable.h"
+#include "src/components/drop/pickable.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include "engine/core/scene_registry.h"
 #include "engine/render/texture_store.h"
 #include "engine/ui/painter.h"
-#include "src/hud/ui_fonts.h"
+#include "src/core/ui_fonts.h"
 
 namespace game {
 

@@ -2,10 +2,10 @@
 
 #include "engine/ui/center_container.h"
 #include "src/classes/data_record.h"
+#include "src/classes/global_enums.h"
 #include "src/core/global.h"
-#include "src/core/global_enums.h"
+#include "src/core/hud_player.h"
 #include "src/core/services.h"
-#include "src/hud/hud_player.h"
 
 namespace game {
 

@@ -8,7 +8,7 @@
 #include "engine/core/object.h"
 #include "engine/core/value_json.h"
 #include "engine/math/vec2.h"
-#include "src/core/global_enums.h"
+#include "src/classes/global_enums.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 #include "src/core/game_sound.h"
 #include "src/core/global.h"
 #include "src/core/services.h"
-#include "src/effects/sound_effect/sound_effect.h"
+#include "src/core/sound_effect.h"
 
 namespace game {
 namespace {

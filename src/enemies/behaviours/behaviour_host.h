@@ -4,7 +4,7 @@
 
 #include "engine/core/node2d.h"
 #include "engine/math/vec2.h"
-#include "src/core/global_enums.h"
+#include "src/classes/global_enums.h"
 
 namespace game {
 

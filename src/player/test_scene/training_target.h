@@ -6,7 +6,7 @@
 #include "engine/core/node2d.h"
 #include "engine/render/animated_sprite.h"
 #include "engine/render/sprite.h"
-#include "src/core/global_enums.h"
+#include "src/classes/global_enums.h"
 
 namespace game {
 

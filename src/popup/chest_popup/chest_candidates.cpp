@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "src/classes/base_caster.h"
 #include "src/components/slot_bars/item_slots.h"
 #include "src/components/slot_bars/spell_slots.h"
 #include "src/core/entities.h"
+#include "src/player/base_caster.h"
 #include "src/player/player.h"
 
 namespace game {

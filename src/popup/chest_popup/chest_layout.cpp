@@ -12,7 +12,7 @@
 #include "engine/ui/style_box_texture.h"
 #include "engine/ui/texture_rect.h"
 #include "src/classes/data_record.h"
-#include "src/hud/ui_fonts.h"
+#include "src/core/ui_fonts.h"
 
 namespace game {
 

@@ -11,7 +11,7 @@
 #include "src/core/services.h"
 #include "src/core/settings.h"
 #include "src/core/sfx.h"
-#include "src/hud/ui_fonts.h"
+#include "src/core/ui_fonts.h"
 #include "src/popup/pause_popup/leave_run_popup.h"
 #include "src/popup/pause_popup/run_exit.h"
 

@@ -6,7 +6,7 @@
 #include "src/core/key_bindings.h"
 #include "src/core/services.h"
 #include "src/core/settings.h"
-#include "src/hud/ui_fonts.h"
+#include "src/core/ui_fonts.h"
 
 namespace game {
 

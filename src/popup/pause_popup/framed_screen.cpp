@@ -8,7 +8,7 @@
 #include "src/core/global.h"
 #include "src/core/services.h"
 #include "src/core/settings.h"
-#include "src/hud/ui_fonts.h"
+#include "src/core/ui_fonts.h"
 
 namespace game {
 

@@ -4,7 +4,6 @@
 #include "engine/core/scene_tree.h"
 #include "engine/ui/gui.h"
 #include "src/core/global.h"
-#include "src/core/run_record.h"
 #include "src/core/services.h"
 #include "src/hud/hud.h"
 #include "src/hud/hud_screen.h"
@@ -14,6 +13,7 @@
 #include "src/popup/help_popup/help_popup.h"
 #include "src/popup/pause_popup/pause_popup.h"
 #include "src/popup/settings_popup/settings_popup.h"
+#include "src/replay/run_record.h"
 #include "src/systems/mob/mob_system.h"
 
 namespace game {

@@ -12,7 +12,7 @@
 #include "src/core/services.h"
 #include "src/core/settings.h"
 #include "src/core/sfx.h"
-#include "src/hud/ui_fonts.h"
+#include "src/core/ui_fonts.h"
 #include "src/popup/dialog_frame/dialog_frame.h"
 #include "src/popup/tab_step/tab_step.h"
 

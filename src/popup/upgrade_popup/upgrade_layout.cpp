@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/render/texture_store.h"
-#include "src/core/global_enums.h"
+#include "src/classes/global_enums.h"
 
 namespace game {
 

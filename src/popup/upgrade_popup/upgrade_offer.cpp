@@ -1,17 +1,17 @@
 #include "src/popup/upgrade_popup/upgrade_offer.h"
 
 #include "engine/i18n/translation.h"
-#include "src/classes/base_caster.h"
+#include "src/classes/data_formatter.h"
 #include "src/classes/formatter.h"
 #include "src/classes/upgrade.h"
 #include "src/components/slot_bars/item_slots.h"
 #include "src/components/slot_bars/spell_slots.h"
 #include "src/components/stats/stats.h"
-#include "src/core/data_formatter.h"
 #include "src/core/entities.h"
 #include "src/core/global.h"
 #include "src/core/services.h"
 #include "src/core/sfx.h"
+#include "src/player/base_caster.h"
 #include "src/player/player.h"
 
 namespace game {

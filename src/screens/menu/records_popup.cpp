@@ -9,7 +9,7 @@
 #include "src/core/global.h"
 #include "src/core/services.h"
 #include "src/core/settings.h"
-#include "src/hud/ui_fonts.h"
+#include "src/core/ui_fonts.h"
 #include "src/screens/menu/replay_watch.h"
 #include "src/screens/menu/run_line.h"
 

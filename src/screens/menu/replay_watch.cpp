@@ -11,7 +11,7 @@
 #include "engine/ui/style_box_flat.h"
 #include "src/core/services.h"
 #include "src/core/settings.h"
-#include "src/hud/ui_fonts.h"
+#include "src/core/ui_fonts.h"
 #include "src/screens/menu/menu_screen.h"
 
 namespace game {

@@ -9,7 +9,7 @@
 #include "src/classes/formatter.h"
 #include "src/core/services.h"
 #include "src/core/settings.h"
-#include "src/hud/ui_fonts.h"
+#include "src/core/ui_fonts.h"
 #include "src/popup/run_charts/run_charts.h"
 #include "src/screens/menu/slot_popup.h"
 

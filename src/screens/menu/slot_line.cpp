@@ -8,10 +8,10 @@
 #include "engine/ui/label.h"
 #include "src/classes/formatter.h"
 #include "src/classes/fp.h"
-#include "src/core/global_enums.h"
+#include "src/classes/global_enums.h"
 #include "src/core/services.h"
 #include "src/core/settings.h"
-#include "src/hud/ui_fonts.h"
+#include "src/core/ui_fonts.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include "src/core/global.h"
 #include "src/core/services.h"
 #include "src/core/settings.h"
-#include "src/hud/ui_fonts.h"
+#include "src/core/ui_fonts.h"
 #include "src/popup/dialog_frame/dialog_frame.h"
 #include "src/screens/menu/slot_line.h"
 

@@ -12,10 +12,10 @@
 #include "engine/ui/box_container.h"
 #include "engine/ui/label.h"
 #include "engine/ui/popup.h"
+#include "src/classes/global_enums.h"
 #include "src/components/buttons/book_button.h"
 #include "src/components/buttons/book_button_container.h"
 #include "src/components/buttons/solid_button.h"
-#include "src/core/global_enums.h"
 #include "src/hud/hud_screen.h"
 
 namespace game {

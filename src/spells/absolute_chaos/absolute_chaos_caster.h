@@ -4,7 +4,7 @@
 // shown by a violet aura and border on the mage. Its own cooldown ignores the frenzy
 // (it would otherwise be ready again the moment it ends).
 
-#include "src/classes/base_caster.h"
+#include "src/player/base_caster.h"
 
 namespace game {
 

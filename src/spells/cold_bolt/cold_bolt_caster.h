@@ -2,7 +2,7 @@
 // Drops one cold bolt per shot onto the nearest enemy in range (kept for the volley),
 // from the top edge of the view, 50 pixels to the side of the enemy away from the mage.
 
-#include "src/classes/base_caster.h"
+#include "src/player/base_caster.h"
 
 namespace game {
 

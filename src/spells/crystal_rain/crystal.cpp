@@ -4,9 +4,9 @@
 #include "engine/core/scene_registry.h"
 #include "engine/physics/collision_shape_2d.h"
 #include "engine/render/sprite_sheet.h"
-#include "src/classes/base_caster.h"
 #include "src/core/global.h"
 #include "src/core/services.h"
+#include "src/player/base_caster.h"
 #include "src/spells/strike_common/spell_explosion.h"
 
 namespace game {

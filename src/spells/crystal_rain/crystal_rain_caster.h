@@ -2,7 +2,7 @@
 // Crystal rain: each shot drops a crystal 150 pixels above a random point in range.
 // A point outside the map costs no shot; the next frame draws another.
 
-#include "src/classes/base_caster.h"
+#include "src/player/base_caster.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 
 #include "engine/audio/audio_player.h"
 #include "engine/core/timer.h"
-#include "src/classes/base_caster.h"
+#include "src/player/base_caster.h"
 
 namespace game {
 

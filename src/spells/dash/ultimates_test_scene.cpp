@@ -3,10 +3,10 @@
 #include <SDL_keycode.h>
 
 #include "engine/input/input.h"
-#include "src/classes/base_caster.h"
 #include "src/components/stats/stats.h"
 #include "src/core/global.h"
 #include "src/core/services.h"
+#include "src/player/base_caster.h"
 #include "src/player/player.h"
 #include "src/player/test_scene/test_arena.h"
 

@@ -3,7 +3,7 @@
 // the spell's cast time; no target is needed. The balls leave 45 degrees apart from a
 // random direction, or share the whole circle when there are 8 or more.
 
-#include "src/classes/base_caster.h"
+#include "src/player/base_caster.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "src/classes/base_caster.h"
+#include "src/player/base_caster.h"
 
 namespace game {
 

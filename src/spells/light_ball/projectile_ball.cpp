@@ -2,11 +2,11 @@
 
 #include "engine/core/property_field.h"
 #include "engine/render/sprite_sheet.h"
-#include "src/classes/base_caster.h"
 #include "src/components/hurt_box/hurt_box.h"
 #include "src/core/global.h"
 #include "src/core/services.h"
 #include "src/core/settings.h"
+#include "src/player/base_caster.h"
 #include "src/spells/strike_common/spell_explosion.h"
 
 namespace game {

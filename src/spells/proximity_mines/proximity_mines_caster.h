@@ -2,7 +2,7 @@
 // Proximity mines: one mine a volley, thrown from the mage to a random point in range
 // (inside the map or not). The shot never fails.
 
-#include "src/classes/base_caster.h"
+#include "src/player/base_caster.h"
 
 namespace game {
 

@@ -2,11 +2,11 @@
 
 #include "engine/core/scene_registry.h"
 #include "engine/render/sprite_sheet.h"
-#include "src/classes/base_caster.h"
 #include "src/components/hurt_box/hurt_box.h"
 #include "src/components/stats/stats.h"
 #include "src/core/global.h"
 #include "src/core/services.h"
+#include "src/player/base_caster.h"
 #include "src/player/player.h"
 
 namespace game {

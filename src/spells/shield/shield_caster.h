@@ -3,7 +3,7 @@
 // cast time. While a barrier stands the caster rests (its cooldown does not count);
 // when the barrier breaks it starts charging again.
 
-#include "src/classes/base_caster.h"
+#include "src/player/base_caster.h"
 
 namespace game {
 

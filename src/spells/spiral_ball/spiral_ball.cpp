@@ -6,11 +6,11 @@
 #include "engine/core/scene_registry.h"
 #include "engine/physics/collision_shape_2d.h"
 #include "engine/render/sprite_sheet.h"
-#include "src/classes/base_caster.h"
 #include "src/components/hurt_box/hurt_box.h"
 #include "src/core/global.h"
 #include "src/core/services.h"
 #include "src/core/settings.h"
+#include "src/player/base_caster.h"
 
 namespace game {
 namespace {

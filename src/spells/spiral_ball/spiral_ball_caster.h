@@ -4,7 +4,7 @@
 // volley is gone. The volley size is read at the first frame and at every new volley,
 // so a level gained meanwhile counts from the next one.
 
-#include "src/classes/base_caster.h"
+#include "src/player/base_caster.h"
 
 namespace game {
 

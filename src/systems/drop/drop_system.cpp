@@ -3,10 +3,10 @@
 #include "engine/core/log.h"
 #include "engine/core/node2d.h"
 #include "engine/core/random.h"
+#include "src/classes/global_enums.h"
 #include "src/components/stats/stats.h"
 #include "src/core/database.h"
 #include "src/core/global.h"
-#include "src/core/global_enums.h"
 #include "src/core/services.h"
 
 namespace game {

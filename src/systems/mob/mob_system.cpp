@@ -10,9 +10,9 @@
 #include "engine/core/scene_registry.h"
 #include "engine/core/scene_tree.h"
 #include "src/classes/fp.h"
+#include "src/classes/global_enums.h"
 #include "src/core/database.h"
 #include "src/core/global.h"
-#include "src/core/global_enums.h"
 #include "src/core/services.h"
 #include "src/core/targets.h"
 

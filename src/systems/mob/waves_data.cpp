@@ -8,8 +8,8 @@
 #include "engine/io/atomic_file.h"
 #include "engine/io/data_root.h"
 #include "engine/io/json.h"
+#include "src/classes/global_enums.h"
 #include "src/core/content_limits.h"
-#include "src/core/global_enums.h"
 #include "src/core/services.h"
 
 namespace game {

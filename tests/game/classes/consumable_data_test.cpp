@@ -5,8 +5,8 @@
 #include <array>
 
 #include "engine/i18n/translation.h"
+#include "src/classes/data_formatter.h"
 #include "src/consumables/potion_of_healing_data.h"
-#include "src/core/data_formatter.h"
 
 namespace game {
 namespace {

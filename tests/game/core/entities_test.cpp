@@ -8,9 +8,9 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_registry.h"
 #include "engine/i18n/translation.h"
+#include "src/classes/data_formatter.h"
 #include "src/components/stats/stats.h"
 #include "src/consumables/potion_of_healing_data.h"
-#include "src/core/data_formatter.h"
 
 namespace game {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "engine/io/atomic_file.h"
 #include "engine/io/json.h"
-#include "src/replay/replay_store.h"
+#include "src/core/replay_store.h"
 #include "tests/game/core/game_fixture.h"
 
 namespace game::test {

@@ -4,7 +4,7 @@
 
 #include "engine/core/random.h"
 #include "engine/core/value_json.h"
-#include "src/core/global_enums.h"
+#include "src/classes/global_enums.h"
 #include "src/core/services.h"
 #include "tests/game/core/game_fixture.h"
 

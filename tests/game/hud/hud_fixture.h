@@ -16,7 +16,7 @@
 #include "src/classes/spell_data.h"
 #include "src/components/toast/toast.h"
 #include "src/core/sfx.h"
-#include "src/effects/sound_effect/sound_effect.h"
+#include "src/core/sound_effect.h"
 #include "tests/game/core/game_fixture.h"
 
 namespace game::test {

@@ -7,9 +7,9 @@
 #include "engine/ui/popup.h"
 #include "src/core/global.h"
 #include "src/core/settings.h"
+#include "src/core/ui_fonts.h"
 #include "src/hud/hud_screen.h"
 #include "src/hud/hud_test_player.h"
-#include "src/hud/ui_fonts.h"
 #include "tests/game/hud/hud_fixture.h"
 
 namespace game::test {

@@ -6,14 +6,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/property_field.h"
-#include "src/classes/base_caster.h"
 #include "src/classes/consumable_data.h"
+#include "src/classes/data_formatter.h"
 #include "src/components/timed_modifier/timed_modifier.h"
-#include "src/core/data_formatter.h"
 #include "src/core/database.h"
 #include "src/core/entities.h"
 #include "src/effects/level_up/level_up_effect.h"
 #include "src/effects/level_up_text/level_up_text.h"
+#include "src/player/base_caster.h"
 #include "src/player/casters_container.h"
 #include "tests/game/player/player_fixture.h"
 

@@ -3,9 +3,9 @@
 #include "engine/io/atomic_file.h"
 #include "engine/io/user_dir.h"
 #include "src/core/persistent.h"
+#include "src/core/replay_store.h"
 #include "src/core/settings.h"
 #include "src/main/game_run.h"
-#include "src/replay/replay_store.h"
 #include "tests/game/main/run_fixture.h"
 
 namespace game::test {

@@ -6,9 +6,9 @@
 
 #include "engine/core/log.h"
 #include "engine/core/property_field.h"
-#include "src/classes/base_caster.h"
 #include "src/components/slot_bars/spell_slots.h"
 #include "src/core/sfx.h"
+#include "src/player/base_caster.h"
 #include "src/player/casters_container.h"
 #include "src/player/test_scene/training_target.h"
 #include "src/spells/light_ball/light_ball.h"

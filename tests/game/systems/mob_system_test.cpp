@@ -8,8 +8,8 @@
 #include "engine/core/property_field.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_registry.h"
+#include "src/classes/global_enums.h"
 #include "src/core/global.h"
-#include "src/core/global_enums.h"
 #include "tests/game/core/game_fixture.h"
 
 namespace game::test {

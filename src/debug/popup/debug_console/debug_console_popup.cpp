@@ -18,10 +18,10 @@
 #include "src/components/stats/stats.h"
 #include "src/core/global.h"
 #include "src/core/services.h"
+#include "src/core/ui_fonts.h"
 #include "src/debug/popup/editor/editor_popup.h"
 #include "src/debug/popup/keep_keys.h"
 #include "src/debug/text_number.h"
-#include "src/hud/ui_fonts.h"
 #include "src/player/player.h"
 
 namespace game {

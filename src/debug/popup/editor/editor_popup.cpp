@@ -12,14 +12,14 @@
 #include "engine/ui/json_syntax.h"
 #include "engine/ui/scroll_container.h"
 #include "engine/ui/style_box_flat.h"
+#include "src/classes/global_enums.h"
 #include "src/core/global.h"
-#include "src/core/global_enums.h"
 #include "src/core/services.h"
+#include "src/core/ui_fonts.h"
 #include "src/debug/popup/editor/input_styleboxflat.h"
 #include "src/debug/popup/editor/wave_plan_text.h"
 #include "src/debug/popup/keep_keys.h"
 #include "src/debug/text_number.h"
-#include "src/hud/ui_fonts.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <utility>
 
-#include "src/core/global_enums.h"
+#include "src/classes/global_enums.h"
 #include "src/debug/text_number.h"
 #include "src/systems/mob/spawn_id_scene.h"
 

@@ -11,7 +11,7 @@
 #include "src/components/buttons/focus_look.h"
 #include "src/components/buttons/level_button.h"
 #include "src/core/settings.h"
-#include "src/hud/ui_fonts.h"
+#include "src/core/ui_fonts.h"
 #include "tests/game/hud/hud_fixture.h"
 
 namespace game::test {

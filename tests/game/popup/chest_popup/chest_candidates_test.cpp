@@ -7,9 +7,9 @@
 
 #include <algorithm>
 
-#include "src/classes/base_caster.h"
 #include "src/core/entities.h"
 #include "src/core/services.h"
+#include "src/player/base_caster.h"
 #include "tests/game/popup/chest_popup/chest_fixture.h"
 
 namespace game::test {

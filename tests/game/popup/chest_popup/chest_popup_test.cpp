@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/i18n/translation.h"
-#include "src/classes/base_caster.h"
 #include "src/core/entities.h"
 #include "src/core/services.h"
+#include "src/player/base_caster.h"
 #include "tests/game/popup/chest_popup/chest_fixture.h"
 
 namespace game::test {

@@ -8,9 +8,9 @@
 #include "src/core/database.h"
 #include "src/core/persistent.h"
 #include "src/core/run_history.h"
-#include "src/core/run_record.h"
 #include "src/core/sfx.h"
 #include "src/popup/run_charts/kill_line.h"
+#include "src/replay/run_record.h"
 #include "tests/game/popup/pause_popup/popup_fixture.h"
 
 namespace game::test {

@@ -3,11 +3,11 @@
 #include <SDL_keycode.h>
 #include <gtest/gtest.h>
 
-#include "src/classes/base_caster.h"
 #include "src/components/slot_bars/spell_slots.h"
 #include "src/components/stats/stats.h"
 #include "src/core/entities.h"
 #include "src/core/settings.h"
+#include "src/player/base_caster.h"
 #include "tests/game/popup/upgrade_popup/upgrade_fixture.h"
 
 namespace game::test {

@@ -10,9 +10,9 @@
 
 #include "engine/io/atomic_file.h"
 #include "engine/render/headless_renderer.h"
+#include "src/core/replay_store.h"
 #include "src/core/settings.h"
 #include "src/popup/settings_popup/settings_popup.h"
-#include "src/replay/replay_store.h"
 #include "src/screens/menu/continue_popup.h"
 #include "src/screens/menu/new_game_popup.h"
 #include "src/screens/menu/records_popup.h"

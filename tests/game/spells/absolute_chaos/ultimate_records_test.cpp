@@ -5,8 +5,8 @@
 
 #include "engine/core/scene_registry.h"
 #include "engine/i18n/translation.h"
-#include "src/classes/base_caster.h"
 #include "src/core/entities.h"
+#include "src/player/base_caster.h"
 #include "tests/game/core/game_fixture.h"
 
 namespace game::test {

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "src/classes/base_caster.h"
 #include "src/components/slot_bars/spell_slots.h"
+#include "src/player/base_caster.h"
 #include "tests/game/player/player_fixture.h"
 
 namespace game::test {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "src/classes/base_caster.h"
+#include "src/player/base_caster.h"
 #include "src/player/test_scene/training_target.h"
 #include "tests/game/player/player_fixture.h"
 

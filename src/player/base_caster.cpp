@@ -1,4 +1,4 @@
-#include "src/classes/base_caster.h"
+#include "src/player/base_caster.h"
 
 #include "engine/core/property_field.h"
 #include "engine/input/input.h"

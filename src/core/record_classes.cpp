@@ -1,4 +1,4 @@
-#include "src/classes/record_classes.h"
+#include "src/core/record_classes.h"
 
 #include <map>
 

@@ -1,4 +1,4 @@
-#include "src/replay/replay_store.h"
+#include "src/core/replay_store.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "src/player/test_scene/player_test_scene.h"
+#include "src/debug/player_test/player_test_scene.h"
 
 #include <SDL_keycode.h>
 

@@ -1,4 +1,4 @@
-#include "src/core/global_enums.h"
+#include "src/classes/global_enums.h"
 
 namespace game {
 

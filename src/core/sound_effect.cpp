@@ -1,4 +1,4 @@
-#include "src/effects/sound_effect/sound_effect.h"
+#include "src/core/sound_effect.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 // With PLAYER_SCENE_SCREENSHOT set to a path, the frame with all five in flight is
 // saved there as a PNG.
 
-#include "src/player/test_scene/player_test_scene.h"
+#include "src/debug/player_test/player_test_scene.h"
 
 #include <gtest/gtest.h>
 

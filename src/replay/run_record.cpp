@@ -1,4 +1,4 @@
-#include "src/core/run_record.h"
+#include "src/replay/run_record.h"
 
 #include "engine/core/log.h"
 #include "engine/platform/system.h"

@@ -1,4 +1,4 @@
-#include "src/hud/ui_fonts.h"
+#include "src/core/ui_fonts.h"
 
 #include <map>
 #include <string>

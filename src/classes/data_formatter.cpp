@@ -1,4 +1,4 @@
-#include "src/core/data_formatter.h"
+#include "src/classes/data_formatter.h"
 
 #include <algorithm>
 #include <array>
