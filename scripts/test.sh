@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything with warnings as errors, checks the
-# formatting, runs every test under the sanitizers, fuzzes every reader of outside input
-# for a minute (FUZZ_SECONDS), and runs the web build's tests in a browser last.
+# formatting and the include order of the game's folders, runs every test under the
+# sanitizers, fuzzes every reader of outside input for a minute (FUZZ_SECONDS), and runs
+# the web build's tests in a browser last.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install_deps.sh
 bash scripts/check_format.sh
+python3 scripts/check_includes.py
 build=${BUILD_DIR:-build}
 # One build serves the tests, the sanitizers and the fuzz targets: clang with ASan and
 # UBSan, light optimisation without debug info (a 2-core build stays quick), asserts on.

@@ -17,7 +17,7 @@
 #include "bench/scene/bench_game.h"
 #include "engine/render/canvas_renderer.h"
 #include "engine/render/headless_renderer.h"
-#include "src/effects/floating_text/floating_text.h"
+#include "src/core/floating_text.h"
 
 namespace horde {
 namespace {

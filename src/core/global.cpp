@@ -11,22 +11,15 @@
 #include "engine/i18n/translation.h"
 #include "engine/physics/layer_names.h"
 #include "engine/platform/system.h"
-#include "engine/render/camera_2d.h"
-#include "engine/render/tile_map.h"
-#include "src/classes/data_record.h"
-#include "src/components/explosion_area/explosion_area.h"
 #include "src/components/soft_collision/soft_collision_grid.h"
-#include "src/components/stats/stats.h"
-#include "src/components/timed_modifier/timed_modifier.h"
-#include "src/core/behaviour_receiver.h"
+#include "src/core/floating_text_pool.h"
 #include "src/core/persistent.h"
 #include "src/core/physics_layer_names.h"
 #include "src/core/run_history.h"
+#include "src/core/save_slot.h"
 #include "src/core/services.h"
 #include "src/core/settings.h"
-#include "src/core/slot_player.h"
 #include "src/core/toast_node.h"
-#include "src/effects/floating_text/floating_text_pool.h"
 
 namespace game {
 
@@ -138,7 +131,7 @@ engine::Node* Global::node_under_main(std::string_view path) const {
 
 void Global::set_nodes_refs() {
   game = node_under_main("");
-  player = node_under_main("entity_container/player");
+  player = FighterHandle::of(node_under_main("entity_container/player"));
   entity_container = node_under_main("entity_container");
   floor_container = node_under_main("floor_container");
   drop_container = node_under_main("drop_container");
@@ -303,47 +296,10 @@ void Global::node_remove_children(engine::Node& node) {
   }
 }
 
-// ---- Map, camera, layers ----
-
-void Global::calculate_bounds(const engine::Rect2& used_cells, engine::Vec2 cell_size, engine::Vec2 scale) {
-  const engine::Vec2& c = cell_size;
-  const engine::Vec2& s = scale;
-  map_bounds =
-      engine::Rect2{used_cells.position.x * c.x * s.x + c.x, used_cells.position.y * c.y * s.y + c.y,
-                    used_cells.size.x * c.x * s.x - 2 * c.x, used_cells.size.y * c.y * s.y - 2 * c.y};
-}
-
-void Global::calculate_bounds(const engine::TileMap& tilemap) {
-  calculate_bounds(tilemap.get_used_rect(), tilemap.cell_size, tilemap.scale);
-}
-
-void Global::set_camera_bounds(engine::Camera2D& camera, const engine::Rect2& bounds, float margin) {
-  const CameraLimits limits = camera_limits(bounds, margin);
-  camera.limit_left = int(limits.left);
-  camera.limit_top = int(limits.top);
-  camera.limit_right = int(limits.right);
-  camera.limit_bottom = int(limits.bottom);
-}
-
-CameraLimits Global::camera_limits(const engine::Rect2& bounds, float margin) {
-  return {bounds.position.x - margin, bounds.position.y - margin, bounds.end().x + margin,
-          bounds.end().y + margin};
-}
+// ---- Layers ----
 
 void Global::set_layer_names() {
   engine::LayerNames::set(std::vector<std::string>(PHYSICS_LAYER_NAMES.begin(), PHYSICS_LAYER_NAMES.end()));
-  layer_names.clear();
-  // Layers 1 to 31: layer 32 is left out.
-  for (size_t i = 0; i < 31; ++i) {
-    if (!PHYSICS_LAYER_NAMES[i].empty()) layer_names.emplace_back(PHYSICS_LAYER_NAMES[i]);
-  }
-}
-
-int Global::get_layer(std::string_view layer_name) const {
-  for (size_t i = 0; i < layer_names.size(); ++i) {
-    if (layer_names[i] == layer_name) return int(i) + 1;
-  }
-  return 0;
 }
 
 // ---- Platform, pause, quit, joypad ----
@@ -411,224 +367,19 @@ void Global::set_settings() {
   }
 }
 
-// ---- Modifier nodes, content records, save slots ----
-
-engine::Handle<ExplosionArea> Global::add_explosion_area(const ExplosionSource& source) {
-  std::unique_ptr<engine::Node> made =
-      engine::instantiate_scene("src/components/explosion_hitbox/explosion_hitbox");
-  auto* explosion = dynamic_cast<ExplosionArea*>(made.get());
-  if (!explosion) return {};
-  explosion->area = source.area;
-  explosion->damage = source.damage;
-  explosion->caster = source.caster;
-  if (source.damage_knockback) explosion->damage_knockback = *source.damage_knockback;
-  explosion->modifiers = source.modifiers;
-  explosion->direction = source.direction;
-  explosion->set_global_position(source.global_position);
-  return add_entity(std::move(made)).as<ExplosionArea>();
-}
-
-engine::Handle<TimedModifier> Global::add_modifier_node(const std::shared_ptr<DataRecord>& data,
-                                                        bool with_icon, Stats& parent) {
-  std::unique_ptr<engine::Node> made = engine::instantiate_scene("src/components/modifier/modifier");
-  auto* node = dynamic_cast<TimedModifier*>(made.get());
-  if (!node) return {};
-  node->host = &parent;
-  node->set_name(data->id());
-  node->icon = with_icon;
-  node->data = data;
-  return parent.add_child_deferred(std::move(made)).as<TimedModifier>();
-}
-
-namespace {
-
-void set_stats_from(Stats& stats, const engine::Value& values) {
-  if (!values.is_object()) return;
-  for (const auto& [key, value] : values.items()) {
-    const bool stored = Stats::stat_key(key)
-                            ? value.is_number() && stats.set_raw_value(key, value.get<double>())
-                            : stats.set(key, value);
-    if (!stored) engine::log_error("Invalid stat: " + key + " = " + value.dump());
-  }
-}
-
-void set_body_field(engine::Node& body, const std::string& name, const engine::Value& value) {
-  if (!body.set(name, value)) engine::log_error("Body has no field " + name + ": " + body.get_name());
-}
-
-}  // namespace
-
-void Global::char_set_data(engine::Node& body, const engine::Value& data) {
-  auto* stats = body.get_node_as<Stats>("stats");
-  if (!data.is_object()) {
-    engine::log_error("Invalid character record: " + data.dump());
-    return;
-  }
-  if (!stats) {
-    engine::log_error("Body has no stats: " + body.get_name());
-    return;
-  }
-  set_stats_from(*stats, data.value("stats", engine::Value::object()));
-  stats->set_current_health(stats->get_max_health());
-}
-
-void Global::enemy_set_data(engine::Node& body, const engine::Value& data) {
-  auto* stats = body.get_node_as<Stats>("stats");
-  if (!data.is_object()) {
-    engine::log_error("Invalid enemy record: " + data.dump());
-    return;
-  }
-  if (!stats) {
-    engine::log_error("Body has no stats: " + body.get_name());
-    return;
-  }
-  for (const char* key : {"level", "experience", "damage_knockback", "drops"}) {
-    if (data.contains(key)) set_body_field(body, key, data[key]);
-  }
-  if (const engine::Value& behaviours = data.value("behaviours", engine::Value()); behaviours.is_array()) {
-    auto* container = body.get_node_as<BehaviourReceiver>("behaviour_container");
-    for (const engine::Value& entry : behaviours) {
-      if (!container) break;
-      if (entry.is_string()) {
-        container->add_behaviour(entry.get<std::string>(), nullptr, {});
-      } else if (entry.is_object()) {
-        const engine::Value& entry_data = entry.value("data", engine::Value());
-        const bool to_player =
-            entry_data.is_object() && entry_data.value("target", engine::Value()) == "player";
-        container->add_behaviour(entry.value("id", ""), entry_data,
-                                 to_player ? player : engine::Handle<engine::Node>{});
-      }
-    }
-  }
-  // Present even with an empty value: the scene's bits are cleared.
-  for (const char* key : {"collision_layer", "collision_mask"}) {
-    if (!data.contains(key)) continue;
-    std::vector<engine::Value> names;
-    if (data[key].is_string()) names.push_back(data[key]);
-    if (data[key].is_array()) names.assign(data[key].begin(), data[key].end());
-    uint32_t bits = 0;
-    for (const engine::Value& name : names) {
-      // An empty text is no layer; an unknown name is layer 1 (bit 0).
-      if (name.is_string() && !name.get_ref<const std::string&>().empty()) {
-        bits |= 1u << get_layer(name.get<std::string>());
-      }
-    }
-    set_body_field(body, key, bits);
-  }
-  set_stats_from(*stats, data.value("stats", engine::Value::object()));
-
-  const int level = int(engine::value_number(data.value("level", engine::Value(1)), 1));
-  if (level > 1) {
-    const engine::Value& buff = data.value("buff_per_level", engine::Value());
-    const auto factor = [&](const char* key) {
-      return 1.0 + (buff.is_object() ? engine::value_number(buff.value(key, engine::Value(0))) : 0.0) * level;
-    };
-    stats->set_raw_value("max_health", stats->get_raw_value(StatKey::max_health) * factor("max_health"));
-    stats->set_raw_value(
-        "move_speed",
-        std::trunc(std::min(stats->get_raw_value(StatKey::move_speed) * factor("move_speed"), 100.0)));
-    if (std::optional<engine::Value> experience = body.get("experience")) {
-      set_body_field(body, "experience", engine::value_number(*experience) * factor("experience"));
-    }
-  }
-  stats->set_current_health(stats->get_max_health());
-}
+// ---- Save slots ----
 
 void Global::save_persistent_data() {
-  auto* owner = dynamic_cast<SlotPlayer*>(player.get());
-  if (!owner) return;
-  Persistent& store = persistent();
-  if (engine::Node* spawner = mob_system.get())
-    store.set_data("game.wave_index", spawner->get("wave_index").value_or(0));
-  store.set_data("game.log_data", log_data);
-  store.set_data("game.time_ellapsed", time_ellapsed);
-  store.set_data("game.kills", kills);
-  store.set_data("player.level", owner->get_level());
-  store.set_data("player.coins", owner->get_coins());
-  store.set_data("player.upgrade_points", owner->get_upgrade_points());
-  engine::Value spells = engine::Value::array();
-  for (const SlotPlayer::Owned& spell : owner->owned_spells())
-    spells.push_back({{"id", spell.id}, {"level", spell.level}});
-  store.set_data("player.spells", spells);
-  engine::Value items = engine::Value::array();
-  for (const SlotPlayer::Owned& item : owner->owned_items()) {
-    // Timed consumables in effect are not kept.
-    if (!item.id.starts_with("consumable")) items.push_back({{"id", item.id}, {"level", item.level}});
-  }
-  store.set_data("player.items", items);
-  if (auto* stats = player->get_node_as<Stats>("stats")) {
-    engine::Value attrs = engine::Value::object();
-    for (std::string_view attr : STATS_ATTRS)
-      attrs[std::string(attr)] = stats->get_raw_value(*Stats::stat_key(attr));
-    store.set_data("player.stats", attrs);
-  }
-  store.save_data();
-  show_save_notices();
+  save_slot::save_run(*this);
 }
-
 void Global::save_persistent_log() {
-  Persistent& store = persistent();
-  store.set_data("game.time_ellapsed", time_ellapsed);
-  store.set_data("game.kills", kills);
-  store.set_data("game.log_data", log_data);
-  store.save_data();
-  show_save_notices();
+  save_slot::save_log(*this);
 }
-
 void Global::set_persistent_data() {
-  Persistent& store = persistent();
-  const engine::Value saved_log = store.get_data("game.log_data", engine::Value::object());
-  if (saved_log.is_object()) {
-    for (const auto& [key, value] : saved_log.items()) {
-      if (log_data.contains(key)) log_data[key] = value;
-    }
-  }
-  time_ellapsed = int(engine::value_number(store.get_data("game.time_ellapsed", 0)));
-  kills = int(engine::value_number(store.get_data("game.kills", 0)));
-
-  auto* owner = dynamic_cast<SlotPlayer*>(player.get());
-  if (owner) {
-    owner->set_level(int(engine::value_number(store.get_data("player.level", 1), 1)));
-    owner->set_coins(int(engine::value_number(store.get_data("player.coins", 0))));
-    owner->set_upgrade_points(int(engine::value_number(store.get_data("player.upgrade_points", 0))));
-    char_set_data(*player.get(), {{"stats", store.get_data("player.stats", engine::Value::object())}});
-    const auto restore = [&](const char* path, auto add, auto upgrade) {
-      const engine::Value entries = store.get_data(path, engine::Value::array());
-      if (!entries.is_array()) return;
-      for (const engine::Value& entry : entries) {
-        if (!entry.is_object() || !entry.value("id", engine::Value()).is_string()) continue;
-        const std::string id = entry["id"].get<std::string>();
-        const int level = int(engine::value_number(entry.value("level", engine::Value(1)), 1));
-        (owner->*add)(id);
-        if (level > 1) (owner->*upgrade)(id, level);
-      }
-    };
-    restore("player.spells", &SlotPlayer::add_spell, &SlotPlayer::upgrade_spell);
-    restore("player.items", &SlotPlayer::add_item, &SlotPlayer::upgrade_item);
-    if (auto* stats = player->get_node_as<Stats>("stats")) {
-      stats->_apply_modifiers();
-      stats->set_current_health(stats->get_max_health());
-    }
-    player_health_changed.emit();
-    player_exp_changed.emit();
-    player_coins_changed.emit(0);
-  }
-  const int difficulty =
-      int(engine::value_number(store.get_data("game.difficulty", int(session.difficulty))));
-  if (difficulty >= 0 && difficulty <= int(DIFFICULTIES::HARD)) session.difficulty = DIFFICULTIES(difficulty);
-  if (engine::Node* spawner = mob_system.get())
-    spawner->set("wave_index", store.get_data("game.wave_index", 0));
+  save_slot::restore_run(*this);
 }
-
 void Global::reset_current_slot() {
-  reset_data();
-  Persistent& store = persistent();
-  store.remove_slot(store.current_slot_index);
-  store.set_data("game.difficulty", int(session.difficulty));
-  store.set_data("player.level", 1);
-  store.set_data("player.spells", engine::Value::array({{{"id", "light_ball"}, {"level", 1}}}));
-  store.save_data();
-  show_save_notices();
+  save_slot::reset(*this);
 }
 
 }  // namespace game

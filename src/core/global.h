@@ -1,10 +1,9 @@
 #pragma once
 // The hub through which the subsystems meet: the game-wide signals, the session record
 // that outlives scene changes, the run log, the registry of the current game scene's
-// nodes, the factories that make and place effect, drop, toast and modifier nodes, the
-// application of content records to bodies, map and camera bounds, physics layer
-// lookup, platform queries, pausing, quitting and the choice of joypad.
-// Rules live in the components that own them; the hub only connects them.
+// nodes, the factories that make and place effect, drop and toast nodes, map and camera
+// bounds, physics layer lookup, platform queries, pausing, quitting and the choice of
+// joypad. Rules live in the components that own them; the hub only connects them.
 
 #include <memory>
 #include <optional>
@@ -20,6 +19,9 @@
 #include "engine/math/rect2.h"
 #include "engine/math/vec2.h"
 #include "src/classes/global_enums.h"
+#include "src/core/fighter.h"
+#include "src/core/map_bounds.h"
+#include "src/core/physics_layer_names.h"
 #include "src/core/platform_link.h"
 
 namespace engine {
@@ -30,10 +32,6 @@ class Camera2D;
 namespace game {
 
 class Settings;
-class Stats;
-class TimedModifier;
-class ExplosionArea;
-class DataRecord;
 class FloatingTextPool;
 class SoftCollisionGrid;
 
@@ -44,23 +42,6 @@ struct Session {
   // The joypad whose events count as the player's.
   int controller_device = 0;
   DIFFICULTIES difficulty = DIFFICULTIES::NORMAL;
-};
-
-// Camera limits in world pixels.
-struct CameraLimits {
-  float left = 0, top = 0, right = 0, bottom = 0;
-  bool operator==(const CameraLimits&) const = default;
-};
-
-// What an explosion area copies from the node that sets it off.
-struct ExplosionSource {
-  engine::Vec2 global_position{};
-  double area = 10.0;
-  double damage = 0.0;
-  engine::Handle<engine::Object> caster{};
-  std::optional<double> damage_knockback{};
-  engine::Value modifiers{};  // a list, or null
-  std::optional<engine::Vec2> direction{};
 };
 
 class Global : public engine::Object {
@@ -116,7 +97,8 @@ class Global : public engine::Object {
 
   // ---- Node registry (points into the current game scene; may go stale) ----
   engine::Handle<engine::Node> game;
-  engine::Handle<engine::Node> player;
+  // The mage (a stand-in in some tests): everything that fights is a Fighter.
+  FighterHandle player;
   engine::Handle<engine::Node> entity_container;
   engine::Handle<engine::Node> floor_container;
   engine::Handle<engine::Node> drop_container;
@@ -164,47 +146,31 @@ class Global : public engine::Object {
   std::unique_ptr<engine::Node> create_joystick_button();
   // data: a drop description {id, texture, position}.
   std::unique_ptr<engine::Node> create_drop(const engine::Value& data);
-  // An explosion at the source's position with its area, damage and caster (and its
-  // knockback, modifiers and direction when it has them); joins the entities at the end of the frame.
-  engine::Handle<ExplosionArea> add_explosion_area(const ExplosionSource& source);
-  // A timed modifier node for `data`, named after its id, child of `parent` at the end of the frame.
-  engine::Handle<TimedModifier> add_modifier_node(const std::shared_ptr<DataRecord>& data, bool with_icon,
-                                                  Stats& parent);
   // Detaches every child of `node` and frees it.
   static void node_remove_children(engine::Node& node);
 
-  // ---- Content records on bodies ----
-  // data.stats onto the body's child "stats": raw keys as raw values, other keys as plain
-  // fields; then full health.
-  void char_set_data(engine::Node& body, const engine::Value& data);
-  // An enemy record: level, experience, knockback, drops, behaviours, collision layers and
-  // mask, stats, and the growth per level above 1.
-  void enemy_set_data(engine::Node& body, const engine::Value& data);
-
-  // ---- Save slots (on the current slot of Persistent) ----
-  // The running game into the slot, then the file; nothing once the player is gone.
+  // ---- Save slots (on the current slot of Persistent; see save_slot.h) ----
   void save_persistent_data();
-  // The time, kills and run log into the slot, then the file (at the player's death).
   void save_persistent_log();
-  // The running game from the slot.
   void set_persistent_data();
-  // A fresh slot for a new run at `session.difficulty`, then the file.
   void reset_current_slot();
 
-  // ---- Map, camera, layers ----
+  // ---- Map, camera, layers (see map_bounds.h and physics_layer_names.h) ----
   engine::Rect2 map_bounds;
-  // The area in use drawn in by one unscaled cell on every side.
-  void calculate_bounds(const engine::Rect2& used_cells, engine::Vec2 cell_size, engine::Vec2 scale);
-  // From the map's cells in use, its cell size and its scale.
-  void calculate_bounds(const engine::TileMap& tilemap);
-  static CameraLimits camera_limits(const engine::Rect2& bounds, float margin = 30.0f);
-  // A negative margin keeps the camera inside the bounds.
-  static void set_camera_bounds(engine::Camera2D& camera, const engine::Rect2& bounds, float margin = 30.0f);
+  void calculate_bounds(const engine::Rect2& used_cells, engine::Vec2 cell_size, engine::Vec2 scale) {
+    map_bounds = map_bounds::from_cells(used_cells, cell_size, scale);
+  }
+  void calculate_bounds(const engine::TileMap& tilemap) { map_bounds = map_bounds::of_tile_map(tilemap); }
+  static CameraLimits camera_limits(const engine::Rect2& bounds, float margin = 30.0f) {
+    return map_bounds::camera_limits(bounds, margin);
+  }
+  static void set_camera_bounds(engine::Camera2D& camera, const engine::Rect2& bounds, float margin = 30.0f) {
+    map_bounds::set_camera_bounds(camera, bounds, margin);
+  }
 
-  std::vector<std::string> layer_names;
-  void set_layer_names();
-  // Position in `layer_names` plus one; 0 for an unknown name.
-  int get_layer(std::string_view layer_name) const;
+  // Hands the layer names to the physics.
+  static void set_layer_names();
+  static int get_layer(std::string_view layer_name) { return physics_layer(layer_name); }
 
   // ---- Platform, pause, quit, joypad ----
   bool has_touchscreen = false;

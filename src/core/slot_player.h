@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/value.h"
+
 namespace game {
 
 class SlotPlayer {
@@ -34,6 +36,14 @@ class SlotPlayer {
   virtual void upgrade_spell(const std::string& id, int level) = 0;
   virtual void add_item(const std::string& id) = 0;
   virtual void upgrade_item(const std::string& id, int level) = 0;
+
+  // The raw values of the attributes bought with upgrade points; null without stats.
+  virtual engine::Value get_attributes() const = 0;
+  // A character record's stats (raw keys as raw values, other keys as plain fields),
+  // then full health.
+  virtual void set_stats_record(const engine::Value& stats) = 0;
+  // Recomputes the stats from what the player owns now, then full health.
+  virtual void refresh_stats() = 0;
 };
 
 }  // namespace game

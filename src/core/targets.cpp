@@ -6,6 +6,7 @@
 #include "engine/core/scene_tree.h"
 #include "engine/core/value_json.h"
 #include "src/classes/global_enums.h"
+#include "src/core/fighter.h"
 
 namespace game {
 
@@ -21,7 +22,7 @@ void Targets::refresh() {
   if (!tree) return;
   for (engine::Node* member : tree->get_nodes_in_group("targets")) {
     if (!member->is_node2d()) continue;
-    nodes_.push_back({static_cast<engine::Node2D*>(member), member->property_table().find("state")});
+    nodes_.push_back({static_cast<engine::Node2D*>(member), dynamic_cast<const Fighter*>(member)});
   }
 }
 
@@ -31,12 +32,9 @@ bool Targets::is_eligible(size_t index, engine::Vec2 position_find,
   const engine::Node2D* target = listed.node.get();
   if (!target) return false;
   if (std::find(ignore.begin(), ignore.end(), target) != ignore.end()) return false;
-  if (listed.state) {
-    const engine::Value state = listed.state->get(*target);
-    if (state.is_number_integer()) {
-      const int value = state.get<int>();
-      if (value == int(STATES::SPAWNING) || value == int(STATES::DEAD)) return false;
-    }
+  if (listed.fighter) {
+    const STATES state = listed.fighter->get_state();
+    if (state == STATES::SPAWNING || state == STATES::DEAD) return false;
   }
   return distance == 0.0 || (target->get_global_position() - position_find).length() <= distance;
 }

@@ -13,6 +13,8 @@
 
 namespace game {
 
+class Fighter;
+
 class Targets : public engine::Node {
  public:
   // Farther than any view: a node this far or farther is never the closest.
@@ -40,7 +42,7 @@ class Targets : public engine::Node {
                                     const std::vector<const engine::Node*>& ignore = {},
                                     double distance = 0.0) const;
 
-  // Exists, is not ignored, is neither spawning nor dead (nodes without a `state` field
+  // Exists, is not ignored, is neither spawning nor dead (nodes that are not a Fighter
   // pass) and lies within `distance` of `position_find` when that is not 0.
   bool is_eligible(size_t index, engine::Vec2 position_find, const std::vector<const engine::Node*>& ignore,
                    double distance) const;
@@ -51,8 +53,8 @@ class Targets : public engine::Node {
  private:
   struct Listed {
     engine::Handle<engine::Node2D> node;
-    // The class's `state` field, found once per listing; null when it has none.
-    const engine::Property* state;
+    // The node as a Fighter; null when it is none. Valid while `node` is.
+    const Fighter* fighter;
   };
 
   std::vector<Listed> nodes_;

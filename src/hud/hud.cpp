@@ -308,7 +308,7 @@ void Hud::_on_player_upgrade_points_changed() {
 }
 
 void Hud::_on_player_health_changed() {
-  engine::Node* player = global().player.get();
+  engine::Node* player = global().player.node();
   auto* stats = player ? player->get_node_as<Stats>("stats") : nullptr;
   if (!stats) return;
   health_bar_->set_max(stats->get_max_health());
@@ -331,7 +331,7 @@ void Hud::_on_player_deaded() {
   mage_dead_ = true;
   container_->hide();
   clock_timer_->stop();
-  engine::Node* player = global().player.get();
+  engine::Node* player = global().player.node();
   if (player && player->is_node2d()) {
     const auto* flip = dynamic_cast<const HudPlayer*>(player);
     global().add_player_dead_effect(static_cast<engine::Node2D*>(player)->get_global_position(),

@@ -8,12 +8,13 @@
 
 #include "engine/core/node2d.h"
 #include "src/components/stats/stats.h"
+#include "src/core/fighter.h"
 #include "src/core/hud_player.h"
 #include "src/core/slot_player.h"
 
 namespace game {
 
-class HudTestPlayer : public engine::Node2D, public SlotPlayer, public HudPlayer {
+class HudTestPlayer : public engine::Node2D, public Fighter, public SlotPlayer, public HudPlayer {
  public:
   HudTestPlayer();
 
@@ -26,7 +27,12 @@ class HudTestPlayer : public engine::Node2D, public SlotPlayer, public HudPlayer
   // The spells asked to fire, by short id.
   std::vector<std::string> casts;
 
-  Stats* get_stats() const { return stats_; }
+  // ---- Fighter ----
+  engine::Node2D& fighter_node() override { return *this; }
+  const std::string& fighter_id() const override { return id_; }
+  STATES get_state() const override { return STATES::IDLE; }
+  void set_state(STATES /*state*/) override {}
+  Stats* get_stats() const override { return stats_; }
 
   int get_level() const override { return level; }
   void set_level(int value) override { level = value; }
@@ -40,6 +46,9 @@ class HudTestPlayer : public engine::Node2D, public SlotPlayer, public HudPlayer
   void upgrade_spell(const std::string& /*id*/, int /*level*/) override {}
   void add_item(const std::string& /*id*/) override {}
   void upgrade_item(const std::string& /*id*/, int /*level*/) override {}
+  engine::Value get_attributes() const override;
+  void set_stats_record(const engine::Value& stats) override;
+  void refresh_stats() override;
 
   double get_experience() const override { return experience; }
   double get_next_level_exp() const override { return next_level_exp; }
@@ -47,6 +56,7 @@ class HudTestPlayer : public engine::Node2D, public SlotPlayer, public HudPlayer
   void cast_spell(std::string_view id) override { casts.emplace_back(id); }
 
  private:
+  std::string id_ = "mage";
   Stats* stats_;
 };
 

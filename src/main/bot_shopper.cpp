@@ -17,7 +17,7 @@ namespace game {
 namespace {
 
 Player* live_player() {
-  auto* mage = dynamic_cast<Player*>(global().player.get());
+  auto* mage = Player::of(global().player);
   if (!mage || mage->is_queued_for_deletion() || mage->state == STATES::DEAD ||
       mage->state == STATES::SPAWNING)
     return nullptr;

@@ -41,7 +41,7 @@ bool BotView::look(const engine::SceneTree& tree) {
   shots.clear();
   pickups.clear();
   Global& hub = global();
-  const auto* mage = dynamic_cast<const Player*>(hub.player.get());
+  const auto* mage = Player::of(hub.player);
   if (!mage || mage->state == STATES::DEAD || mage->state == STATES::SPAWNING ||
       mage->is_queued_for_deletion())
     return false;

@@ -61,7 +61,7 @@ void RunMonitor::_on_player_spawned() {
   playing_ = true;
   // A wave cut short by a death starts again with the continued run.
   wave_start_seconds_ = play_seconds_;
-  if (const auto* player = dynamic_cast<const Player*>(global().player.get())) level_ = player->level;
+  if (const auto* player = Player::of(global().player)) level_ = player->level;
 }
 
 void RunMonitor::_on_enemy_died() {
@@ -69,7 +69,7 @@ void RunMonitor::_on_enemy_died() {
 }
 
 void RunMonitor::_on_player_level_changed() {
-  const auto* player = dynamic_cast<const Player*>(global().player.get());
+  const auto* player = Player::of(global().player);
   if (!player) return;
   // Several levels at once come in one signal: each is logged at this moment.
   for (; level_ < player->level; ++level_) level_seconds_.push_back(play_seconds_);
@@ -83,7 +83,7 @@ void RunMonitor::_on_mob_wave_completed() {
 
 engine::Value RunMonitor::summary() const {
   Global& hub = global();
-  const auto* player = dynamic_cast<const Player*>(hub.player.get());
+  const auto* player = Player::of(hub.player);
   const bool alive = player && player->state != STATES::DEAD && !player->is_queued_for_deletion();
   engine::Value line = engine::Value::object();
   line["frames"] = frames_;

@@ -21,18 +21,20 @@
 #include "engine/math/vec2.h"
 #include "engine/ui/range.h"
 #include "src/classes/spell_data.h"
+#include "src/components/stats/hit_record.h"
 
 namespace game {
 
 class Player;
 class HudSlot;
 
-class BaseCaster : public engine::Node {
+class BaseCaster : public engine::Node, public SpellSource {
  public:
   // `spell_id` without its "spell_" prefix; also the node's name.
   explicit BaseCaster(std::string spell_id);
 
   std::string id;
+  const std::string& credited_spell() const override { return id; }
   // Null when the content has no such spell (logged); the caster then does nothing.
   std::shared_ptr<SpellData> data;
   // The HUD slot and its gauge; null without a HUD.

@@ -17,6 +17,7 @@
 #include "src/components/hurt_box/hurt_box.h"
 #include "src/components/input_controller/input_controller.h"
 #include "src/components/slot_bars/item_slots.h"
+#include "src/components/stats/content_record.h"
 #include "src/components/stats/stats.h"
 #include "src/core/database.h"
 #include "src/core/entities.h"
@@ -123,7 +124,7 @@ void Player::_ready() {
   stats->modifiers_applied.connect(this, &Player::_on_stats_modifiers_applied);
   stats->modifier_removed.connect(this, &Player::_on_stats_modifier_removed);
   if (const engine::Value* record = database().get("char_" + id)) {
-    hub.char_set_data(*this, *record);
+    content_record::apply_character(*this, *record);
   } else {
     engine::log_error("Invalid character id: " + id);
   }
@@ -182,7 +183,8 @@ void Player::die() {
 // ---- Experience ----
 
 void Player::_on_enemy_died(engine::Node* body) {
-  const double worth = body ? engine::value_number(body->get("experience").value_or(0)) : 0.0;
+  const auto* enemy = dynamic_cast<const Fighter*>(body);
+  const double worth = enemy ? enemy->death_experience() : 0.0;
   experience += worth * stats->value(StatKey::experience_factor);
   bool gained = false;
   while (experience >= next_level_exp) {
@@ -261,6 +263,22 @@ void Player::_on_stats_hitted(const HitRecord& result) {
 
 void Player::apply_modifiers() {
   stats->apply_modifiers();
+}
+
+engine::Value Player::get_attributes() const {
+  return content_record::attribute_values(*stats);
+}
+
+void Player::set_stats_record(const engine::Value& stats_record) {
+  content_record::apply_character(*this, {{"stats", stats_record}});
+}
+
+void Player::refresh_stats() {
+  content_record::refresh_character(*stats);
+}
+
+Player* Player::of(const FighterHandle& handle) {
+  return dynamic_cast<Player*>(handle.get());
 }
 
 void Player::_on_stats_modifiers_applied() {

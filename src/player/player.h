@@ -22,6 +22,8 @@
 #include "engine/render/sprite_frames.h"
 #include "src/classes/consumable_data.h"
 #include "src/classes/global_enums.h"
+#include "src/components/drop/drop_taker.h"
+#include "src/core/fighter.h"
 #include "src/core/hud_player.h"
 #include "src/core/slot_player.h"
 
@@ -35,7 +37,11 @@ class InputController;
 class Stats;
 struct HitRecord;
 
-class Player : public engine::KinematicBody2D, public SlotPlayer, public HudPlayer {
+class Player : public engine::KinematicBody2D,
+               public Fighter,
+               public DropTaker,
+               public SlotPlayer,
+               public HudPlayer {
  public:
   static constexpr const char* SCENE = "src/player/player";
   // The experience the mage needs to leave `level`.
@@ -95,7 +101,7 @@ class Player : public engine::KinematicBody2D, public SlotPlayer, public HudPlay
   double get_next_level_exp() const override { return next_level_exp; }
   bool is_sprite_flip_h() const override { return animated_sprite->flip_h; }
   // Whole coins (fractions are cut off); announces the amount gained.
-  void add_coins(double amount);
+  void add_coins(double amount) override;
   // Once: DEAD, announced, freed at the end of the frame.
   void die();
 
@@ -119,7 +125,7 @@ class Player : public engine::KinematicBody2D, public SlotPlayer, public HudPlay
   std::vector<Owned> owned_items() const override;
 
   // ---- Consumables and refunds ----
-  void add_consumable(const std::shared_ptr<ConsumableData>& data);
+  void add_consumable(const std::shared_ptr<ConsumableData>& data) override;
   // One upgrade point back per attribute point; the attributes go to 0.
   void reset_stats_attrs();
   // Everything paid for each item and its levels back in coins; the items go.
@@ -140,6 +146,23 @@ class Player : public engine::KinematicBody2D, public SlotPlayer, public HudPlay
 
   // Asks the stats to recompute at the end of the frame.
   void apply_modifiers();
+
+  // ---- Fighter ----
+  engine::Node2D& fighter_node() override { return *this; }
+  const std::string& fighter_id() const override { return id; }
+  STATES get_state() const override { return state; }
+  void set_state(STATES value) override { state = value; }
+  Stats* get_stats() const override { return stats; }
+  HurtBox* get_hurt_box() const override { return hurt_box; }
+
+  // ---- SlotPlayer: the stats ----
+  engine::Value get_attributes() const override;
+  void set_stats_record(const engine::Value& stats_record) override;
+  void refresh_stats() override;
+
+  // The registered body when it is the mage (null when there is none, or a stand-in in
+  // a test).
+  static Player* of(const FighterHandle& handle);
 
   static const engine::PropertyTable& class_properties();
   const engine::PropertyTable& property_table() const override { return class_properties(); }

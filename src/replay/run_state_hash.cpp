@@ -13,7 +13,7 @@ namespace game {
 uint64_t run_state_hash(const engine::SceneTree& tree) {
   engine::ByteWriter state;
   Global& hub = global();
-  if (const auto* mage = dynamic_cast<const Player*>(hub.player.get())) {
+  if (const auto* mage = Player::of(hub.player)) {
     const engine::Vec2 position = mage->get_global_position();
     state.f32(position.x);
     state.f32(position.y);

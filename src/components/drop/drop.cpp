@@ -9,12 +9,12 @@
 #include "engine/render/sprite_sheet.h"
 #include "engine/render/texture_store.h"
 #include "src/classes/consumable_data.h"
+#include "src/components/drop/drop_taker.h"
 #include "src/components/stats/stats.h"
 #include "src/core/entities.h"
 #include "src/core/global.h"
 #include "src/core/services.h"
 #include "src/core/sfx.h"
-#include "src/player/player.h"
 
 namespace game {
 
@@ -135,10 +135,11 @@ void Drop::_on_area_entered(engine::Area2D* area) {
 void Drop::_on_body_entered(engine::PhysicsBody2D* body) {
   if (collected_) return;
   collected_ = true;
-  auto* player = dynamic_cast<Player*>(body);
+  auto* player = dynamic_cast<DropTaker*>(body);
   switch (kind()) {
     case Kind::COIN:
-      if (player) player->add_coins(std::floor(1.0 * player->stats->value(StatKey::collect_coin_factor)));
+      if (player)
+        player->add_coins(std::floor(1.0 * player->get_stats()->value(StatKey::collect_coin_factor)));
       sfx().add_coin();
       break;
     case Kind::CHEST:

@@ -3,6 +3,8 @@
 #include "engine/core/scene_registry.h"
 #include "engine/physics/layer_names.h"
 #include "src/components/hurt_box/hurt_box.h"
+#include "src/core/global.h"
+#include "src/core/services.h"
 
 namespace game {
 
@@ -39,6 +41,21 @@ void ExplosionArea::_on_area_entered(engine::Area2D* other) {
     spent_ = true;
     call_deferred([this] { queue_free(); });
   }
+}
+
+engine::Handle<ExplosionArea> add_explosion_area(const ExplosionSource& source) {
+  std::unique_ptr<engine::Node> made =
+      engine::instantiate_scene("src/components/explosion_hitbox/explosion_hitbox");
+  auto* explosion = dynamic_cast<ExplosionArea*>(made.get());
+  if (!explosion) return {};
+  explosion->area = source.area;
+  explosion->damage = source.damage;
+  explosion->caster = source.caster;
+  if (source.damage_knockback) explosion->damage_knockback = *source.damage_knockback;
+  explosion->modifiers = source.modifiers;
+  explosion->direction = source.direction;
+  explosion->set_global_position(source.global_position);
+  return global().add_entity(std::move(made)).as<ExplosionArea>();
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "src/components/hurt_box/hurt_box.h"
 #include "src/components/stats/stats.h"
+#include "src/core/fighter.h"
 
 namespace game {
 
@@ -17,7 +18,8 @@ void HitBox::_on_area_entered(engine::Area2D* area) {
   HitRecord hit;
   hit.type = DAMAGE_TYPE::PHYSICAL;
   hit.damage = stats ? stats->value(StatKey::physical_damage) : 0.0;
-  hit.damage_knockback = engine::value_number(owner->get("damage_knockback").value_or(0));
+  const auto* fighter = dynamic_cast<const Fighter*>(owner);
+  hit.damage_knockback = fighter ? fighter->get_damage_knockback() : 0.0;
   hit.position = get_global_position();
   hit.owner = owner;
   hurt_box->hitted(hit);

@@ -2,6 +2,7 @@
 
 #include "engine/core/property_field.h"
 #include "src/components/stats/stats.h"
+#include "src/core/fighter.h"
 #include "src/core/global.h"
 #include "src/core/services.h"
 #include "src/core/settings.h"
@@ -30,19 +31,16 @@ void HurtBox::_ready() {
   if (!sprite_path.empty()) sprite = get_node_as<engine::SpriteBase>(sprite_path);
 }
 
-void HurtBox::set_owner_state_unless_dead(int state) {
-  engine::Node* owner = parent.get();
-  if (!owner) return;
-  const std::optional<engine::Value> current = owner->get("state");
+void HurtBox::set_owner_state_unless_dead(STATES state) {
+  auto* owner = dynamic_cast<Fighter*>(parent.get());
   // A dead owner stays dead, also when a hit lands in the same step as the killing one.
-  if (current && current->is_number_integer() && current->get<int>() != int(STATES::DEAD))
-    owner->set("state", state);
+  if (owner && !owner->is_dead()) owner->set_state(state);
 }
 
 void HurtBox::hitted(HitRecord& data) {
   Stats* target = stats.get();
   if (target && target->hitted(data)) {
-    set_owner_state_unless_dead(int(STATES::HITTED));
+    set_owner_state_unless_dead(STATES::HITTED);
     damage_effect(data.damage, get_global_position());
     hit_effect_timer_->start();
   } else {
@@ -62,7 +60,7 @@ void HurtBox::damage_effect(double damage, engine::Vec2 position) {
 }
 
 void HurtBox::_on_hit_effect_timer_timeout() {
-  set_owner_state_unless_dead(int(STATES::IDLE));
+  set_owner_state_unless_dead(STATES::IDLE);
   if (engine::SpriteBase* s = sprite.get()) s->set_shader_param("add_color", false);
 }
 

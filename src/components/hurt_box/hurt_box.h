@@ -44,8 +44,8 @@ class HurtBox : public engine::Area2D {
 
  private:
   void _on_hit_effect_timer_timeout();
-  // The owner's state field, when it has one.
-  void set_owner_state_unless_dead(int state);
+  // When the owner is a Fighter.
+  void set_owner_state_unless_dead(STATES state);
 
   engine::Timer* hit_effect_timer_;
 };

@@ -3,6 +3,7 @@
 // `damage` in place, so the dealer and every listener see the reduced value.
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -11,6 +12,14 @@
 #include "src/classes/global_enums.h"
 
 namespace game {
+
+// A dealer whose damage the run log credits to a spell: the spell casters.
+class SpellSource {
+ public:
+  virtual ~SpellSource() = default;
+  // The short spell id ("light_ball").
+  virtual const std::string& credited_spell() const = 0;
+};
 
 struct HitRecord {
   // MAGIC for spells, explosions and enemy projectiles; PHYSICAL for contact hits.
@@ -21,10 +30,16 @@ struct HitRecord {
   // The dealer's position at the hit; pushes go away from it when there is no direction.
   engine::Vec2 position{};
   std::optional<engine::Vec2> direction{};
-  // The spell caster (it has an `id`), the enemy body, or the ranged-attack behaviour.
+  // The spell caster (a SpellSource), the enemy body, or the ranged-attack behaviour.
   engine::Handle<engine::Object> owner{};
   // Modifier dictionaries added to the target when it survives.
   std::vector<engine::Value> modifiers{};
+
+  // The spell the damage counts for in the run log; null when no spell dealt it.
+  const std::string* credited_spell() const {
+    const auto* source = dynamic_cast<const SpellSource*>(owner.get());
+    return source ? &source->credited_spell() : nullptr;
+  }
 };
 
 // A MAGIC hit dealt from `position` on behalf of `owner`, carrying the dictionaries of

@@ -309,7 +309,7 @@ Stats::Record Stats::add_modifier(const Record& data, bool icon) {
   ++modifiers_revision_;
   if (data->has("modifier_duration")) {
     data->set("modifier_duration", _get_modifier_duration(*data));
-    engine::Handle<TimedModifier> node = global().add_modifier_node(data, icon, *this);
+    engine::Handle<TimedModifier> node = add_modifier_node(data, icon, *this);
     if (TimedModifier* n = node.get()) {
       n->timeout.connect(this, [this, node, id](const Record&) { _on_modifier_node_timeout(node, id); });
       modifier_node_.emplace_back(id, node);

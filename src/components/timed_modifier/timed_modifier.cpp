@@ -4,6 +4,7 @@
 
 #include "engine/core/scene_registry.h"
 #include "src/classes/data_record.h"
+#include "src/components/stats/stats.h"
 #include "src/components/timed_modifier/modifier_icon_bar.h"
 #include "src/core/global.h"
 #include "src/core/services.h"
@@ -64,6 +65,18 @@ void TimedModifier::release_icon() {
   icon_released_ = true;
   if (auto* bar = dynamic_cast<ModifierIconBar*>(global().hud_consumable_slots.get()))
     bar->release_slot(data);
+}
+
+engine::Handle<TimedModifier> add_modifier_node(const std::shared_ptr<DataRecord>& data, bool with_icon,
+                                                Stats& parent) {
+  std::unique_ptr<engine::Node> made = engine::instantiate_scene("src/components/modifier/modifier");
+  auto* node = dynamic_cast<TimedModifier*>(made.get());
+  if (!node) return {};
+  node->host = &parent;
+  node->set_name(data->id());
+  node->icon = with_icon;
+  node->data = data;
+  return parent.add_child_deferred(std::move(made)).as<TimedModifier>();
 }
 
 }  // namespace game

@@ -47,4 +47,8 @@ class TimedModifier : public engine::Node {
   bool icon_released_ = false;
 };
 
+// A timed modifier node for `data`, named after its id, child of `parent` at the end of the frame.
+engine::Handle<TimedModifier> add_modifier_node(const std::shared_ptr<DataRecord>& data, bool with_icon,
+                                                Stats& parent);
+
 }  // namespace game

@@ -61,8 +61,8 @@ void StartEffect::_ready() {
 
 void StartEffect::_process(double /*delta*/) {
   // A frame after entering, the player stands where the run begins.
-  if (engine::Node* player = global().player.get(); player && player->is_node2d()) {
-    const engine::Vec2 at = static_cast<engine::Node2D*>(player)->get_global_position();
+  if (engine::Node2D* player = global().player.node()) {
+    const engine::Vec2 at = player->get_global_position();
     outside_particles->set_global_position(at + engine::Vec2{0.0f, -8.0f});
     inner_particles->set_global_position(at);
   }

@@ -19,7 +19,7 @@ void Behaviour::set_disabled(bool value) {
 }
 
 engine::Node2D* Behaviour::live_player() {
-  engine::Node* player = global().player.get();
+  engine::Node* player = global().player.node();
   return player && player->is_node2d() ? static_cast<engine::Node2D*>(player) : nullptr;
 }
 

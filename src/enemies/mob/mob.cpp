@@ -170,7 +170,7 @@ void Mob::add_member(engine::Vec2 at, const engine::Value& record) {
 
 void Mob::build_circle() {
   call_deferred([this] { set_physics_process(true); });
-  behaviour_container->add("chase_steer", nullptr, global().player);
+  behaviour_container->add("chase_steer", nullptr, global().player.node_handle());
   const engine::Value record = member_record({{"id", "shadow_chase_target"}});
   const int size = int(engine::value_number(data.value("spawn_size", engine::Value(1))));
   const engine::Vec2 centre = get_global_position();

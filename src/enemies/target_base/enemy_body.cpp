@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "src/components/stats/content_record.h"
 #include "src/components/stats/hit_record.h"
 #include "src/components/stats/stats.h"
 #include "src/core/database.h"
@@ -24,7 +25,7 @@ void set_data(engine::Node& body, const std::string& id, engine::Value& data) {
       engine::log_error("Invalid enemy id: " + id);
     }
   }
-  global().enemy_set_data(body, data);
+  content_record::apply_enemy(body, data);
 }
 
 void show_hit(HealthBar& health_bar, const Stats& stats, const HitRecord& hit) {
@@ -34,11 +35,7 @@ void show_hit(HealthBar& health_bar, const Stats& stats, const HitRecord& hit) {
   health_bar.show();
   health_bar.hide_timer->stop();
   health_bar.hide_timer->start();
-  if (const engine::Object* owner = hit.owner.get()) {
-    const std::optional<engine::Value> owner_id = owner->get("id");
-    if (owner_id && owner_id->is_string())
-      global().log_spell_damage(owner_id->get<std::string>(), hit.damage);
-  }
+  if (const std::string* spell = hit.credited_spell()) global().log_spell_damage(*spell, hit.damage);
 }
 
 bool start_dying(BehaviourHost& body, bool emit) {

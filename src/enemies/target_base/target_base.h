@@ -20,6 +20,7 @@
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_frames.h"
 #include "src/components/stats/hit_record.h"
+#include "src/core/fighter.h"
 #include "src/enemies/behaviours/behaviour_host.h"
 #include "src/enemies/target_base/enemy_preset.h"
 
@@ -33,7 +34,7 @@ class SoftCollision;
 class SpawnEffect;
 class Stats;
 
-class TargetBase : public engine::KinematicBody2D, public BehaviourHost {
+class TargetBase : public engine::KinematicBody2D, public BehaviourHost, public Fighter {
  public:
   // A speed-synchronised walk animates at most this many times its authored speed.
   static constexpr double MAX_WALK_ANIMATION_FACTOR = 2.5;
@@ -78,7 +79,16 @@ class TargetBase : public engine::KinematicBody2D, public BehaviourHost {
   // False while the stats hold "debuff_frozen".
   bool _can_move() const override;
 
-  // ---- BehaviourHost ----
+  // ---- Fighter ----
+  engine::Node2D& fighter_node() override { return *this; }
+  const std::string& fighter_id() const override { return id; }
+  STATES get_state() const override { return state; }
+  void set_state(STATES value) override { state = value; }
+  HurtBox* get_hurt_box() const override { return hurt_box; }
+  double death_experience() const override { return experience; }
+  const engine::Value& death_drops() const override { return drops; }
+
+  // ---- BehaviourHost and Fighter ----
   engine::Node2D& host_node() override { return *this; }
   double get_move_speed() const override;
   Stats* get_stats() const override { return stats; }

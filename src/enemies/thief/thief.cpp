@@ -5,6 +5,7 @@
 
 #include "engine/core/random.h"
 #include "engine/core/scene_registry.h"
+#include "src/components/drop/drop.h"
 #include "src/components/hit_box/hit_box.h"
 #include "src/core/global.h"
 #include "src/core/services.h"
@@ -37,10 +38,9 @@ void Thief::_ready() {
 }
 
 bool Thief::pick(engine::Node& drop_node) {
-  const std::optional<engine::Value> drop_id = drop_node.get("id");
-  collected_drops.push_back({drop_id && drop_id->is_string() ? drop_id->get<std::string>() : std::string(),
-                             drop_node.get("texture").value_or(engine::Value()),
-                             {}});
+  const auto* drop = dynamic_cast<const Drop*>(&drop_node);
+  collected_drops.push_back(
+      {drop ? drop->id : std::string(), drop ? engine::Value(drop->texture) : engine::Value(), {}});
   return true;
 }
 

@@ -52,11 +52,7 @@ void TrainingTarget::_ready() {
   // Damage goes to the run log under the spell's id, as an enemy's does.
   stats->hitted_signal.connect(this, [this](const HitRecord& hit) {
     ++hits;
-    if (const engine::Object* owner = hit.owner.get()) {
-      if (std::optional<engine::Value> id = owner->get("id"); id && id->is_string()) {
-        global().log_spell_damage(id->get<std::string>(), hit.damage);
-      }
-    }
+    if (const std::string* spell = hit.credited_spell()) global().log_spell_damage(*spell, hit.damage);
   });
 }
 

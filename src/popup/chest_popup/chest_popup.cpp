@@ -85,7 +85,7 @@ void ChestPopup::_exit_tree() {
 }
 
 Player* ChestPopup::player() const {
-  return dynamic_cast<Player*>(global().player.get());
+  return Player::of(global().player);
 }
 
 void ChestPopup::_on_chest_collected() {

@@ -76,7 +76,7 @@ UpgradePopup::UpgradePopup()
 }
 
 Player* UpgradePopup::player() const {
-  return dynamic_cast<Player*>(global().player.get());
+  return Player::of(global().player);
 }
 
 void UpgradePopup::_ready() {

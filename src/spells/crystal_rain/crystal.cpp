@@ -4,6 +4,7 @@
 #include "engine/core/scene_registry.h"
 #include "engine/physics/collision_shape_2d.h"
 #include "engine/render/sprite_sheet.h"
+#include "src/components/explosion_area/explosion_area.h"
 #include "src/core/global.h"
 #include "src/core/services.h"
 #include "src/player/base_caster.h"
@@ -94,7 +95,7 @@ void Crystal::burst() {
 }
 
 void Crystal::explode() {
-  global().add_explosion_area(spell_explosion(*this));
+  add_explosion_area(spell_explosion(*this));
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/core/property_field.h"
 #include "engine/core/scene_registry.h"
+#include "src/components/explosion_area/explosion_area.h"
 #include "src/core/global.h"
 #include "src/core/services.h"
 #include "src/spells/light_ball/light_ball_caster.h"

@@ -2,6 +2,7 @@
 
 #include "engine/core/property_field.h"
 #include "engine/render/sprite_sheet.h"
+#include "src/components/explosion_area/explosion_area.h"
 #include "src/components/hurt_box/hurt_box.h"
 #include "src/core/global.h"
 #include "src/core/services.h"
@@ -78,7 +79,7 @@ ExplosionSource ProjectileBall::explosion() const {
 }
 
 void ProjectileBall::_explode() {
-  global().add_explosion_area(explosion());
+  add_explosion_area(explosion());
 }
 
 void ProjectileBall::_on_area_entered(engine::Area2D* other) {

@@ -4,6 +4,7 @@
 #include "engine/core/random.h"
 #include "engine/core/scene_registry.h"
 #include "engine/render/sprite_sheet.h"
+#include "src/components/explosion_area/explosion_area.h"
 #include "src/core/global.h"
 #include "src/core/services.h"
 #include "src/player/base_caster.h"
@@ -51,7 +52,7 @@ void LightningBolt::_process(double) {
 void LightningBolt::strike() {
   glow->show();
   sfx->play_pitched(0.7, 1.0);
-  global().add_explosion_area(spell_explosion(*this));
+  add_explosion_area(spell_explosion(*this));
 }
 
 void LightningBolt::_on_animation_finished() {

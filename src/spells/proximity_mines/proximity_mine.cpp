@@ -3,6 +3,7 @@
 #include "engine/core/property_field.h"
 #include "engine/core/scene_registry.h"
 #include "engine/render/sprite_sheet.h"
+#include "src/components/explosion_area/explosion_area.h"
 #include "src/components/hurt_box/hurt_box.h"
 #include "src/core/global.h"
 #include "src/core/services.h"
@@ -74,7 +75,7 @@ void ProximityMine::_on_area_entered(engine::Area2D* other) {
 void ProximityMine::explode() {
   if (exploding) return;
   exploding = true;
-  global().add_explosion_area(spell_explosion(*this));
+  add_explosion_area(spell_explosion(*this));
   if (visibility_notifier_2d->is_on_screen()) {
     global().add_floor_hit_effect(get_global_position(), area, hit_effect_color);
     sfx().add_explosion_short();

@@ -2,7 +2,7 @@
 // The explosion a spell node sets off where it stands (a crystal, a lightning bolt, a
 // mine, a flying ball): the node's area, damage and knockback, owned by its caster.
 
-#include "src/core/global.h"
+#include "src/components/explosion_area/explosion_area.h"
 
 namespace game {
 

@@ -52,16 +52,14 @@ engine::Value DropSystem::describe(const std::string& drop_id, engine::Vec2 posi
 }
 
 void DropSystem::_on_enemy_died(engine::Node* body) {
-  engine::Node* player = global().player.get();
-  if (!player || player->is_queued_for_deletion() || !body || !body->is_node2d()) return;
-  if (const std::optional<engine::Value> state = player->get("state"); state && *state == int(STATES::DEAD))
-    return;
-  const std::optional<engine::Value> drops = body->get("drops");
-  if (!drops) return;
-  const Stats* stats = player->get_node_as<Stats>("stats");
+  Fighter* player = global().player.get();
+  if (!player || player->fighter_node().is_queued_for_deletion() || player->is_dead()) return;
+  const auto* enemy = dynamic_cast<const Fighter*>(body);
+  if (!enemy || !body->is_node2d()) return;
+  const Stats* stats = player->get_stats();
   const double factor = stats ? stats->value(StatKey::drop_proc_chance_factor) : 1.0;
   engine::Random& random = engine::rng();
-  const std::string id = roll(*drops, factor, random);
+  const std::string id = roll(enemy->death_drops(), factor, random);
   if (id.empty()) return;
   const engine::Value description =
       describe(id, static_cast<engine::Node2D*>(body)->get_global_position(), random);

@@ -89,17 +89,16 @@ int MobSystem::draw_batch_size(double min_spawn_size, double max_spawn_size, dou
 }
 
 bool MobSystem::player_position(engine::Vec2& out) const {
-  engine::Node* player = global().player.get();
-  if (!player || !player->is_node2d()) return false;
-  out = static_cast<engine::Node2D*>(player)->get_global_position();
+  engine::Node2D* player = global().player.node();
+  if (!player) return false;
+  out = player->get_global_position();
   return true;
 }
 
 void MobSystem::_on_waves_spawn_timer_timeout() {
-  engine::Node* player = global().player.get();
-  if (!player || player->is_queued_for_deletion()) return;
-  const std::optional<engine::Value> state = player->get("state");
-  if (state && state->is_number_integer() && state->get<int>() == int(STATES::SPAWNING)) return;
+  Fighter* player = global().player.get();
+  if (!player || player->fighter_node().is_queued_for_deletion() || player->get_state() == STATES::SPAWNING)
+    return;
 
   if (next_wave_timer > 0) {
     --next_wave_timer;

@@ -1,4 +1,6 @@
-// The hub's application of character and enemy records to bodies.
+// The application of character and enemy records to bodies.
+
+#include "src/components/stats/content_record.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +9,7 @@
 #include "src/components/stats/stats.h"
 #include "src/core/behaviour_receiver.h"
 #include "src/core/global.h"
+#include "tests/game/core/fake_fighter.h"
 #include "tests/game/core/game_fixture.h"
 
 namespace game::test {
@@ -57,7 +60,7 @@ class ContentRecordTest : public GameFixture {
  protected:
   FakeEnemy& make_enemy(const engine::Value& record) {
     auto* enemy = tree.get_root()->add_child(std::make_unique<FakeEnemy>());
-    global().enemy_set_data(*enemy, record);
+    content_record::apply_enemy(*enemy, record);
     return *enemy;
   }
 };
@@ -65,13 +68,13 @@ class ContentRecordTest : public GameFixture {
 TEST_F(ContentRecordTest, CharacterStatsGoInAsRawValuesOrPlainFields) {
   auto* body = tree.get_root()->add_child(std::make_unique<engine::Node>("player"));
   Stats* stats = body->add_child(std::make_unique<Stats>());
-  global().char_set_data(*body,
-                         {{"stats", {{"max_health", 80}, {"magic_damage_per_int", 2}, {"intelligence", 3}}}});
+  content_record::apply_character(
+      *body, {{"stats", {{"max_health", 80}, {"magic_damage_per_int", 2}, {"intelligence", 3}}}});
   EXPECT_EQ(stats->get_raw_value(StatKey::max_health), 80);
   EXPECT_EQ(stats->magic_damage_per_int, 2);
   EXPECT_EQ(stats->current_health, 80);
   engine::ErrorCapture errors;
-  global().char_set_data(*body, {{"stats", {{"no_such_stat", 1}, {"strength", "lots"}}}});
+  content_record::apply_character(*body, {{"stats", {{"no_such_stat", 1}, {"strength", "lots"}}}});
   EXPECT_EQ(errors.errors().size(), 2u);
 }
 
@@ -127,7 +130,7 @@ TEST_F(ContentRecordTest, CollisionBitsFollowTheLayerNames) {
 }
 
 TEST_F(ContentRecordTest, BehavioursAimedAtThePlayerGetThePlayerNode) {
-  auto* player = tree.get_root()->add_child(std::make_unique<engine::Node>("player"));
+  auto* player = tree.get_root()->add_child(std::make_unique<FakeFighter>("player"));
   global().player = player;
   const engine::Value record = {{"behaviours",
                                  {"wander",
@@ -146,9 +149,9 @@ TEST_F(ContentRecordTest, BehavioursAimedAtThePlayerGetThePlayerNode) {
 TEST_F(ContentRecordTest, MalformedRecordsAreLoggedAndChangeNothing) {
   auto* enemy = tree.get_root()->add_child(std::make_unique<FakeEnemy>());
   engine::ErrorCapture errors;
-  global().enemy_set_data(*enemy, engine::Value::array({1, 2}));
-  global().char_set_data(*enemy, "stats");
-  global().enemy_set_data(*enemy, {{"level", 3}, {"buff_per_level", 7}, {"stats", {{"max_health", 10}}}});
+  content_record::apply_enemy(*enemy, engine::Value::array({1, 2}));
+  content_record::apply_character(*enemy, "stats");
+  content_record::apply_enemy(*enemy, {{"level", 3}, {"buff_per_level", 7}, {"stats", {{"max_health", 10}}}});
   EXPECT_EQ(errors.errors().size(), 2u);
   EXPECT_EQ(enemy->stats->get_raw_value(StatKey::max_health), 10);  // a broken buff grows nothing
 }

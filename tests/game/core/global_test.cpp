@@ -9,6 +9,7 @@
 #include "src/core/run_history.h"
 #include "src/core/settings.h"
 #include "src/core/toast_node.h"
+#include "tests/game/core/fake_fighter.h"
 #include "tests/game/core/game_fixture.h"
 
 namespace game::test {
@@ -20,7 +21,7 @@ class GlobalTest : public GameFixture {
   engine::Node* make_main_scene() {
     auto main = std::make_unique<engine::Node>("main");
     auto* entities = main->add_child(std::make_unique<engine::Node>("entity_container"));
-    entities->add_child(std::make_unique<engine::Node>("player"));
+    entities->add_child(std::make_unique<FakeFighter>("player"));
     main->add_child(std::make_unique<engine::Node>("floor_container"));
     main->add_child(std::make_unique<engine::Node>("drop_container"));
     main->add_child(std::make_unique<engine::Node>("mob_system"));
@@ -36,7 +37,7 @@ TEST_F(GlobalTest, TheRegistryFollowsTheGameSceneAndGoesStaleWithIt) {
   Global& g = global();
   g.set_nodes_refs();
   ASSERT_TRUE(g.player);
-  EXPECT_EQ(g.player->get_name(), "player");
+  EXPECT_EQ(g.player.node()->get_name(), "player");
   EXPECT_EQ(g.hud_toast_container->get_name(), "toast_container");
   EXPECT_FALSE(g.hud_spell_slots);  // not in this scene
   tree.set_current_scene(std::make_unique<engine::Node>("menu"));

@@ -4,19 +4,21 @@
 
 #include "engine/core/property_field.h"
 #include "engine/io/atomic_file.h"
+#include "src/components/stats/content_record.h"
 #include "src/components/stats/stats.h"
 #include "src/core/global.h"
 #include "src/core/persistent.h"
 #include "src/core/slot_player.h"
+#include "tests/game/core/fake_fighter.h"
 #include "tests/game/core/game_fixture.h"
 
 namespace game::test {
 namespace {
 
 // A player that keeps what it owns in lists and notes how it was restored.
-class FakePlayer : public engine::Node, public SlotPlayer {
+class FakePlayer : public FakeFighter, public SlotPlayer {
  public:
-  FakePlayer() : engine::Node("player") { stats = add_child(std::make_unique<Stats>()); }
+  FakePlayer() : FakeFighter("player") { stats = add_child(std::make_unique<Stats>()); }
   int get_level() const override { return level; }
   void set_level(int v) override { level = v; }
   int get_coins() const override { return coins; }
@@ -45,8 +47,12 @@ class FakePlayer : public engine::Node, public SlotPlayer {
     }
     calls.push_back("upgrade_item " + id + " " + std::to_string(to));
   }
+  engine::Value get_attributes() const override { return content_record::attribute_values(*stats); }
+  void set_stats_record(const engine::Value& record) override {
+    content_record::apply_character(*this, {{"stats", record}});
+  }
+  void refresh_stats() override { content_record::refresh_character(*stats); }
 
-  Stats* stats;
   int level = 1, coins = 0, points = 0;
   std::vector<Owned> spells, items;
   std::vector<std::string> calls;

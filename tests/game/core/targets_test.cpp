@@ -6,31 +6,23 @@
 #include "engine/core/value_json.h"
 #include "src/classes/global_enums.h"
 #include "src/core/services.h"
+#include "tests/game/core/fake_fighter.h"
 #include "tests/game/core/game_fixture.h"
 
 namespace game::test {
 namespace {
 
-// A target with a `state` field.
-class Body : public engine::Node2D {
+// A target that fights, with a state.
+class Body : public FakeFighter {
  public:
-  Body(engine::Vec2 at, STATES s) : engine::Node2D("body"), state(s) {
+  Body(engine::Vec2 at, STATES s) : FakeFighter("body") {
+    state = s;
     position = at;
     add_to_group("targets");
   }
-  STATES state;
-  static const engine::PropertyTable& class_properties() {
-    static const engine::PropertyTable table{
-        &engine::Node2D::class_properties(),
-        {{"state",
-          [](const engine::Object& o) { return engine::Value(int(static_cast<const Body&>(o).state)); },
-          [](engine::Object&, const engine::Value&) { return false; }}}};
-    return table;
-  }
-  const engine::PropertyTable& property_table() const override { return class_properties(); }
 };
 
-// A target without one.
+// A target that does not fight.
 class Prop : public engine::Node2D {
  public:
   explicit Prop(engine::Vec2 at) : engine::Node2D("prop") {

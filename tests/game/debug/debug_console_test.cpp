@@ -17,7 +17,7 @@ class DebugConsoleTest : public PopupFixture {
     PopupFixture::SetUp();
     start_run();
     console = hud()->add_child(std::make_unique<DebugConsolePopup>());
-    player = dynamic_cast<Player*>(global().player.get());
+    player = Player::of(global().player);
     step();
   }
 

@@ -34,7 +34,7 @@ class SpawnTestSceneTest : public HudFixture {
 };
 
 TEST_F(SpawnTestSceneTest, StartsWithARingOfFortyInsideTheMap) {
-  EXPECT_EQ(global().player.get(), static_cast<engine::Node*>(scene->player));
+  EXPECT_EQ(global().player.node(), scene->player);
   EXPECT_EQ(enemies(), SpawnTestScene::START_COUNT);
   for (const auto& child : scene->entity_container->get_children()) {
     const auto* body = dynamic_cast<TargetBase*>(child.get());

@@ -16,14 +16,15 @@
 #include "src/enemies/behaviours/behaviour_host.h"
 #include "src/enemies/behaviours/container/behaviour_container.h"
 #include "src/enemies/target_base/target_base.h"
+#include "tests/game/core/fake_fighter.h"
 #include "tests/game/core/game_fixture.h"
 
 namespace game::test {
 
 // The player as enemies see it: a position, a state, stats and a hurt box.
-class StandInPlayer : public engine::Node2D {
+class StandInPlayer : public FakeFighter {
  public:
-  StandInPlayer() : engine::Node2D("player") {
+  StandInPlayer() : FakeFighter("player") {
     stats = add_child(std::make_unique<Stats>());
     hurt_box = add_child(std::make_unique<HurtBox>());
     hurt_box->collision_layer = 1u << global().get_layer("player_hurt");
@@ -34,8 +35,6 @@ class StandInPlayer : public engine::Node2D {
       last_hit = hit;
     });
   }
-  Stats* stats;
-  HurtBox* hurt_box;
   int hits = 0;
   HitRecord last_hit;
 };

@@ -17,16 +17,13 @@ namespace {
 
 constexpr const char* SKELETON = "src/enemies/skeleton/skeleton";
 
-// What a hit record's owner needs for the damage log: an `id`.
-class Caster : public engine::Object {
+// What a hit record's owner needs for the damage log: the spell it credits.
+class Caster : public engine::Object, public SpellSource {
  public:
-  std::string id = "light_ball";
-  static const engine::PropertyTable& class_properties() {
-    static const engine::PropertyTable table{&engine::Object::class_properties(),
-                                             {engine::field("id", &Caster::id)}};
-    return table;
-  }
-  const engine::PropertyTable& property_table() const override { return class_properties(); }
+  const std::string& credited_spell() const override { return id_; }
+
+ private:
+  std::string id_ = "light_ball";
 };
 
 class TargetBaseTest : public EnemyFixture {

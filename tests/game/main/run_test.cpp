@@ -88,7 +88,7 @@ TEST_F(RunTest, TheBotSpendsItsPointsOnTheUpgradeScreenWithKeys) {
   GameRun run(tree, input, options({"--bot", "kite"}), false);
   std::string error;
   ASSERT_TRUE(run.start(error)) << error;
-  const auto mage = [] { return dynamic_cast<Player*>(global().player.get()); };
+  const auto mage = [] { return Player::of(global().player); };
   ASSERT_TRUE(play(
       run, 60 * 5,
       [&] { return mage() && mage()->state != STATES::SPAWNING && mage()->get_spell("light_ball"); }, false));
@@ -106,7 +106,7 @@ TEST_F(RunTest, EachDeathAddsTheRunToTheHistoryWhichANewGameInTheSlotKeeps) {
   Global& hub = global();
   ASSERT_TRUE(
       play(run, 60 * 30, [&] { return hub.time_ellapsed >= 2 * Global::KILL_STEP && hub.kills > 0; }));
-  auto* mage = dynamic_cast<Player*>(hub.player.get());
+  auto* mage = Player::of(hub.player);
   ASSERT_NE(mage, nullptr);
   hub.log_spell_damage("ice_ball", 42.5);
   mage->die();
@@ -138,7 +138,7 @@ TEST_F(RunTest, EachDeathAddsTheRunToTheHistoryWhichANewGameInTheSlotKeeps) {
   GameRun again(tree, input, options({"--difficulty", "hard", "--bot", "kite"}), false);
   ASSERT_TRUE(again.start(error)) << error;
   ASSERT_TRUE(play(again, 60 * 30, [&] { return global().time_ellapsed > first.time; }));
-  dynamic_cast<Player*>(global().player.get())->die();
+  Player::of(global().player)->die();
   tree.step(engine::SceneTree::PHYSICS_DELTA);
   engine::set_user_data_dir_override(dir.path());
   RunHistory both;
@@ -162,7 +162,7 @@ TEST_F(RunTest, AtHalfSpeedTheMageWalksHalfAsFarEachWallSecond) {
     std::string error;
     EXPECT_TRUE(run.start(error)) << error;
     settings().set_game_speed(percent);
-    const auto mage = [] { return dynamic_cast<Player*>(global().player.get()); };
+    const auto mage = [] { return Player::of(global().player); };
     EXPECT_TRUE(play(run, 60 * 10, [&] { return mage() && mage()->state != STATES::SPAWNING; }));
     // Once it is on its way: a second of wall time, sixty frames.
     input.push_event(engine::InputEvent::key(SDLK_RIGHT, true));

@@ -15,6 +15,7 @@
 #include "src/effects/level_up_text/level_up_text.h"
 #include "src/player/base_caster.h"
 #include "src/player/casters_container.h"
+#include "tests/game/core/fake_fighter.h"
 #include "tests/game/player/player_fixture.h"
 
 namespace game::test {
@@ -22,19 +23,6 @@ namespace {
 
 using engine::Value;
 using engine::Vec2;
-
-// What the player reads of a dead enemy.
-class Carcass : public engine::Node {
- public:
-  explicit Carcass(double worth) : engine::Node("enemy"), experience(worth) {}
-  double experience;
-  static const engine::PropertyTable& class_properties() {
-    static const engine::PropertyTable table{&engine::Node::class_properties(),
-                                             {engine::field("experience", &Carcass::experience)}};
-    return table;
-  }
-  const engine::PropertyTable& property_table() const override { return class_properties(); }
-};
 
 class PlayerTest : public PlayerFixture {
  protected:
@@ -46,7 +34,9 @@ class PlayerTest : public PlayerFixture {
     hub.player_exp_changed.connect([this] { heard_.push_back("exp"); });
   }
   void kill(double worth) {
-    Carcass carcass(worth);
+    // What the player reads of a dead enemy: its worth.
+    FakeFighter carcass("enemy");
+    carcass.experience = worth;
     global().enemy_died.emit(&carcass);
   }
 

@@ -10,26 +10,25 @@
 #include "engine/core/scene_registry.h"
 #include "src/classes/global_enums.h"
 #include "src/core/global.h"
+#include "tests/game/core/fake_fighter.h"
 #include "tests/game/core/game_fixture.h"
 
 namespace game::test {
 namespace {
 
-// Stands in for the player and for enemies: a body with the fields the spawner reads.
-class FakeBody : public engine::Node2D {
+// Stands in for the player and for enemies: a fighter with the fields the spawner
+// fills and reads.
+class FakeBody : public FakeFighter {
  public:
-  explicit FakeBody(std::string name, bool enemy) : engine::Node2D(std::move(name)) {
+  explicit FakeBody(std::string name, bool enemy) : FakeFighter(std::move(name)) {
     if (enemy) add_to_group("enemies");
   }
-  std::string id;
-  int state = int(STATES::IDLE);
   engine::Value data = engine::Value::object();
 
   static const engine::PropertyTable& class_properties() {
     static const engine::PropertyTable table{
         &engine::Node2D::class_properties(),
-        {engine::field("id", &FakeBody::id), engine::field("state", &FakeBody::state),
-         engine::field("data", &FakeBody::data)}};
+        {engine::field("id", &FakeBody::id), engine::field("data", &FakeBody::data)}};
     return table;
   }
   const engine::PropertyTable& property_table() const override { return class_properties(); }
@@ -149,10 +148,10 @@ TEST_F(MobSystemTest, WaveWaitsForItsLastEnemyThenRestsThreeTicks) {
 
 TEST_F(MobSystemTest, NothingHappensWithoutAPlayerOrWhileItSpawns) {
   use_plans({plan({event("jelly", 3)})});
-  player->state = int(STATES::SPAWNING);
+  player->state = STATES::SPAWNING;
   tick();
   EXPECT_TRUE(enemies().empty());
-  player->state = int(STATES::IDLE);
+  player->state = STATES::IDLE;
   player->queue_free();
   step();
   tick();

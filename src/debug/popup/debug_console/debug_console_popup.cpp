@@ -275,7 +275,7 @@ void DebugConsolePopup::append_output(const std::string& text) {
 }
 
 Player* DebugConsolePopup::player() {
-  return dynamic_cast<Player*>(global().player.get());
+  return Player::of(global().player);
 }
 
 std::optional<std::string> DebugConsolePopup::_show_help(const Args& /*args*/) {

@@ -18,6 +18,7 @@
 #include "engine/physics/kinematic_body_2d.h"
 #include "engine/render/animated_sprite.h"
 #include "engine/render/sprite_frames.h"
+#include "src/core/fighter.h"
 #include "src/enemies/behaviours/behaviour_host.h"
 
 namespace game {
@@ -29,7 +30,7 @@ class HurtBox;
 class Stats;
 struct HitRecord;
 
-class CentipedeBoss : public engine::KinematicBody2D, public BehaviourHost {
+class CentipedeBoss : public engine::KinematicBody2D, public BehaviourHost, public Fighter {
  public:
   static constexpr const char* SCENE = "src/enemies/bosses/centipede_boss/centipede_boss";
   static constexpr double GROWTH_SECONDS = 1.0;
@@ -77,7 +78,16 @@ class CentipedeBoss : public engine::KinematicBody2D, public BehaviourHost {
   // One more segment behind the tail (the growth timer's work).
   void _on_increase_body_timer_timeout();
 
-  // ---- BehaviourHost ----
+  // ---- Fighter ----
+  engine::Node2D& fighter_node() override { return *this; }
+  const std::string& fighter_id() const override { return id; }
+  STATES get_state() const override { return state; }
+  void set_state(STATES value) override { state = value; }
+  HurtBox* get_hurt_box() const override { return hurt_box; }
+  double death_experience() const override { return experience; }
+  const engine::Value& death_drops() const override { return drops; }
+
+  // ---- BehaviourHost and Fighter ----
   engine::Node2D& host_node() override { return *this; }
   double get_move_speed() const override;
   Stats* get_stats() const override { return stats; }

@@ -12,22 +12,14 @@
 #include "src/core/global.h"
 #include "src/player/player.h"
 #include "src/systems/drop/drop_system.h"
+#include "tests/game/core/fake_fighter.h"
 #include "tests/game/core/game_fixture.h"
 
 namespace game::test {
 namespace {
 
-// A body that only dies: what the drop spawner reads of an enemy.
-class DeadEnemy : public engine::Node2D {
- public:
-  engine::Value drops = engine::Value::array();
-  static const engine::PropertyTable& class_properties() {
-    static const engine::PropertyTable table{&engine::Node2D::class_properties(),
-                                             {engine::field("drops", &DeadEnemy::drops)}};
-    return table;
-  }
-  const engine::PropertyTable& property_table() const override { return class_properties(); }
-};
+// A body that only dies: the drop spawner reads its drop entries.
+using DeadEnemy = FakeFighter;
 
 class DropTest : public GameFixture {
  protected:

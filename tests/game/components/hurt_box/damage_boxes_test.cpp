@@ -10,15 +10,16 @@
 #include "src/components/hit_box/hit_box.h"
 #include "src/components/hurt_box/hurt_box.h"
 #include "src/components/stats/stats.h"
+#include "src/core/fighter.h"
+#include "src/core/floating_text.h"
 #include "src/core/global.h"
-#include "src/effects/floating_text/floating_text.h"
 #include "tests/game/core/game_fixture.h"
 
 namespace game::test {
 namespace {
 
-// An enemy as the boxes see it: a state field, stats, a sprite and a hurt box.
-class Target : public engine::Node2D {
+// An enemy as the boxes see it: a Fighter with stats, a sprite and a hurt box.
+class Target : public engine::Node2D, public Fighter {
  public:
   explicit Target(double health, double armor = 0) : engine::Node2D("enemy") {
     stats = add_child(std::make_unique<Stats>());
@@ -37,12 +38,15 @@ class Target : public engine::Node2D {
   engine::Sprite* sprite;
   HurtBox* hurt_box;
 
-  static const engine::PropertyTable& class_properties() {
-    static const engine::PropertyTable t{&engine::Node2D::class_properties(),
-                                         {engine::field("state", &Target::state)}};
-    return t;
-  }
-  const engine::PropertyTable& property_table() const override { return class_properties(); }
+  engine::Node2D& fighter_node() override { return *this; }
+  const std::string& fighter_id() const override { return id_; }
+  STATES get_state() const override { return STATES(state); }
+  void set_state(STATES value) override { state = int(value); }
+  Stats* get_stats() const override { return stats; }
+  HurtBox* get_hurt_box() const override { return hurt_box; }
+
+ private:
+  std::string id_ = "enemy";
 };
 
 class DamageBoxesTest : public GameFixture {
@@ -70,7 +74,7 @@ class DamageBoxesTest : public GameFixture {
   }
   engine::Handle<ExplosionArea> explode(engine::Vec2 at, double area, double damage) {
     ExplosionSource source{.global_position = at, .area = area, .damage = damage};
-    engine::Handle<ExplosionArea> e = global().add_explosion_area(source);
+    engine::Handle<ExplosionArea> e = add_explosion_area(source);
     e->collision_layer = 0;
     e->collision_mask = engine::LayerNames::mask("enemy_hurt");
     return e;
@@ -124,7 +128,7 @@ TEST_F(DamageBoxesTest, ExplosionsAreMagicAndCarryTheSourcesExtras) {
                          .damage_knockback = 30,
                          .modifiers = {{{"id", "slow"}, {"move_speed", -1}}},
                          .direction = engine::Vec2{1, 0}};
-  global().add_explosion_area(source)->collision_mask = engine::LayerNames::mask("enemy_hurt");
+  add_explosion_area(source)->collision_mask = engine::LayerNames::mask("enemy_hurt");
   step(2);
   EXPECT_EQ(seen.type, DAMAGE_TYPE::MAGIC);
   EXPECT_DOUBLE_EQ(seen.damage, 6);  // armour ignored, magic resistance applied

@@ -60,7 +60,7 @@ TEST_F(TimedModifierTest, TicksEveryTwentiethOfASecond) {
   };
   for (const Case& c : {Case{0, 3}, Case{0.05, 3}, Case{0.1, 6}, Case{1, 60}, Case{2.5, 150}}) {
     auto record = std::make_shared<ItemData>(engine::Value{{"id", "m"}, {"modifier_duration", c.duration}});
-    engine::Handle<TimedModifier> node = global().add_modifier_node(record, false, *stats);
+    engine::Handle<TimedModifier> node = add_modifier_node(record, false, *stats);
     EXPECT_EQ(node->get_name(), "m");
     EXPECT_EQ(node->host.get(), stats);
     step();  // enters the tree at the end of this frame
@@ -72,7 +72,7 @@ TEST_F(TimedModifierTest, TicksEveryTwentiethOfASecond) {
 
 TEST_F(TimedModifierTest, ARefreshRunsTheFullTimeAgainAndTheIconFollows) {
   auto record = std::make_shared<ItemData>(engine::Value{{"id", "haste"}, {"modifier_duration", 2.5}});
-  engine::Handle<TimedModifier> node = global().add_modifier_node(record, true, *stats);
+  engine::Handle<TimedModifier> node = add_modifier_node(record, true, *stats);
   step();
   ASSERT_EQ(bar->added, std::vector<std::string>{"haste"});
   auto* slot = dynamic_cast<FakeSlot*>(node->icon_node.get());

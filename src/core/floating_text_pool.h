@@ -13,7 +13,7 @@
 #include "engine/core/object.h"
 #include "engine/math/color.h"
 #include "engine/math/vec2.h"
-#include "src/effects/floating_text/floating_text.h"
+#include "src/core/floating_text.h"
 
 namespace game {
 

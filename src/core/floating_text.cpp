@@ -1,4 +1,4 @@
-#include "src/effects/floating_text/floating_text.h"
+#include "src/core/floating_text.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "src/effects/floating_text/floating_text_pool.h"
+#include "src/core/floating_text_pool.h"
 
 #include <algorithm>
 #include <cassert>

@@ -1,4 +1,4 @@
-#include "src/effects/floating_text/floating_text.h"
+#include "src/core/floating_text.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/render/texture_store.h"
+#include "src/core/floating_text_pool.h"
 #include "src/core/global.h"
 #include "src/core/settings.h"
-#include "src/effects/floating_text/floating_text_pool.h"
 #include "tests/game/core/game_fixture.h"
 
 namespace game::test {
