@@ -43,7 +43,8 @@ class CanvasItem : public Node {
   // Draws this item alone (not its children) in its own space.
   virtual void _draw(Canvas& /*canvas*/) {}
   // What `_draw` covers, in the item's own space, so that items out of view are left
-  // out; nothing when the item cannot tell, and it is always drawn.
+  // out; nothing when the item cannot tell, and it is always drawn. Node2D answers an
+  // empty rectangle (it draws nothing): a Node2D kind that draws overrides this too.
   virtual std::optional<Rect2> get_draw_rect() { return std::nullopt; }
 
   static const PropertyTable& class_properties();

@@ -17,6 +17,10 @@ class Node2D : public CanvasItem {
   Vec2 scale{1.0f, 1.0f};
 
   Transform2D get_transform() const override { return Transform2D::from(position, rotation, scale); }
+  // A plain Node2D (a body, an area, a shape, a holder of children) draws nothing, so the
+  // renderer leaves it out; a kind that draws says what it covers, or nothing to be drawn
+  // always.
+  std::optional<Rect2> get_draw_rect() override { return Rect2{}; }
   Vec2 get_global_position() const { return get_global_transform().origin; }
   void set_global_position(Vec2 global);
   float get_global_rotation() const { return get_global_transform().rotation(); }

@@ -31,6 +31,8 @@ class Line2D : public Node2D {
   int get_point_count() const { return int(points.size()); }
 
   void _draw(Canvas& canvas) override;
+  // Drawn whenever it is visible.
+  std::optional<Rect2> get_draw_rect() override { return std::nullopt; }
 
   static const PropertyTable& class_properties();
   const PropertyTable& property_table() const override { return class_properties(); }

@@ -47,6 +47,7 @@ class Orb : public Node2D {
     canvas.draw_circle({}, 4, Color(1.0f, 0.85f, 0.3f));
     canvas.draw_arc({}, 4, 0, TAU, 16, Color(0.6f, 0.2f, 0.0f));
   }
+  std::optional<Rect2> get_draw_rect() override { return Rect2{-7.0f, -7.0f, 14.0f, 14.0f}; }
 };
 
 // A framed box for the HUD.
@@ -57,6 +58,7 @@ class Panel : public Node2D {
     canvas.draw_rect({{}, size_}, Color(0.06f, 0.05f, 0.12f, 0.8f));
     canvas.draw_rect({{}, size_}, Color(0.75f, 0.65f, 0.95f), false);
   }
+  std::optional<Rect2> get_draw_rect() override { return Rect2{{}, size_}; }
 
  private:
   Vec2 size_;

@@ -49,6 +49,8 @@ class TileMap : public Node2D {
   std::vector<Rect2> solid_cell_rects() const;
 
   void _draw(Canvas& canvas) override;
+  // Drawn whenever it is visible.
+  std::optional<Rect2> get_draw_rect() override { return std::nullopt; }
 
   static const PropertyTable& class_properties();
   const PropertyTable& property_table() const override { return class_properties(); }

@@ -31,4 +31,8 @@ void HealthBar::_draw(engine::Canvas& canvas) {
   canvas.draw_rect({left, 0.0f, filled, 2.0f}, FILL);
 }
 
+std::optional<engine::Rect2> HealthBar::get_draw_rect() {
+  return engine::Rect2{-width * 0.5f - 1.0f, -1.0f, width + 2.0f, 4.0f};
+}
+
 }  // namespace game

@@ -23,6 +23,7 @@ class HealthBar : public engine::Node2D {
   double get_ratio() const;
 
   void _draw(engine::Canvas& canvas) override;
+  std::optional<engine::Rect2> get_draw_rect() override;
 };
 
 }  // namespace game

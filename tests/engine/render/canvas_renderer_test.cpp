@@ -56,6 +56,7 @@ class Recorder : public Node2D {
  public:
   Recorder(int id, std::vector<int>& drawn) : Node2D("recorder"), id_(id), drawn_(drawn) {}
   void _draw(Canvas& /*canvas*/) override { drawn_.push_back(id_); }
+  std::optional<Rect2> get_draw_rect() override { return std::nullopt; }
 
  private:
   int id_;

@@ -13,6 +13,7 @@ class Region : public Node2D {
   void _draw(Canvas& canvas) override {
     canvas.draw_texture_rect_region(texture_, {{0, 0}, source_.size * 4.0f}, source_);
   }
+  std::optional<Rect2> get_draw_rect() override { return std::nullopt; }
 
  private:
   const Texture& texture_;

@@ -34,6 +34,7 @@ class Box : public Node2D {
  public:
   Box(std::string name, Rect2 rect, Color color) : Node2D(std::move(name)), rect_(rect), color_(color) {}
   void _draw(Canvas& canvas) override { canvas.draw_rect(rect_, color_); }
+  std::optional<Rect2> get_draw_rect() override { return std::nullopt; }
 
  private:
   Rect2 rect_;

@@ -34,6 +34,8 @@ class ConsoleCommandHandler : public engine::Node2D {
   engine::Vec2 to_local(engine::Vec2 world) const;
 
   void _draw(engine::Canvas& canvas) override;
+  // Drawn whenever it is visible.
+  std::optional<engine::Rect2> get_draw_rect() override { return std::nullopt; }
 
  protected:
   void _process(double delta) override;
