@@ -1,5 +1,5 @@
 #pragma once
-// A sound file of the game's own, decoded whole.
+// A sound file of the game's own, decoded whole, once per file.
 
 #include <memory>
 

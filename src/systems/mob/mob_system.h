@@ -34,7 +34,9 @@ class MobSystem : public engine::Node {
   static constexpr int RELOCATE_DELAY = 5;
   static constexpr int NEXT_WAVE_TICKS = 3;
   static constexpr int MAX_ENEMIES_ALIVE = 200;
-  static constexpr int GENERATE_SIZE = 100;
+  // Plans made at a time past the file's: a few, since making a hundred at once held
+  // up the run's first frame for milliseconds; more follow as the run nears the end.
+  static constexpr int GENERATE_SIZE = 10;
   static constexpr float RING_MIN_RADIUS = 150.0f;
   static constexpr float RING_MAX_RADIUS = 200.0f;
   static constexpr int PLACE_ATTEMPTS = 20;

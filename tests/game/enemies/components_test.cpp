@@ -7,6 +7,7 @@
 #include "engine/physics/static_body_2d.h"
 #include "src/behaviors/context_steering/context_steering.h"
 #include "src/components/soft_collision/soft_collision.h"
+#include "src/components/soft_collision/soft_collision_grid.h"
 #include "src/components/target_area/target_area.h"
 #include "src/effects/enemy_dead/dead_effect.h"
 #include "src/effects/frozen/frozen_effect.h"
@@ -43,6 +44,29 @@ TEST_F(ComponentsTest, SoftCollisionPushesAwayFromNeighboursThenRestsForAShareOf
   step();
   EXPECT_EQ(alone->get_push_vector(), (engine::Vec2{}));
   EXPECT_EQ(alone->get_avoidance(), (engine::Vec2{}));
+}
+
+TEST_F(ComponentsTest, SoftCollisionsSeeNeighboursAcrossCellsOnceButNotRestingOrGoneOnes) {
+  SoftCollision* middle = soft_at({0, 0});  // on the corner of four cells
+  SoftCollision* left = soft_at({-5, -1});
+  soft_at({3, 4});
+  soft_at({40, 0});  // too far
+  step();
+  std::vector<SoftCollision*> seen;
+  global().soft_collisions().overlapping(*middle, seen);
+  EXPECT_EQ(seen.size(), 2u);
+  // Resting, it leaves the next picture; gone, it leaves this one at once.
+  left->get_push_vector();
+  step();
+  global().soft_collisions().overlapping(*middle, seen);
+  EXPECT_EQ(seen.size(), 1u);
+  SoftCollision* right = soft_at({5, 0});
+  step();
+  global().soft_collisions().overlapping(*middle, seen);
+  EXPECT_EQ(seen.size(), 2u);
+  entities->remove_child(right);
+  global().soft_collisions().overlapping(*middle, seen);
+  EXPECT_EQ(seen.size(), 1u);
 }
 
 TEST_F(ComponentsTest, TheTargetAreaCoversTheViewInsideTheMapAndListsTheEnemiesItSees) {

@@ -329,20 +329,23 @@ TEST_F(MobSystemTest, PlansNeverRunOut) {
   EXPECT_EQ(mob->waves.size(), 101u);
   mob->wave_index = 100;  // the last plan
   tick();
-  EXPECT_EQ(mob->waves.size(), 201u);
+  const size_t grown = 101 + MobSystem::GENERATE_SIZE;
+  EXPECT_EQ(mob->waves.size(), grown);
   // The new plans carry on the generator's indices.
-  EXPECT_EQ(mob->waves[200]["events"].size(), WavesData::generate_wave(200)["events"].size());
+  EXPECT_EQ(mob->waves[grown - 1]["events"].size(),
+            WavesData::generate_wave(int(grown) - 1)["events"].size());
 }
 
-TEST_F(MobSystemTest, StartsWithTheFilePlansAndOneHundredMore) {
+TEST_F(MobSystemTest, StartsWithTheFilePlansAndAFewMore) {
   WavesData::persist({plan({event("jelly", 2)}), plan({event("bat", 3)})}, user_dir.path() / "waves.json");
   auto made = std::make_unique<MobSystem>();
   made->plan_file = user_dir.path() / "waves.json";
   MobSystem* loaded = tree.get_current_scene()->add_child(std::move(made));
-  ASSERT_EQ(loaded->waves.size(), 102u);
+  const size_t more = MobSystem::GENERATE_SIZE;
+  ASSERT_EQ(loaded->waves.size(), 2 + more);
   EXPECT_EQ(loaded->waves[1]["events"][0]["data"]["id"], "bat");
   EXPECT_EQ(loaded->waves[2]["events"].size(), WavesData::generate_wave(2)["events"].size());
-  EXPECT_EQ(mob->waves.size(), 100u);  // no file: every wave generated
+  EXPECT_EQ(mob->waves.size(), more);  // no file: every wave generated
 }
 
 }  // namespace
