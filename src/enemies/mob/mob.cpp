@@ -1,6 +1,7 @@
 #include "src/enemies/mob/mob.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cctype>
 #include <cmath>
 #include <numbers>
@@ -12,6 +13,7 @@
 #include "src/core/database.h"
 #include "src/core/global.h"
 #include "src/core/services.h"
+#include "src/core/typed_scene.h"
 #include "src/effects/spawn/spawn_effect.h"
 #include "src/enemies/behaviours/container/behaviour_container.h"
 #include "src/enemies/behaviours/handlers/move_to_position.h"
@@ -151,10 +153,10 @@ engine::Value Mob::member_record(const engine::Value& formation_behaviour) const
 }
 
 void Mob::add_member(engine::Vec2 at, const engine::Value& record) {
-  auto scene = spawn_id_scene().find(record["id"].get<std::string>());
-  std::unique_ptr<engine::Node> node = engine::instantiate_scene(scene->second);
-  if (!node || !node->is_node2d()) return;
-  auto* member = static_cast<engine::Node2D*>(node.get());
+  const auto scene = spawn_id_scene().find(record["id"].get<std::string>());
+  assert(scene != spawn_id_scene().end() && "a mob's members are of the spawnable kinds");
+  std::unique_ptr<engine::Node2D> node = instantiate_own_scene<engine::Node2D>(scene->second);
+  engine::Node2D* member = node.get();
   member->set_global_position(at);
   member->set("data", record);
   if (spawn_nodes.empty()) {
