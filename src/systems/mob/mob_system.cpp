@@ -174,8 +174,9 @@ void MobSystem::spawn(const std::vector<engine::Value>& batches, SPAWN_MODES mod
       continue;
     }
     const engine::Value* record = database().get("enemy_" + id);
-    // The enemy still comes, with its scene's presets.
-    if (!record) engine::log_error("Missing enemy record: enemy_" + id + " (src/enemies)");
+    // The enemy still comes, with its scene's presets. A group has no record of its own:
+    // its node reads the batch, and its members' records.
+    if (!record && id != "mob") engine::log_error("Missing enemy record: enemy_" + id + " (src/enemies)");
     const engine::Value data = record ? FP::merge_dictionary(*record, batch) : batch;
     const int count = int(engine::value_number(batch.value("size", engine::Value(0))));
     for (int i = 0; i < count; ++i) {

@@ -193,6 +193,16 @@ TEST_F(MobSystemTest, EntriesGiveTheirLevelOrTheWaveAndEventIndex) {
   EXPECT_EQ(bat["stats"]["max_health"], 3);
 }
 
+TEST_F(MobSystemTest, AGroupEntryComesWithoutARecordAndWithoutAnError) {
+  mob->spawn_scenes["mob"] = "test/mob_system/enemy";
+  use_plans({plan({event("mob", 1)}, 5, 10, 10)});
+  engine::ErrorCapture errors;
+  tick();
+  tick();
+  EXPECT_EQ(enemies().size(), 1u);
+  EXPECT_TRUE(errors.errors().empty()) << errors.errors().front();
+}
+
 TEST_F(MobSystemTest, AnUnknownSpawnIdIsLoggedAndItsCountStillTaken) {
   use_plans({plan({event("dragon", 4), event("jelly", 1)}, 5, 10, 10)});
   engine::ErrorCapture errors;
