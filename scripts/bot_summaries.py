@@ -11,25 +11,20 @@ can be diffed to show a change left the game's behaviour alone:
 import argparse
 import concurrent.futures
 import json
-import os
-import subprocess
-import tempfile
+import pathlib
+import sys
 
-DIFFICULTIES = ["easy", "normal", "hard"]
-BOTS = ["kite", "idle"]
+# The bots are played as the bot table plays them.
+sys.dont_write_bytecode = True
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "bench"))
+from bot_table import BOTS, DIFFICULTIES, play  # noqa: E402
 
 
 def summary(game, bot, difficulty, seed, frames):
-    with tempfile.TemporaryDirectory(prefix="bot_summaries_") as user_dir:
-        out = subprocess.run(
-            [game, "--headless", "--bot", bot, "--difficulty", difficulty, "--seed", str(seed),
-             "--frames", str(frames), "--user-dir", user_dir],
-            capture_output=True, text=True, check=False,
-            env=dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy"))
-    lines = [line for line in out.stdout.splitlines() if line.startswith("{")]
-    if not lines:
-        return f"no summary line (exit {out.returncode})"
-    fields = json.loads(lines[-1])
+    try:
+        fields = play(game, bot, difficulty, seed, frames)
+    except RuntimeError as error:
+        return str(error).splitlines()[0]
     return json.dumps({key: value for key, value in fields.items() if "_frame_ms" not in key})
 
 
