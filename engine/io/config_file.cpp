@@ -14,7 +14,7 @@ bool is_blank(char c) {
   return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v';
 }
 
-std::string_view trim(std::string_view s) {
+std::string_view trim_blanks(std::string_view s) {
   while (!s.empty() && is_blank(s.front())) s.remove_prefix(1);
   while (!s.empty() && is_blank(s.back())) s.remove_suffix(1);
   return s;
@@ -44,13 +44,13 @@ std::string value_text(const Json& value) {
 }  // namespace
 
 bool ConfigFile::valid_section_name(std::string_view name) {
-  return name.find(']') == std::string_view::npos && !has_line_break(name) && trim(name) == name;
+  return name.find(']') == std::string_view::npos && !has_line_break(name) && trim_blanks(name) == name;
 }
 
 bool ConfigFile::valid_key_name(std::string_view name) {
   // A key written on a file's first line behind a byte order mark would lose the mark.
   return !name.empty() && name.find('=') == std::string_view::npos && !has_line_break(name) &&
-         trim(name) == name && name.front() != '[' && name.front() != ';' && name.front() != '#' &&
+         trim_blanks(name) == name && name.front() != '[' && name.front() != ';' && name.front() != '#' &&
          !name.starts_with(kByteOrderMark);
 }
 
@@ -122,7 +122,7 @@ void ConfigFile::parse(std::string_view text, std::string_view source) {
   int line_number = 0;
   for (size_t pos = 0; pos <= text.size();) {
     size_t end = std::min(text.find('\n', pos), text.size());
-    std::string_view line = trim(text.substr(pos, end - pos));
+    std::string_view line = trim_blanks(text.substr(pos, end - pos));
     pos = end + 1;
     ++line_number;
     if (line.empty() || line.front() == ';' || line.front() == '#') continue;
@@ -130,7 +130,7 @@ void ConfigFile::parse(std::string_view text, std::string_view source) {
     bool ok = false;
     if (line.front() == '[') {
       if (line.size() >= 2 && line.back() == ']') {
-        std::string_view name = trim(line.substr(1, line.size() - 2));
+        std::string_view name = trim_blanks(line.substr(1, line.size() - 2));
         if (valid_section_name(name)) {
           section = std::string(name);
           if (!data_.contains(section)) data_[section] = Json::object();
@@ -138,9 +138,9 @@ void ConfigFile::parse(std::string_view text, std::string_view source) {
         }
       }
     } else if (size_t eq = line.find('='); eq != std::string_view::npos) {
-      std::string_view key = trim(line.substr(0, eq));
+      std::string_view key = trim_blanks(line.substr(0, eq));
       if (valid_key_name(key)) {
-        if (std::optional<Json> value = parse_value(trim(line.substr(eq + 1)))) {
+        if (std::optional<Json> value = parse_value(trim_blanks(line.substr(eq + 1)))) {
           data_[section][std::string(key)] = std::move(*value);
           ok = true;
         }

@@ -24,14 +24,14 @@ struct UserDirState {
   fs::path override_dir;
 };
 
-UserDirState& state() {
+UserDirState& user_dir_state() {
   static UserDirState s;
   return s;
 }
 
 // The browser's folder is fixed: it has no environment or home to read.
 #if !defined(__EMSCRIPTEN__)
-std::string env(const char* name) {
+std::string env_var(const char* name) {
   const char* v = std::getenv(name);
   return v ? std::string(v) : std::string();
 }
@@ -39,7 +39,7 @@ std::string env(const char* name) {
 
 #if !defined(_WIN32) && !defined(__EMSCRIPTEN__)
 fs::path home_dir() {
-  std::string home = env("HOME");
+  std::string home = env_var("HOME");
   if (!home.empty()) return home;
   if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir) return pw->pw_dir;
   return {};
@@ -49,32 +49,32 @@ fs::path home_dir() {
 }  // namespace
 
 void set_app_name(std::string_view name) {
-  std::lock_guard lock(state().mutex);
-  state().app = std::string(name);
+  std::lock_guard lock(user_dir_state().mutex);
+  user_dir_state().app = std::string(name);
 }
 
 std::string app_name() {
-  std::lock_guard lock(state().mutex);
-  return state().app;
+  std::lock_guard lock(user_dir_state().mutex);
+  return user_dir_state().app;
 }
 
 void set_user_data_dir_override(const fs::path& dir) {
-  std::lock_guard lock(state().mutex);
-  state().override_dir = dir;
+  std::lock_guard lock(user_dir_state().mutex);
+  user_dir_state().override_dir = dir;
 }
 
 fs::path platform_user_data_dir() {
   const std::string app = app_name();
 #if defined(_WIN32)
-  std::string appdata = env("APPDATA");
+  std::string appdata = env_var("APPDATA");
   if (!appdata.empty()) return fs::path(appdata) / app;
-  return fs::path(env("USERPROFILE")) / "AppData" / "Roaming" / app;
+  return fs::path(env_var("USERPROFILE")) / "AppData" / "Roaming" / app;
 #elif defined(__EMSCRIPTEN__)
   return fs::path("/userfs") / app;
 #elif defined(__APPLE__)
   return home_dir() / "Library" / "Application Support" / app;
 #else
-  fs::path xdg = env("XDG_DATA_HOME");
+  fs::path xdg = env_var("XDG_DATA_HOME");
   if (xdg.is_absolute()) return xdg / app;
   fs::path home = home_dir();
   if (home.empty()) return fs::path("user_data") / app;  // no home at all: beside the game
@@ -85,8 +85,8 @@ fs::path platform_user_data_dir() {
 fs::path user_data_dir() {
   fs::path dir;
   {
-    std::lock_guard lock(state().mutex);
-    dir = state().override_dir;
+    std::lock_guard lock(user_dir_state().mutex);
+    dir = user_dir_state().override_dir;
   }
   if (dir.empty()) dir = platform_user_data_dir();
   std::error_code ec;

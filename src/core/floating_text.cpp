@@ -11,8 +11,8 @@ namespace game {
 
 namespace {
 
-const engine::SceneRegistration kScene{"src/effects/floating_text/floating_text",
-                                       [] { return std::make_unique<FloatingText>(); }};
+const engine::SceneRegistration kFloatingTextScene{"src/effects/floating_text/floating_text",
+                                                   [] { return std::make_unique<FloatingText>(); }};
 
 // The game's 8x16 pixel font, loaded once: damage numbers and "miss" are Latin in every
 // language. Smaller fonts lose their one-pixel strokes at the texts' smaller scales.

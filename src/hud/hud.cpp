@@ -33,11 +33,11 @@ namespace {
 
 using namespace engine::ui;
 
-const engine::SceneRegistration kScene{Hud::SCENE, [] { return std::make_unique<Hud>(); }};
+const engine::SceneRegistration kHudScene{Hud::SCENE, [] { return std::make_unique<Hud>(); }};
 
-constexpr engine::Color TEXT_COLOR = engine::Color::rgba8(0xe6, 0xe2, 0xe8);
+constexpr engine::Color HUD_TEXT_COLOR = engine::Color::rgba8(0xe6, 0xe2, 0xe8);
 constexpr engine::Color FIGURE_COLOR = engine::Color::rgba8(0xdc, 0xd6, 0xe4);
-constexpr float MARGIN = 4.0f;
+constexpr float HUD_MARGIN = 4.0f;
 constexpr float SLOTS_WIDTH = 264.0f;
 constexpr float SLOTS_HEIGHT = 46.0f;
 
@@ -96,7 +96,7 @@ std::string whole(double value) {
 }  // namespace
 
 Hud::Hud() : engine::CanvasLayer("hud", LAYER), theme_(std::make_shared<Theme>()) {
-  theme_->set_color("font_color", TEXT_COLOR);
+  theme_->set_color("font_color", HUD_TEXT_COLOR);
   build_layout();
   place_screens();
 }
@@ -111,16 +111,16 @@ void Hud::build_layout() {
   auto* left = container_->add_child(std::make_unique<VBoxContainer>("left_container"));
   left->mouse_filter = MouseFilter::IGNORE;
   left->add_constant_override("separation", 3);
-  pin(*left, 0.0f, 0.0f, {MARGIN, MARGIN}, GrowDirection::END, GrowDirection::END);
+  pin(*left, 0.0f, 0.0f, {HUD_MARGIN, HUD_MARGIN}, GrowDirection::END, GrowDirection::END);
   health_bar_ = bar(*left, "health_bar", "assets/ui/hud/bar_fill_health.png");
   exp_bar_ = bar(*left, "exp_bar", "assets/ui/hud/bar_fill_exp.png");
-  const float bars_right = MARGIN + 84.0f + 4.0f;
+  const float bars_right = HUD_MARGIN + 84.0f + 4.0f;
   health_label_ = small_label(*container_, "health_label");
-  pin(*health_label_, 0.0f, 0.0f, {bars_right, MARGIN - 2.0f}, GrowDirection::END, GrowDirection::END);
+  pin(*health_label_, 0.0f, 0.0f, {bars_right, HUD_MARGIN - 2.0f}, GrowDirection::END, GrowDirection::END);
   exp_label_ = small_label(*container_, "exp_label");
-  pin(*exp_label_, 0.0f, 0.0f, {bars_right, MARGIN + 9.0f}, GrowDirection::END, GrowDirection::END);
+  pin(*exp_label_, 0.0f, 0.0f, {bars_right, HUD_MARGIN + 9.0f}, GrowDirection::END, GrowDirection::END);
   level_ = container_->add_child(std::make_unique<HudLabel>("level"));
-  pin(*level_, 0.0f, 0.0f, {MARGIN, MARGIN + 21.0f}, GrowDirection::END, GrowDirection::END);
+  pin(*level_, 0.0f, 0.0f, {HUD_MARGIN, HUD_MARGIN + 21.0f}, GrowDirection::END, GrowDirection::END);
 
   // Top middle: the clock (placed for the screen's shape).
   elapsed_label_ = container_->add_child(std::make_unique<HudLabel>("elapsed_label"));
@@ -132,7 +132,7 @@ void Hud::build_layout() {
   auto* right = container_->add_child(std::make_unique<VBoxContainer>("right_container"));
   right->mouse_filter = MouseFilter::IGNORE;
   right->add_constant_override("separation", 0);
-  pin(*right, 1.0f, 0.0f, {-MARGIN, MARGIN - 2.0f}, GrowDirection::BEGIN, GrowDirection::END);
+  pin(*right, 1.0f, 0.0f, {-HUD_MARGIN, HUD_MARGIN - 2.0f}, GrowDirection::BEGIN, GrowDirection::END);
   upgrades_label_ = counter(*right, "upgrades", "assets/ui/hud/icon_upgrade.png");
   kills_label_ = counter(*right, "kills", "assets/ui/hud/icon_kills.png");
   coins_label_ = counter(*right, "coins", "assets/ui/hud/icon_coin.png");
@@ -158,7 +158,7 @@ void Hud::build_layout() {
   auto* slots = container_->add_child(std::make_unique<Control>("slots"));
   slots->mouse_filter = MouseFilter::IGNORE;
   slots->custom_minimum_size = {SLOTS_WIDTH, SLOTS_HEIGHT};
-  pin(*slots, 0.5f, 1.0f, {0.0f, -MARGIN}, GrowDirection::BOTH, GrowDirection::BEGIN);
+  pin(*slots, 0.5f, 1.0f, {0.0f, -HUD_MARGIN}, GrowDirection::BOTH, GrowDirection::BEGIN);
   auto* spells = slots->add_child(std::make_unique<SpellSlots>());
   pin(*spells, 0.0f, 1.0f, {}, GrowDirection::END, GrowDirection::BEGIN);
   auto* items = slots->add_child(std::make_unique<ItemSlots>());
@@ -176,7 +176,7 @@ void Hud::_on_container_resized() {
   // A portrait screen is too narrow for the clock between the bars and the counters:
   // it moves down to the line of the level.
   const engine::Vec2 size = container_->get_size();
-  const float y = size.x < size.y ? MARGIN + 21.0f : MARGIN - 1.0f;
+  const float y = size.x < size.y ? HUD_MARGIN + 21.0f : HUD_MARGIN - 1.0f;
   pin(*elapsed_label_, 0.5f, 0.0f, {0.0f, y}, GrowDirection::BOTH, GrowDirection::END);
 }
 

@@ -21,7 +21,7 @@ namespace {
 
 // The HUD reaches the game's objects from its first frame: without them the scene
 // stays empty.
-const engine::SceneRegistration kScene{
+const engine::SceneRegistration kHudTestScene{
     HudTestScene::SCENE, []() -> std::unique_ptr<engine::Node> {
       if (Services::current()) return std::make_unique<HudTestScene>();
       engine::log_error("The HUD test scene needs the game's objects: " + std::string(HudTestScene::SCENE));

@@ -26,7 +26,7 @@ namespace {
 
 // The hub switches to the game by this path.
 static_assert(std::string_view(Main::SCENE) == Global::main_scene);
-const engine::SceneRegistration kScene{Main::SCENE, [] { return std::make_unique<Main>(); }};
+const engine::SceneRegistration kMainScene{Main::SCENE, [] { return std::make_unique<Main>(); }};
 
 // Registered only in developer builds.
 constexpr const char* DEBUG_CONSOLE_SCENE = "src/debug/popup/debug_console/debug_console_popup";

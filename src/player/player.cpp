@@ -30,12 +30,12 @@
 namespace game {
 namespace {
 
-const engine::SceneRegistration kScene{Player::SCENE, [] { return std::make_unique<Player>(); }};
+const engine::SceneRegistration kPlayerScene{Player::SCENE, [] { return std::make_unique<Player>(); }};
 
 constexpr const char* MAGE_SHEET = "assets/sprites/player/mage.json";
-constexpr const char* SHADOW_SHEET = "assets/sprites/shadow_small.json";
+constexpr const char* PLAYER_SHADOW_SHEET = "assets/sprites/shadow_small.json";
 
-uint32_t layer_bit(const char* name) {
+uint32_t player_layer_bit(const char* name) {
   return 1u << global().get_layer(name);
 }
 
@@ -53,12 +53,12 @@ double Player::experience_for_level(int level) {
 
 Player::Player() : engine::KinematicBody2D("player") {
   // The body stops at walls only; enemies are kept off by their own soft collision.
-  collision_layer = layer_bit("player");
+  collision_layer = player_layer_bit("player");
   collision_mask = 1u;
 
   stats = add_child(std::make_unique<Stats>());
   shadow = add_child(std::make_unique<engine::Sprite>("shadow"));
-  engine::SpriteSheet::load(SHADOW_SHEET)->apply(*shadow);
+  engine::SpriteSheet::load(PLAYER_SHADOW_SHEET)->apply(*shadow);
   animated_sprite = add_child(std::make_unique<engine::AnimatedSprite>("animated_sprite"));
   const std::shared_ptr<const engine::SpriteSheet> sheet = engine::SpriteSheet::load(MAGE_SHEET);
   sheet->apply(*animated_sprite);
@@ -68,8 +68,8 @@ Player::Player() : engine::KinematicBody2D("player") {
   animated_sprite->play("idle");
 
   pick_area = add_child(std::make_unique<engine::Area2D>("pick_area"));
-  pick_area->collision_layer = layer_bit("pick_area");
-  pick_area->collision_mask = layer_bit("drop");
+  pick_area->collision_layer = player_layer_bit("pick_area");
+  pick_area->collision_mask = player_layer_bit("drop");
   // Drops notice it; it need not notice them.
   pick_area->monitoring = false;
   pick_area_shape = pick_area->add_child(engine::CollisionShape2D::circle(24.0f));
@@ -77,7 +77,7 @@ Player::Player() : engine::KinematicBody2D("player") {
   casters_container = add_child(std::make_unique<CastersContainer>());
   input_controller = add_child(std::make_unique<InputController>());
   hurt_box = add_child(std::make_unique<HurtBox>());
-  hurt_box->collision_layer = layer_bit("player_hurt");
+  hurt_box->collision_layer = player_layer_bit("player_hurt");
   hurt_box->collision_mask = 0;
   hurt_box->monitoring = false;
   hurt_box->sprite_path = "../animated_sprite";

@@ -16,7 +16,7 @@
 namespace game {
 
 namespace {
-ReplayRecorder* g_current = nullptr;
+ReplayRecorder* g_recorder = nullptr;
 }  // namespace
 
 ReplayRecorder::ReplayRecorder(engine::SceneTree& tree, engine::Input& input,
@@ -25,20 +25,20 @@ ReplayRecorder::ReplayRecorder(engine::SceneTree& tree, engine::Input& input,
       input_(input),
       next_seed_(first_seed),
       next_path_(std::move(first_path)),
-      previous_(g_current) {
+      previous_(g_recorder) {
   event_connection_ = input_.event_taken.connect([this](const engine::InputEvent& e) { _on_event_taken(e); });
   start_connection_ = tree_.frame_started.connect([this] { _on_frame_started(); });
   end_connection_ = tree_.frame_ended.connect([this] { _on_frame_ended(); });
-  g_current = this;
+  g_recorder = this;
 }
 
 ReplayRecorder::~ReplayRecorder() {
   finish();
-  if (g_current == this) g_current = previous_;
+  if (g_recorder == this) g_recorder = previous_;
 }
 
 ReplayRecorder* ReplayRecorder::current() {
-  return g_current;
+  return g_recorder;
 }
 
 void ReplayRecorder::game_scene_made() {

@@ -16,8 +16,8 @@ namespace game {
 
 namespace {
 
-const engine::SceneRegistration kScene{ContextSteering::SCENE,
-                                       [] { return std::make_unique<ContextSteering>(); }};
+const engine::SceneRegistration kContextSteeringScene{ContextSteering::SCENE,
+                                                      [] { return std::make_unique<ContextSteering>(); }};
 
 const engine::Color RED{1.0f, 0.2f, 0.2f, 1.0f};
 const engine::Color GREEN{0.3f, 1.0f, 0.3f, 1.0f};

@@ -16,7 +16,8 @@ namespace game {
 
 namespace {
 
-const engine::SceneRegistration kScene{BookButton::SCENE, [] { return std::make_unique<BookButton>(); }};
+const engine::SceneRegistration kBookButtonScene{BookButton::SCENE,
+                                                 [] { return std::make_unique<BookButton>(); }};
 
 constexpr int PATCH = 3;
 constexpr float TEXT_PADDING = 10.0f;

@@ -11,7 +11,8 @@ namespace game {
 
 namespace {
 
-const engine::SceneRegistration kScene{LevelButton::SCENE, [] { return std::make_unique<LevelButton>(); }};
+const engine::SceneRegistration kLevelButtonScene{LevelButton::SCENE,
+                                                  [] { return std::make_unique<LevelButton>(); }};
 
 constexpr engine::Vec2 BUTTON_SIZE{30.0f, 30.0f};
 constexpr engine::Vec2 PIP_SIZE{5.0f, 7.0f};

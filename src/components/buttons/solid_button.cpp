@@ -5,7 +5,8 @@
 namespace game {
 
 namespace {
-const engine::SceneRegistration kScene{SolidButton::SCENE, [] { return std::make_unique<SolidButton>(); }};
+const engine::SceneRegistration kSolidButtonScene{SolidButton::SCENE,
+                                                  [] { return std::make_unique<SolidButton>(); }};
 }  // namespace
 
 SolidButton::SolidButton(std::string name) : BookButton(std::move(name), BG, PRESSED) {}

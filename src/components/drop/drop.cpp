@@ -20,7 +20,7 @@ namespace game {
 
 namespace {
 
-const engine::SceneRegistration kScene{Drop::SCENE, [] { return std::make_unique<Drop>(); }};
+const engine::SceneRegistration kDropScene{Drop::SCENE, [] { return std::make_unique<Drop>(); }};
 
 constexpr const char* SHADOW_SHEET = "assets/sprites/shadow_small.json";
 
@@ -48,7 +48,7 @@ Look look_of(Drop::Kind kind) {
   return {true, {0, 3}, {0.7f, 1.0f}, 0, 6.0f};
 }
 
-uint32_t layer_bit(const char* name) {
+uint32_t drop_layer_bit(const char* name) {
   return 1u << global().get_layer(name);
 }
 
@@ -58,9 +58,9 @@ Drop::Drop() : engine::Area2D("drop") {
   shadow = add_child(std::make_unique<engine::Sprite>("shadow"));
   sprite = add_child(std::make_unique<engine::AnimatedSprite>("sprite"));
   collision_shape = add_child(engine::CollisionShape2D::circle(5.0f));
-  collision_layer = layer_bit("drop");
+  collision_layer = drop_layer_bit("drop");
   // The pick area starts the flight; the player's body takes the reward.
-  collision_mask = layer_bit("pick_area") | layer_bit("player");
+  collision_mask = drop_layer_bit("pick_area") | drop_layer_bit("player");
   monitorable = true;
   area_entered.connect(this, &Drop::_on_area_entered);
   body_entered.connect(this, &Drop::_on_body_entered);

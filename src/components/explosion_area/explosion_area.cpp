@@ -9,8 +9,8 @@
 namespace game {
 
 namespace {
-const engine::SceneRegistration kScene{"src/components/explosion_hitbox/explosion_hitbox",
-                                       [] { return std::make_unique<ExplosionArea>(); }};
+const engine::SceneRegistration kExplosionAreaScene{"src/components/explosion_hitbox/explosion_hitbox",
+                                                    [] { return std::make_unique<ExplosionArea>(); }};
 }  // namespace
 
 ExplosionArea::ExplosionArea()

@@ -11,7 +11,7 @@ namespace game {
 
 namespace {
 
-const engine::SceneRegistration kScene{HudSlot::SCENE, [] { return std::make_unique<HudSlot>(); }};
+const engine::SceneRegistration kHudSlotScene{HudSlot::SCENE, [] { return std::make_unique<HudSlot>(); }};
 
 constexpr engine::Vec2 ICON_SIZE{16.0f, 16.0f};
 // Darkens the part of the icon still cooling down.

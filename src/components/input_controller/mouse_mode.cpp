@@ -7,7 +7,8 @@
 namespace game {
 namespace {
 
-const engine::SceneRegistration kScene{MouseMode::SCENE, [] { return std::make_unique<MouseMode>(); }};
+const engine::SceneRegistration kMouseModeScene{MouseMode::SCENE,
+                                                [] { return std::make_unique<MouseMode>(); }};
 
 }  // namespace
 

@@ -10,8 +10,8 @@
 namespace game {
 namespace {
 
-const engine::SceneRegistration kScene{JoystickButton::SCENE,
-                                       [] { return std::make_unique<JoystickButton>(); }};
+const engine::SceneRegistration kJoystickButtonScene{JoystickButton::SCENE,
+                                                     [] { return std::make_unique<JoystickButton>(); }};
 
 // A disc of `size` pixels: `fill` inside, a `rim` of `rim_width` pixels at its edge.
 engine::Image disc(int size, float rim_width, engine::Color fill, engine::Color rim) {

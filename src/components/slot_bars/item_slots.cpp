@@ -5,14 +5,14 @@
 namespace game {
 
 namespace {
-constexpr int SEPARATION = 2;
+constexpr int ITEM_SLOTS_SEPARATION = 2;
 }  // namespace
 
 ItemSlots::ItemSlots(std::string name) : engine::ui::MarginContainer(std::move(name)) {
   mouse_filter = engine::ui::MouseFilter::IGNORE;
   container_ = add_child(std::make_unique<engine::ui::HBoxContainer>("container"));
   container_->mouse_filter = engine::ui::MouseFilter::IGNORE;
-  container_->add_constant_override("separation", SEPARATION);
+  container_->add_constant_override("separation", ITEM_SLOTS_SEPARATION);
   for (int i = 0; i < SLOT_COUNT; ++i) {
     container_->add_child(std::make_unique<HudSlot>("slot_" + std::to_string(i)));
   }

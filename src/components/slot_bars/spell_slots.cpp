@@ -10,7 +10,7 @@
 namespace game {
 
 namespace {
-constexpr int SEPARATION = 2;
+constexpr int SPELL_SLOTS_SEPARATION = 2;
 constexpr std::string_view SPELL_PREFIX = "spell_";
 }  // namespace
 
@@ -19,7 +19,7 @@ SpellSlots::SpellSlots(std::string name) : engine::ui::MarginContainer(std::move
   mouse_filter = MouseFilter::IGNORE;
   container_ = add_child(std::make_unique<HBoxContainer>("container"));
   container_->mouse_filter = MouseFilter::IGNORE;
-  container_->add_constant_override("separation", SEPARATION);
+  container_->add_constant_override("separation", SPELL_SLOTS_SEPARATION);
   for (int i = 0; i < ULTIMATE_INDEX; ++i) {
     container_->add_child(std::make_unique<HudSlot>("slot_" + std::to_string(i)));
   }

@@ -12,7 +12,8 @@
 namespace game {
 
 namespace {
-const engine::SceneRegistration kScene{TargetArea::SCENE, [] { return std::make_unique<TargetArea>(); }};
+const engine::SceneRegistration kTargetAreaScene{TargetArea::SCENE,
+                                                 [] { return std::make_unique<TargetArea>(); }};
 
 // The body that owns a hurt box, when it is an enemy.
 engine::Node* enemy_of(const engine::Area2D* hurt_box) {

@@ -12,8 +12,8 @@
 namespace game {
 
 namespace {
-const engine::SceneRegistration kScene{"src/components/modifier/modifier",
-                                       [] { return std::make_unique<TimedModifier>(); }};
+const engine::SceneRegistration kTimedModifierScene{"src/components/modifier/modifier",
+                                                    [] { return std::make_unique<TimedModifier>(); }};
 }  // namespace
 
 TimedModifier::TimedModifier()

@@ -10,10 +10,10 @@ namespace game {
 
 namespace {
 
-const engine::SceneRegistration kScene{Toast::SCENE, [] { return std::make_unique<Toast>(); }};
+const engine::SceneRegistration kToastScene{Toast::SCENE, [] { return std::make_unique<Toast>(); }};
 
 // Room beside and below the text, and how far beyond its own height the toast hides.
-constexpr float TEXT_PADDING = 10.0f;
+constexpr float TOAST_TEXT_PADDING = 10.0f;
 constexpr float LINE_PADDING = 2.0f;
 constexpr float HIDE_MARGIN = 4.0f;
 // The container keeps this far from the screen's edges.
@@ -22,7 +22,7 @@ constexpr float TOP_MARGIN = 2.0f;
 constexpr double LEAVE_SLIDE = 0.3;
 constexpr double LEAVE_FADE = 0.5;
 constexpr float LEAVE_ALPHA = 0.5f;
-constexpr engine::Vec2 LAYOUT_SIZE{0.0f, 16.0f};
+constexpr engine::Vec2 TOAST_LAYOUT_SIZE{0.0f, 16.0f};
 // Widest a toast grows before its text wraps: it fits a portrait screen, whatever the
 // language's words.
 constexpr float MAX_WIDTH = 250.0f;
@@ -34,7 +34,7 @@ Toast::Toast(std::string name) : ToastNode(std::move(name)) {
   set_process_mode(engine::ProcessMode::ALWAYS);
   mouse_filter = MouseFilter::IGNORE;
   size_flags_horizontal = SIZE_SHRINK_CENTER;
-  custom_minimum_size = LAYOUT_SIZE;
+  custom_minimum_size = TOAST_LAYOUT_SIZE;
 
   container_ = add_child(std::make_unique<Control>("container"));
   container_->mouse_filter = MouseFilter::IGNORE;
@@ -140,9 +140,9 @@ void Toast::fit_size() {
   const auto* column = engine::ui::as_control(get_parent());
   // The widest the text may be; wider, it wraps.
   const float width = column ? std::min(column->get_size().x, MAX_WIDTH) : MAX_WIDTH;
-  const float room = std::max(width - TEXT_PADDING, 1.0f);
+  const float room = std::max(width - TOAST_TEXT_PADDING, 1.0f);
   const engine::Vec2 measured = font ? engine::measure_text(*font, text, room) : engine::Vec2{};
-  custom_minimum_size = {std::max(start_minimum_size_.x, measured.x + TEXT_PADDING),
+  custom_minimum_size = {std::max(start_minimum_size_.x, measured.x + TOAST_TEXT_PADDING),
                          std::max(start_minimum_size_.y, measured.y + LINE_PADDING)};
 }
 

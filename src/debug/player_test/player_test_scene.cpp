@@ -18,9 +18,9 @@
 namespace game {
 namespace {
 
-const engine::SceneRegistration kScene{PlayerTestScene::SCENE, test_arena::with_game_objects([] {
-                                         return std::make_unique<PlayerTestScene>();
-                                       })};
+const engine::SceneRegistration kPlayerTestScene{PlayerTestScene::SCENE, test_arena::with_game_objects([] {
+                                                   return std::make_unique<PlayerTestScene>();
+                                                 })};
 
 const test_arena::Target kTargets[] = {
     {"assets/sprites/enemies/skeleton.json", {150, 92}}, {"assets/sprites/enemies/bat.json", {330, 84}},

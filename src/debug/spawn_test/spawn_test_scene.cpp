@@ -20,7 +20,7 @@ namespace game {
 
 namespace {
 
-const engine::SceneRegistration kScene{
+const engine::SceneRegistration kSpawnTestScene{
     SpawnTestScene::SCENE, test_arena::with_game_objects([] { return std::make_unique<SpawnTestScene>(); })};
 
 constexpr float TRIAL_START = 10.0f;

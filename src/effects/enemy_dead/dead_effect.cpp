@@ -9,7 +9,8 @@
 namespace game {
 
 namespace {
-const engine::SceneRegistration kScene{DeadEffect::SCENE, [] { return std::make_unique<DeadEffect>(); }};
+const engine::SceneRegistration kDeadEffectScene{DeadEffect::SCENE,
+                                                 [] { return std::make_unique<DeadEffect>(); }};
 }  // namespace
 
 DeadEffect::DeadEffect() : engine::Node2D("dead_effect") {

@@ -10,8 +10,8 @@
 namespace game {
 namespace {
 
-const engine::SceneRegistration kScene{FloorHitEffect::SCENE,
-                                       [] { return std::make_unique<FloorHitEffect>(); }};
+const engine::SceneRegistration kFloorHitEffectScene{FloorHitEffect::SCENE,
+                                                     [] { return std::make_unique<FloorHitEffect>(); }};
 
 constexpr const char* SHEET = "assets/effects/floor_hit.json";
 // The size factor is made for a splash 200 pixels across at scale 1 (radius area / 2 at

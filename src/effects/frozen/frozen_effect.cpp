@@ -6,7 +6,8 @@
 namespace game {
 
 namespace {
-const engine::SceneRegistration kScene{FrozenEffect::SCENE, [] { return std::make_unique<FrozenEffect>(); }};
+const engine::SceneRegistration kFrozenEffectScene{FrozenEffect::SCENE,
+                                                   [] { return std::make_unique<FrozenEffect>(); }};
 }  // namespace
 
 FrozenEffect::FrozenEffect() : engine::Node2D("frozen_effect") {

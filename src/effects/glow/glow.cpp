@@ -6,7 +6,7 @@
 namespace game {
 namespace {
 
-const engine::SceneRegistration kScene{Glow::SCENE, [] { return std::make_unique<Glow>(); }};
+const engine::SceneRegistration kGlowScene{Glow::SCENE, [] { return std::make_unique<Glow>(); }};
 
 }  // namespace
 

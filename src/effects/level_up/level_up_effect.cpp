@@ -10,10 +10,10 @@
 namespace game {
 namespace {
 
-const engine::SceneRegistration kScene{LevelUpEffect::SCENE,
-                                       [] { return std::make_unique<LevelUpEffect>(); }};
+const engine::SceneRegistration kLevelUpEffectScene{LevelUpEffect::SCENE,
+                                                    [] { return std::make_unique<LevelUpEffect>(); }};
 
-constexpr const char* SHEET = "assets/effects/levelup.json";
+constexpr const char* LEVEL_UP_SHEET = "assets/effects/levelup.json";
 constexpr const char* SOUND = "assets/sounds/sfx_levelup.wav";
 // The column's frame; it stands on the mage's feet, its foot at the rect's bottom centre.
 constexpr engine::Vec2 SIZE{32.0f, 64.0f};
@@ -35,7 +35,7 @@ LevelUpEffect::LevelUpEffect() : engine::ui::Control("levelup_effect") {
   set_size(SIZE);
   pivot_offset = {SIZE.x * 0.5f, SIZE.y};
   column = add_child(std::make_unique<engine::AnimatedSprite>("column"));
-  engine::SpriteSheet::load(SHEET)->apply(*column);
+  engine::SpriteSheet::load(LEVEL_UP_SHEET)->apply(*column);
   column->position = {SIZE.x * 0.5f, SIZE.y - 1.0f};
   levelup_tween = add_child(std::make_unique<engine::Tween>("levelup_tween"));
 }

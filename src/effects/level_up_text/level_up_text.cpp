@@ -8,7 +8,8 @@
 namespace game {
 namespace {
 
-const engine::SceneRegistration kScene{LevelUpText::SCENE, [] { return std::make_unique<LevelUpText>(); }};
+const engine::SceneRegistration kLevelUpTextScene{LevelUpText::SCENE,
+                                                  [] { return std::make_unique<LevelUpText>(); }};
 
 // The pixel font, with Unifont for the letters it lacks.
 std::shared_ptr<const engine::FontStack> font() {
@@ -25,7 +26,7 @@ std::shared_ptr<const engine::FontStack> font() {
 constexpr engine::Vec2 START{0.0f, -18.0f};
 constexpr engine::Vec2 END{0.0f, -30.0f};
 // A warm gold, the colour of the level-up column.
-constexpr engine::Color TEXT_COLOR = engine::Color::rgba8(255, 240, 140);
+constexpr engine::Color LEVEL_UP_TEXT_COLOR = engine::Color::rgba8(255, 240, 140);
 
 }  // namespace
 
@@ -34,7 +35,7 @@ LevelUpText::LevelUpText() : engine::Node2D("levelup_text") {
   label = add_child(std::make_unique<engine::Label2D>("label"));
   label->font = font();
   label->pivot = {0.5f, 1.0f};
-  label->options.color = TEXT_COLOR;
+  label->options.color = LEVEL_UP_TEXT_COLOR;
   z_index = 10;
 }
 

@@ -12,11 +12,11 @@
 namespace game {
 namespace {
 
-const engine::SceneRegistration kScene{PlayerDeadEffect::SCENE,
-                                       [] { return std::make_unique<PlayerDeadEffect>(); }};
+const engine::SceneRegistration kPlayerDeadEffectScene{PlayerDeadEffect::SCENE,
+                                                       [] { return std::make_unique<PlayerDeadEffect>(); }};
 
-constexpr const char* SHEET = "assets/sprites/player/mage.json";
-constexpr const char* SOUND = "assets/sounds/sfx_player_dead.wav";
+constexpr const char* PLAYER_DEAD_SHEET = "assets/sprites/player/mage.json";
+constexpr const char* PLAYER_DEAD_SOUND = "assets/sounds/sfx_player_dead.wav";
 constexpr engine::Color BLACK{0.0f, 0.0f, 0.0f, 1.0f};
 
 }  // namespace
@@ -24,7 +24,7 @@ constexpr engine::Color BLACK{0.0f, 0.0f, 0.0f, 1.0f};
 PlayerDeadEffect::PlayerDeadEffect() : engine::Node2D("player_dead_effect") {
   camera_2d = add_child(std::make_unique<engine::Camera2D>("camera_2d"));
   animated_sprite = add_child(std::make_unique<engine::AnimatedSprite>("animated_sprite"));
-  engine::SpriteSheet::load(SHEET)->apply(*animated_sprite);
+  engine::SpriteSheet::load(PLAYER_DEAD_SHEET)->apply(*animated_sprite);
   tween = add_child(std::make_unique<engine::Tween>("tween"));
 }
 
@@ -49,7 +49,7 @@ void PlayerDeadEffect::_ready() {
                                     BLACK, FADE);
   tween->parallel()
       .tween_callback([this] {
-        if (auto stream = load_game_sound(SOUND)) {
+        if (auto stream = load_game_sound(PLAYER_DEAD_SOUND)) {
           add_child(std::make_unique<SoundEffect>(stream, 1.0f))->set_name("sfx");
         }
       })

@@ -6,7 +6,8 @@
 namespace game {
 
 namespace {
-const engine::SceneRegistration kScene{SpawnEffect::SCENE, [] { return std::make_unique<SpawnEffect>(); }};
+const engine::SceneRegistration kSpawnEffectScene{SpawnEffect::SCENE,
+                                                  [] { return std::make_unique<SpawnEffect>(); }};
 }  // namespace
 
 SpawnEffect::SpawnEffect() : engine::Node2D("spawn_effect") {

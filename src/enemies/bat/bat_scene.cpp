@@ -5,7 +5,7 @@
 namespace game {
 namespace {
 
-const EnemyPreset PRESET{
+const EnemyPreset BAT_PRESET{
     .id = "bat",
     .sheet = "assets/sprites/enemies/bat.json",
     .base_color = *engine::Color::parse("#9358cc"),
@@ -15,7 +15,7 @@ const EnemyPreset PRESET{
     .hit_radius = 4.0f,
 };
 
-const engine::SceneRegistration kScene{"src/enemies/bat/bat", [] { return TargetBase::make(PRESET); }};
+const engine::SceneRegistration kBatScene{"src/enemies/bat/bat", [] { return TargetBase::make(BAT_PRESET); }};
 
 }  // namespace
 }  // namespace game

@@ -5,7 +5,7 @@
 namespace game {
 namespace {
 
-const EnemyPreset PRESET{
+const EnemyPreset EYE_PRESET{
     .id = "eye",
     .sheet = "assets/sprites/enemies/eye.json",
     .base_color = *engine::Color::parse("#b8303a"),
@@ -14,7 +14,7 @@ const EnemyPreset PRESET{
     .hit_radius = 0.0f,
 };
 
-const engine::SceneRegistration kScene{"src/enemies/eye/eye", [] { return TargetBase::make(PRESET); }};
+const engine::SceneRegistration kEyeScene{"src/enemies/eye/eye", [] { return TargetBase::make(EYE_PRESET); }};
 
 }  // namespace
 }  // namespace game

@@ -5,7 +5,7 @@
 namespace game {
 namespace {
 
-const EnemyPreset PRESET{
+const EnemyPreset GHOST_PRESET{
     .id = "ghost",
     .sheet = "assets/sprites/enemies/ghost.json",
     .base_color = *engine::Color::parse("#e4ecfa"),
@@ -13,7 +13,8 @@ const EnemyPreset PRESET{
     .hurt_half_extents = {5.0f, 8.0f},
 };
 
-const engine::SceneRegistration kScene{"src/enemies/ghost/ghost", [] { return TargetBase::make(PRESET); }};
+const engine::SceneRegistration kGhostScene{"src/enemies/ghost/ghost",
+                                            [] { return TargetBase::make(GHOST_PRESET); }};
 
 }  // namespace
 }  // namespace game

@@ -5,7 +5,7 @@
 namespace game {
 namespace {
 
-const EnemyPreset PRESET{
+const EnemyPreset JELLY_PRESET{
     .id = "jelly",
     .sheet = "assets/sprites/enemies/jelly.json",
     .base_color = *engine::Color::parse("#98d058"),
@@ -14,7 +14,8 @@ const EnemyPreset PRESET{
     .hit_radius = 5.0f,
 };
 
-const engine::SceneRegistration kScene{"src/enemies/jelly/jelly", [] { return TargetBase::make(PRESET); }};
+const engine::SceneRegistration kJellyScene{"src/enemies/jelly/jelly",
+                                            [] { return TargetBase::make(JELLY_PRESET); }};
 
 }  // namespace
 }  // namespace game

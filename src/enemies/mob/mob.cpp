@@ -24,7 +24,7 @@ namespace game {
 
 namespace {
 
-const engine::SceneRegistration kScene{Mob::SCENE, [] { return std::make_unique<Mob>(); }};
+const engine::SceneRegistration kMobScene{Mob::SCENE, [] { return std::make_unique<Mob>(); }};
 
 constexpr std::array<std::string_view, 5> SPAWN_TYPE_NAMES = {"CIRCLE", "COLUMN_LEFT", "COLUMN_RIGHT",
                                                               "ROW_TOP", "ROW_BOTTOM"};

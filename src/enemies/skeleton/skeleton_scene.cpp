@@ -5,14 +5,14 @@
 namespace game {
 namespace {
 
-const EnemyPreset PRESET{
+const EnemyPreset SKELETON_PRESET{
     .id = "skeleton",
     .sheet = "assets/sprites/enemies/skeleton.json",
     .base_color = *engine::Color::parse("#dcd6e4"),
 };
 
-const engine::SceneRegistration kScene{"src/enemies/skeleton/skeleton",
-                                       [] { return TargetBase::make(PRESET); }};
+const engine::SceneRegistration kSkeletonScene{"src/enemies/skeleton/skeleton",
+                                               [] { return TargetBase::make(SKELETON_PRESET); }};
 
 }  // namespace
 }  // namespace game

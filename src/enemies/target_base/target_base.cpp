@@ -24,7 +24,7 @@ namespace {
 
 using enemy_body::layer_bit;
 
-constexpr const char* FROZEN = "debuff_frozen";
+constexpr const char* TARGET_BASE_FROZEN = "debuff_frozen";
 
 template <engine::Vec2 BehaviourHost::*member>
 engine::Property vector_property(std::string_view name) {
@@ -134,7 +134,7 @@ bool TargetBase::_can_move() const {
   // Asked every frame, while the held modifiers seldom change.
   if (frozen_revision_ != stats->modifiers_revision()) {
     frozen_revision_ = stats->modifiers_revision();
-    frozen_ = stats->get_modifier(FROZEN) != nullptr;
+    frozen_ = stats->get_modifier(TARGET_BASE_FROZEN) != nullptr;
   }
   return !frozen_;
 }

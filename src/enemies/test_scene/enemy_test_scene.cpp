@@ -16,7 +16,7 @@
 namespace game {
 namespace {
 
-const engine::SceneRegistration kScene{
+const engine::SceneRegistration kEnemyTestScene{
     EnemyTestScene::SCENE, test_arena::with_game_objects([] { return std::make_unique<EnemyTestScene>(); })};
 
 struct Placed {

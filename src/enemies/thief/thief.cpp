@@ -14,13 +14,14 @@ namespace game {
 
 namespace {
 
-const EnemyPreset PRESET{
+const EnemyPreset THIEF_PRESET{
     .id = "thief",
     .sheet = "assets/sprites/enemies/thief.json",
     .base_color = *engine::Color::parse("#46b8a6"),
 };
 
-const engine::SceneRegistration kScene{"src/enemies/thief/thief", [] { return Thief::make(PRESET); }};
+const engine::SceneRegistration kThiefScene{"src/enemies/thief/thief",
+                                            [] { return Thief::make(THIEF_PRESET); }};
 
 }  // namespace
 

@@ -28,9 +28,10 @@ namespace {
 
 using namespace engine::ui;
 
-const engine::SceneRegistration kScene{ChestPopup::SCENE, [] { return std::make_unique<ChestPopup>(); }};
+const engine::SceneRegistration kChestPopupScene{ChestPopup::SCENE,
+                                                 [] { return std::make_unique<ChestPopup>(); }};
 
-constexpr engine::Color TEXT_COLOR = engine::Color::rgba8(0xdc, 0xd6, 0xe4);
+constexpr engine::Color CHEST_TEXT_COLOR = engine::Color::rgba8(0xdc, 0xd6, 0xe4);
 constexpr const char* SOUND_OPEN = "assets/sounds/chest_popup/chest_open.wav";
 constexpr const char* SOUND_ROLL = "assets/sounds/chest_popup/chest_roll.wav";
 constexpr const char* SOUND_DONE = "assets/sounds/chest_popup/chest_done.wav";
@@ -48,7 +49,7 @@ ChestPopup::ChestPopup()
   set_anchors_preset(LayoutPreset::FULL_RECT);
   hide_on_cancel = false;
   theme = theme_;
-  theme_->set_color("font_color", TEXT_COLOR);
+  theme_->set_color("font_color", CHEST_TEXT_COLOR);
   layout_.chest_sprite->animation_finished.connect(this, &ChestPopup::_on_chest_sprite_animation_finished);
 
   tween_ = add_child(std::make_unique<engine::Tween>("tween"));

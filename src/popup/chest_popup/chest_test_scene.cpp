@@ -13,7 +13,7 @@ namespace game {
 
 namespace {
 
-const engine::SceneRegistration kScene{
+const engine::SceneRegistration kChestTestScene{
     ChestTestScene::SCENE, test_arena::with_game_objects([] { return std::make_unique<ChestTestScene>(); })};
 
 }  // namespace

@@ -21,7 +21,8 @@ namespace {
 
 using namespace engine::ui;
 
-const engine::SceneRegistration kScene{DeadPopup::SCENE, [] { return std::make_unique<DeadPopup>(); }};
+const engine::SceneRegistration kDeadPopupScene{DeadPopup::SCENE,
+                                                [] { return std::make_unique<DeadPopup>(); }};
 
 constexpr engine::Color HEADING_COLOR = engine::Color::rgba8(0xe8, 0xd4, 0x8c);
 // A column's width, by the screen's shape (portrait stacks the columns).

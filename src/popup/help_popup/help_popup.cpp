@@ -14,7 +14,8 @@ namespace {
 
 using namespace engine::ui;
 
-const engine::SceneRegistration kScene{HelpPopup::SCENE, [] { return std::make_unique<HelpPopup>(); }};
+const engine::SceneRegistration kHelpPopupScene{HelpPopup::SCENE,
+                                                [] { return std::make_unique<HelpPopup>(); }};
 
 constexpr engine::Color CAPTION_COLOR = engine::Color::rgba8(0xe8, 0xd4, 0x8c);
 // The page's width inside the frame, by the screen's shape.

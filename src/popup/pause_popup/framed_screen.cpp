@@ -16,8 +16,8 @@ namespace {
 
 using namespace engine::ui;
 
-constexpr engine::Color TEXT_COLOR = engine::Color::rgba8(0xac, 0xaa, 0xaa);
-constexpr engine::Color TITLE_COLOR = engine::Color::rgba8(0xe6, 0xe2, 0xe8);
+constexpr engine::Color FRAMED_SCREEN_TEXT_COLOR = engine::Color::rgba8(0xac, 0xaa, 0xaa);
+constexpr engine::Color FRAMED_SCREEN_TITLE_COLOR = engine::Color::rgba8(0xe6, 0xe2, 0xe8);
 constexpr float ROW_BUTTON_WIDTH = 64.0f;
 // What the frame and its margins take of the screen's width.
 constexpr float TITLE_ROOM = 40.0f;
@@ -33,7 +33,7 @@ FramedScreen::FramedScreen(std::string name, std::string title_key, bool button_
   set_process_mode(engine::ProcessMode::ALWAYS);
   set_anchors_preset(LayoutPreset::FULL_RECT);
   theme = theme_;
-  theme_->set_color("font_color", TEXT_COLOR);
+  theme_->set_color("font_color", FRAMED_SCREEN_TEXT_COLOR);
 
   // A press on the veil reaches nothing below.
   add_child(std::make_unique<ColorRect>("veil", VEIL_COLOR))->set_anchors_preset(LayoutPreset::FULL_RECT);
@@ -50,7 +50,7 @@ FramedScreen::FramedScreen(std::string name, std::string title_key, bool button_
   title_ = column->add_child(std::make_unique<Label>("title"));
   title_->mouse_filter = MouseFilter::IGNORE;
   title_->horizontal_alignment = engine::TextAlign::CENTER;
-  title_->add_color_override("font_color", TITLE_COLOR);
+  title_->add_color_override("font_color", FRAMED_SCREEN_TITLE_COLOR);
   body_ = column->add_child(std::make_unique<VBoxContainer>("body"));
   body_->mouse_filter = MouseFilter::IGNORE;
   body_->add_constant_override("separation", 2);

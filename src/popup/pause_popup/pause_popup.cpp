@@ -16,7 +16,8 @@ namespace game {
 
 namespace {
 
-const engine::SceneRegistration kScene{PausePopup::SCENE, [] { return std::make_unique<PausePopup>(); }};
+const engine::SceneRegistration kPausePopupScene{PausePopup::SCENE,
+                                                 [] { return std::make_unique<PausePopup>(); }};
 
 constexpr const char* OPEN_SOUND = "assets/sounds/sfx_screen_open.wav";
 constexpr const char* CLOSE_SOUND = "assets/sounds/sfx_screen_close.wav";

@@ -10,9 +10,10 @@ namespace game {
 
 namespace {
 
-const engine::SceneRegistration kScene{QuitPopup::SCENE, [] { return std::make_unique<QuitPopup>(); }};
+const engine::SceneRegistration kQuitPopupScene{QuitPopup::SCENE,
+                                                [] { return std::make_unique<QuitPopup>(); }};
 
-constexpr float TEXT_WIDTH = 200.0f;
+constexpr float QUIT_TEXT_WIDTH = 200.0f;
 
 }  // namespace
 
@@ -21,7 +22,7 @@ QuitPopup::QuitPopup() : FramedScreen("quit_popup", "QUIT_TITLE", false) {
   text_->mouse_filter = engine::ui::MouseFilter::IGNORE;
   text_->autowrap = true;
   text_->horizontal_alignment = engine::TextAlign::CENTER;
-  text_->custom_minimum_size.x = TEXT_WIDTH;
+  text_->custom_minimum_size.x = QUIT_TEXT_WIDTH;
   add_button("cancel_button", "QUIT_CANCEL")->pressed.connect(this, &QuitPopup::_on_cancel_button_pressed);
   add_button("confirm_button", "QUIT_CONFIRM")->pressed.connect(this, &QuitPopup::_on_confirm_button_pressed);
 }

@@ -18,8 +18,8 @@ namespace {
 
 using namespace engine::ui;
 
-constexpr engine::Color HEADING_COLOR = engine::Color::rgba8(0xe8, 0xd4, 0x8c);
-constexpr engine::Color TEXT_COLOR = engine::Color::rgba8(0xac, 0xaa, 0xaa);
+constexpr engine::Color RUN_CHARTS_HEADING_COLOR = engine::Color::rgba8(0xe8, 0xd4, 0x8c);
+constexpr engine::Color RUN_CHARTS_TEXT_COLOR = engine::Color::rgba8(0xac, 0xaa, 0xaa);
 constexpr engine::Color TRACK_COLOR = engine::Color::rgba8(0x1a, 0x14, 0x18, 0xc0);
 constexpr float ICON = 16.0f;
 constexpr float BAR_HEIGHT = 8.0f;
@@ -42,7 +42,7 @@ engine::Color icon_color(const engine::Texture& texture) {
     }
   }
   const int kind = count[1] > 0 ? 1 : 0;
-  if (count[kind] == 0) return TEXT_COLOR;
+  if (count[kind] == 0) return RUN_CHARTS_TEXT_COLOR;
   return engine::Color::rgba8(int(sum[kind][0] / count[kind]), int(sum[kind][1] / count[kind]),
                               int(sum[kind][2] / count[kind]));
 }
@@ -75,19 +75,19 @@ RunCharts::RunCharts(std::string name) : BoxContainer(false, std::move(name)) {
   mouse_filter = MouseFilter::IGNORE;
   add_constant_override("separation", 10);
   VBoxContainer* bars = column(*this, "bars");
-  bar_heading_ = text(*bars, "heading", HEADING_COLOR);
+  bar_heading_ = text(*bars, "heading", RUN_CHARTS_HEADING_COLOR);
   bar_container_ = bars->add_child(std::make_unique<VBoxContainer>("bar_container"));
   bar_container_->mouse_filter = MouseFilter::IGNORE;
   bar_container_->add_constant_override("separation", 1);
   VBoxContainer* line = column(*this, "line");
-  line_heading_ = text(*line, "heading", HEADING_COLOR);
+  line_heading_ = text(*line, "heading", RUN_CHARTS_HEADING_COLOR);
   kill_line_ = line->add_child(std::make_unique<KillLine>());
   kill_line_->custom_minimum_size = {CHART_WIDTH, LINE_HEIGHT};
   auto* ends = line->add_child(std::make_unique<HBoxContainer>("ends"));
   ends->mouse_filter = MouseFilter::IGNORE;
-  line_start_ = text(*ends, "start", TEXT_COLOR);
+  line_start_ = text(*ends, "start", RUN_CHARTS_TEXT_COLOR);
   line_start_->size_flags_horizontal = SIZE_EXPAND_FILL;
-  line_end_ = text(*ends, "end", TEXT_COLOR);
+  line_end_ = text(*ends, "end", RUN_CHARTS_TEXT_COLOR);
 }
 
 void RunCharts::set_portrait(bool portrait) {
@@ -149,11 +149,11 @@ void RunCharts::add_bar(const std::string& id, double amount, double largest,
   track->custom_minimum_size = {0, BAR_HEIGHT};
   auto* bar = track->add_child(std::make_unique<ColorRect>("bar"));
   bar->mouse_filter = MouseFilter::IGNORE;
-  bar->color = texture ? icon_color(*texture) : TEXT_COLOR;
+  bar->color = texture ? icon_color(*texture) : RUN_CHARTS_TEXT_COLOR;
   bar->set_anchor(SIDE_BOTTOM, 1.0f);
   bar->set_anchor(SIDE_RIGHT, largest > 0.0 ? float(std::max(amount / largest, 0.02)) : 0.0f);
 
-  Label* value = text(*row, "value", TEXT_COLOR);
+  Label* value = text(*row, "value", RUN_CHARTS_TEXT_COLOR);
   value->add_font_override(font);
   value->custom_minimum_size.x = 44.0f;
   value->horizontal_alignment = engine::TextAlign::RIGHT;

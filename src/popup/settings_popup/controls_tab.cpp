@@ -16,14 +16,14 @@ namespace {
 
 using namespace engine::ui;
 
-constexpr engine::Color CAPTION_COLOR = engine::Color::rgba8(0xc8, 0xc2, 0xcc);
+constexpr engine::Color CONTROLS_TAB_CAPTION_COLOR = engine::Color::rgba8(0xc8, 0xc2, 0xcc);
 constexpr engine::Color PROMPT_COLOR = engine::Color::rgba8(0xe8, 0xd4, 0x8c);
 constexpr engine::Color SLOT_COLOR = engine::Color::rgba8(0x4a, 0x34, 0x58);
 constexpr engine::Color CAPTURE_COLOR = engine::Color::rgba8(0x8a, 0x4e, 0x96);
 constexpr float ROW_WIDTH = 236.0f;
 constexpr float SLOT_WIDTH = 36.0f;
 constexpr float ROW_HEIGHT = 12.0f;
-constexpr float BUTTON_WIDTH = 52.0f;
+constexpr float CONTROLS_TAB_BUTTON_WIDTH = 52.0f;
 constexpr float BUTTON_HEIGHT = 16.0f;
 // The texts a capture's slot shows while it waits for its key or button.
 constexpr const char* AWAITING = "...";
@@ -60,7 +60,7 @@ ControlsTab::ControlsTab() : VBoxContainer("controls"), capture_(settings()) {
     Label* caption = row->add_child(std::make_unique<Label>("caption"));
     caption->size_flags_horizontal = SIZE_EXPAND_FILL;
     caption->vertical_alignment = VerticalAlign::CENTER;
-    caption->add_color_override("font_color", CAPTION_COLOR);
+    caption->add_color_override("font_color", CONTROLS_TAB_CAPTION_COLOR);
     rows_[a].caption = caption;
     for (int slot = 0; slot < SLOTS; ++slot) {
       BookButton* button = add_button(*row, "slot_" + std::to_string(slot), SLOT_WIDTH, ROW_HEIGHT);
@@ -77,13 +77,13 @@ ControlsTab::ControlsTab() : VBoxContainer("controls"), capture_(settings()) {
   prompt_->size_flags_horizontal = SIZE_EXPAND_FILL;
   prompt_->vertical_alignment = VerticalAlign::CENTER;
   prompt_->add_color_override("font_color", PROMPT_COLOR);
-  reset_ = add_button(*line, "reset_button", BUTTON_WIDTH, BUTTON_HEIGHT);
+  reset_ = add_button(*line, "reset_button", CONTROLS_TAB_BUTTON_WIDTH, BUTTON_HEIGHT);
   reset_->set_text_label("RESET_CONTROLS");
   reset_->pressed.connect(this, &ControlsTab::_on_reset_pressed);
-  swap_ = add_button(*line, "swap_button", BUTTON_WIDTH, BUTTON_HEIGHT);
+  swap_ = add_button(*line, "swap_button", CONTROLS_TAB_BUTTON_WIDTH, BUTTON_HEIGHT);
   swap_->set_text_label("SWAP");
   swap_->pressed.connect(this, &ControlsTab::_on_swap_pressed);
-  cancel_ = add_button(*line, "cancel_button", BUTTON_WIDTH, BUTTON_HEIGHT);
+  cancel_ = add_button(*line, "cancel_button", CONTROLS_TAB_BUTTON_WIDTH, BUTTON_HEIGHT);
   cancel_->set_text_label("CANCEL");
   cancel_->pressed.connect(this, &ControlsTab::_on_cancel_pressed);
   swap_->hide();

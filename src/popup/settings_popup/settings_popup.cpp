@@ -22,14 +22,14 @@ namespace {
 
 using namespace engine::ui;
 
-const engine::SceneRegistration kScene{SettingsPopup::SCENE,
-                                       [] { return std::make_unique<SettingsPopup>(); }};
+const engine::SceneRegistration kSettingsPopupScene{SettingsPopup::SCENE,
+                                                    [] { return std::make_unique<SettingsPopup>(); }};
 
-constexpr engine::Color CAPTION_COLOR = engine::Color::rgba8(0xc8, 0xc2, 0xcc);
-constexpr float ROW_WIDTH = 236.0f;
-constexpr float ROW_HEIGHT = 18.0f;
+constexpr engine::Color SETTINGS_CAPTION_COLOR = engine::Color::rgba8(0xc8, 0xc2, 0xcc);
+constexpr float SETTINGS_ROW_WIDTH = 236.0f;
+constexpr float SETTINGS_ROW_HEIGHT = 18.0f;
 constexpr float LIST_WIDTH = 96.0f;
-constexpr float BUTTON_HEIGHT = 20.0f;
+constexpr float SETTINGS_BUTTON_HEIGHT = 20.0f;
 constexpr float TAB_WIDTH = 48.0f;
 
 // Each language by its own name, from its own table.
@@ -44,12 +44,12 @@ template <class T>
 T* add_row(VBoxContainer& controls, const std::string& name,
            std::vector<std::pair<Label*, std::string>>& captions, bool stacked = false) {
   auto* row = controls.add_child(std::make_unique<BoxContainer>(stacked, name));
-  row->custom_minimum_size = {ROW_WIDTH, ROW_HEIGHT};
+  row->custom_minimum_size = {SETTINGS_ROW_WIDTH, SETTINGS_ROW_HEIGHT};
   row->add_constant_override("separation", stacked ? 2 : 4);
   auto* caption = row->add_child(std::make_unique<Label>("caption"));
   caption->size_flags_horizontal = SIZE_EXPAND_FILL;
   caption->vertical_alignment = VerticalAlign::CENTER;
-  caption->add_color_override("font_color", CAPTION_COLOR);
+  caption->add_color_override("font_color", SETTINGS_CAPTION_COLOR);
   captions.emplace_back(caption, engine::to_upper(name));
   auto* control = row->add_child(std::make_unique<T>(name + "_control"));
   control->focus_mode = FocusMode::ALL;
@@ -102,7 +102,7 @@ void SettingsPopup::build_layout() {
   for (int i = 0; i < TAB_COUNT; ++i) {
     const auto& [name, key, handler] = tab_buttons[i];
     auto* button = tabs->add_child(std::make_unique<BookButton>(name));
-    button->custom_minimum_size = {TAB_WIDTH, BUTTON_HEIGHT};
+    button->custom_minimum_size = {TAB_WIDTH, SETTINGS_BUTTON_HEIGHT};
     button->focus_mode = FocusMode::ALL;
     button->set_text_label(key);
     button->pressed.connect(this, handler);
@@ -133,7 +133,7 @@ void SettingsPopup::build_layout() {
   captions_.back().second = "CONTROLLER_DEVICE";
   empty_label_ = controller_devices_->get_parent()->add_child(std::make_unique<Label>("empty_label"));
   empty_label_->horizontal_alignment = engine::TextAlign::CENTER;
-  empty_label_->add_color_override("font_color", CAPTION_COLOR);
+  empty_label_->add_color_override("font_color", SETTINGS_CAPTION_COLOR);
   empty_label_->hide();
   captions_.emplace_back(empty_label_, "NO_CONTROLLER");
   auto* controls = container->add_child(std::make_unique<VBoxContainer>("controls_container"));
@@ -151,7 +151,7 @@ void SettingsPopup::build_layout() {
   auto* actions = box->add_child(std::make_unique<HBoxContainer>("actions"));
   actions->alignment = BoxContainer::Alignment::CENTER;
   back_button_ = actions->add_child(std::make_unique<BookButton>("back_button"));
-  back_button_->custom_minimum_size = {72.0f, BUTTON_HEIGHT};
+  back_button_->custom_minimum_size = {72.0f, SETTINGS_BUTTON_HEIGHT};
   back_button_->focus_mode = FocusMode::ALL;
   back_button_->set_text_label("BACK");
   back_button_->pressed.connect(this, &SettingsPopup::_on_back_button_pressed);

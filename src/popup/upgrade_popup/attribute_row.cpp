@@ -11,7 +11,7 @@ namespace game {
 
 namespace {
 
-constexpr engine::Vec2 BUTTON_SIZE{22.0f, 16.0f};
+constexpr engine::Vec2 ATTRIBUTE_ROW_BUTTON_SIZE{22.0f, 16.0f};
 constexpr float VALUE_WIDTH = 26.0f;
 constexpr const char* BUY_ICON = "assets/ui/hud/icon_upgrade.png";
 
@@ -38,7 +38,7 @@ AttributeRow::AttributeRow(std::string attribute)
   value_->horizontal_alignment = engine::TextAlign::RIGHT;
   value_->vertical_alignment = VerticalAlign::CENTER;
   button_ = action->add_child(std::make_unique<BookButton>("button"));
-  button_->custom_minimum_size = BUTTON_SIZE;
+  button_->custom_minimum_size = ATTRIBUTE_ROW_BUTTON_SIZE;
   button_->set_icon_texture(engine::TextureStore::instance().get(BUY_ICON));
   refresh_text();
 }

@@ -9,7 +9,7 @@ namespace game {
 
 namespace {
 
-std::string whole(double value) {
+std::string whole_number(double value) {
   return std::to_string(static_cast<long long>(std::trunc(value)));
 }
 
@@ -33,15 +33,15 @@ std::vector<DerivedStats::Row> DerivedStats::rows(const Stats& stats) {
   char move_speed[64];
   std::snprintf(move_speed, sizeof move_speed, "%.2f", v(StatKey::move_speed));
   return {
-      {"MAX_HEALTH", whole(v(StatKey::max_health))},
+      {"MAX_HEALTH", whole_number(v(StatKey::max_health))},
       {"HEALTH_REGEN", decimals(v(StatKey::health_regen), "/s")},
       {"HEALING_EFFECTIVENESS", percent(v(StatKey::healing_effectiveness))},
       {"MAGIC_DAMAGE", decimals(v(StatKey::magic_damage))},
-      {"ATTACK_RANGE", whole(v(StatKey::attack_range))},
+      {"ATTACK_RANGE", whole_number(v(StatKey::attack_range))},
       {"MOVE_SPEED", move_speed},
-      {"ATTACK_SPEED", whole(v(StatKey::attack_speed))},
+      {"ATTACK_SPEED", whole_number(v(StatKey::attack_speed))},
       {"ATTACK_SPEED_RATE", decimals(rate, "/s")},
-      {"FLEE", whole(v(StatKey::flee))},
+      {"FLEE", whole_number(v(StatKey::flee))},
       {"ARMOR", decimals(v(StatKey::armor))},
       {"EVASION", percent(v(StatKey::evasion))},
       {"COOLDOWN_REDUCTION", percent(v(StatKey::cooldown_reduction))},

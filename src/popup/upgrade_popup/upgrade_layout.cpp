@@ -20,7 +20,7 @@ constexpr float ROW = 20.0f;
 constexpr float LINE = 16.0f;
 constexpr float GRID_GAP = 4.0f;
 constexpr float PORTRAIT_BODY = 120.0f;
-constexpr float ICON = 10.0f;
+constexpr float UPGRADE_LAYOUT_ICON = 10.0f;
 constexpr engine::Vec2 INPUT_ICON_SIZE{24.0f, 16.0f};
 
 constexpr const char* TAB_NAMES[UpgradeLayout::TAB_COUNT] = {"stats_button", "spells_button", "items_button",
@@ -124,7 +124,7 @@ void UpgradeLayout::build_footer() {
   cost_value = quiet_label(*cost_container, "value");
   auto* icon = cost_container->add_child(std::make_unique<Control>("icon"));
   icon->mouse_filter = MouseFilter::IGNORE;
-  icon->custom_minimum_size = {ICON, ROW};
+  icon->custom_minimum_size = {UPGRADE_LAYOUT_ICON, ROW};
   cost_texture = icon->add_child(std::make_unique<TextureRect>("texture"));
   cost_texture->mouse_filter = MouseFilter::IGNORE;
   cost_texture->expand = true;
@@ -191,8 +191,9 @@ void UpgradeLayout::place() {
     put(*close_button, size.x - pad - close_w, y, close_w, ROW);
     y += ROW + 4.0f;
   }
-  put(*label_icon, pad, y, ICON, ROW);
-  put(*label, pad + ICON + 4.0f, y, left_w - ICON - 4.0f - (portrait ? close_w : 0.0f), ROW);
+  put(*label_icon, pad, y, UPGRADE_LAYOUT_ICON, ROW);
+  put(*label, pad + UPGRADE_LAYOUT_ICON + 4.0f, y,
+      left_w - UPGRADE_LAYOUT_ICON - 4.0f - (portrait ? close_w : 0.0f), ROW);
   const float header_y = y;
   y += ROW + 2.0f;
 

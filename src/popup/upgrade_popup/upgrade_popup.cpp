@@ -29,14 +29,15 @@ namespace {
 
 using namespace engine::ui;
 
-const engine::SceneRegistration kScene{UpgradePopup::SCENE, [] { return std::make_unique<UpgradePopup>(); }};
+const engine::SceneRegistration kUpgradePopupScene{UpgradePopup::SCENE,
+                                                   [] { return std::make_unique<UpgradePopup>(); }};
 
-constexpr engine::Color TEXT_COLOR = engine::Color::rgba8(0xac, 0xaa, 0xaa);
+constexpr engine::Color UPGRADE_TEXT_COLOR = engine::Color::rgba8(0xac, 0xaa, 0xaa);
 constexpr engine::Color HEADER_COLOR = engine::Color::rgba8(0xe6, 0xe2, 0xe8);
 constexpr double OPEN_SCALE_TIME = 0.2;
 constexpr double OPEN_SOUND_DELAY = 0.1;
 constexpr double CHOSEN_DELAY = 0.15;
-constexpr const char* OPEN_SOUND = "assets/sounds/sfx_screen_open.wav";
+constexpr const char* UPGRADE_OPEN_SOUND = "assets/sounds/sfx_screen_open.wav";
 
 void set_pips(engine::Node* entry, const UpgradeOffer& offer) {
   auto* level_button = dynamic_cast<LevelButton*>(entry);
@@ -53,14 +54,14 @@ UpgradePopup::UpgradePopup()
   set_process_mode(engine::ProcessMode::ALWAYS);
   set_anchors_preset(LayoutPreset::FULL_RECT);
   theme = theme_;
-  theme_->set_color("font_color", TEXT_COLOR);
+  theme_->set_color("font_color", UPGRADE_TEXT_COLOR);
   layout_.label->add_color_override("font_color", HEADER_COLOR);
   layout_.right_label->add_color_override("font_color", HEADER_COLOR);
 
   open_timer_ = add_child(std::make_unique<engine::Timer>("open_timer", OPEN_DELAY, true));
   open_timer_->timeout.connect(this, &UpgradePopup::_on_open_timer_timeout);
   open_tween_ = add_child(std::make_unique<engine::Tween>("open_tween"));
-  sfx_popup_ = add_screen_sound(*this, "sfx_popup", OPEN_SOUND, 1.0f);
+  sfx_popup_ = add_screen_sound(*this, "sfx_popup", UPGRADE_OPEN_SOUND, 1.0f);
 
   UpgradeLayout& l = layout_;
   l.tab_buttons[STATS]->pressed.connect(this, &UpgradePopup::_on_stats_button_pressed);

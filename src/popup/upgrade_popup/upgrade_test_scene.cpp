@@ -15,9 +15,9 @@ namespace game {
 
 namespace {
 
-const engine::SceneRegistration kScene{UpgradeTestScene::SCENE, test_arena::with_game_objects([] {
-                                         return std::make_unique<UpgradeTestScene>();
-                                       })};
+const engine::SceneRegistration kUpgradeTestScene{UpgradeTestScene::SCENE, test_arena::with_game_objects([] {
+                                                    return std::make_unique<UpgradeTestScene>();
+                                                  })};
 
 }  // namespace
 

@@ -12,11 +12,11 @@ namespace {
 
 using namespace engine::ui;
 
-const engine::SceneRegistration kScene{WaveCompletedPopup::SCENE,
-                                       [] { return std::make_unique<WaveCompletedPopup>(); }};
+const engine::SceneRegistration kWaveCompletedPopupScene{
+    WaveCompletedPopup::SCENE, [] { return std::make_unique<WaveCompletedPopup>(); }};
 
-constexpr engine::Color TEXT_COLOR = engine::Color::rgba8(0xe8, 0xd4, 0x8c);
-constexpr const char* OPEN_SOUND = "assets/sounds/sfx_powerup.wav";
+constexpr engine::Color WAVE_COMPLETED_TEXT_COLOR = engine::Color::rgba8(0xe8, 0xd4, 0x8c);
+constexpr const char* WAVE_COMPLETED_OPEN_SOUND = "assets/sounds/sfx_powerup.wav";
 // The rest after the slide out, before the banner hides.
 constexpr double HIDE_PAUSE = 0.5;
 
@@ -36,13 +36,13 @@ WaveCompletedPopup::WaveCompletedPopup() : Control("wave_completed_popup") {
   label_ = container_->add_child(std::make_unique<Label>("label"));
   label_->mouse_filter = MouseFilter::IGNORE;
   label_->horizontal_alignment = engine::TextAlign::CENTER;
-  label_->add_color_override("font_color", TEXT_COLOR);
+  label_->add_color_override("font_color", WAVE_COMPLETED_TEXT_COLOR);
   set_shift(0.0f);
 
   tween_ = add_child(std::make_unique<engine::Tween>("tween"));
   hide_timer_ = add_child(std::make_unique<engine::Timer>("hide_timer", hide_delay, true));
   hide_timer_->timeout.connect(this, &WaveCompletedPopup::_on_hide_timer_timeout);
-  sfx_open_ = add_screen_sound(*this, "sfx_open", OPEN_SOUND, 1.0f);
+  sfx_open_ = add_screen_sound(*this, "sfx_open", WAVE_COMPLETED_OPEN_SOUND, 1.0f);
 }
 
 void WaveCompletedPopup::_ready() {

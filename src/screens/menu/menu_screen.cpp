@@ -28,9 +28,10 @@ namespace {
 
 using namespace engine::ui;
 
-const engine::SceneRegistration kScene{MenuScreen::SCENE, [] { return std::make_unique<MenuScreen>(); }};
+const engine::SceneRegistration kMenuScreenScene{MenuScreen::SCENE,
+                                                 [] { return std::make_unique<MenuScreen>(); }};
 
-constexpr engine::Color TEXT_COLOR = engine::Color::rgba8(0xe6, 0xe2, 0xe8);
+constexpr engine::Color MENU_SCREEN_TEXT_COLOR = engine::Color::rgba8(0xe6, 0xe2, 0xe8);
 constexpr engine::Color VERSION_COLOR = engine::Color::rgba8(0xac, 0xaa, 0xaa, 0xc0);
 constexpr engine::Vec2 MENU_BUTTON_SIZE{112.0f, 20.0f};
 constexpr int HUD_LAYER = 10;
@@ -50,7 +51,7 @@ MenuScreen::MenuScreen() : engine::Node2D("menu_screen"), theme_(std::make_share
     engine::log_error("Invalid menu map scene: " + std::string(MAP));
   }
   music_player_ = add_child(make_music_player());
-  theme_->set_color("font_color", TEXT_COLOR);
+  theme_->set_color("font_color", MENU_SCREEN_TEXT_COLOR);
   build_interface();
 }
 

@@ -19,7 +19,7 @@ namespace {
 
 using namespace engine::ui;
 
-constexpr engine::Color HEADING_COLOR = engine::Color::rgba8(0xe8, 0xd4, 0x8c);
+constexpr engine::Color RECORDS_HEADING_COLOR = engine::Color::rgba8(0xe8, 0xd4, 0x8c);
 constexpr float BESTS_WIDTH = 120.0f;
 constexpr float MIN_LIST_HEIGHT = 40.0f;
 // The focus ring's pulse reaches this far out of a button.
@@ -30,7 +30,7 @@ constexpr float RUN_WIDTH = SlotPopup::SLOT_WIDTH - 2.0f * FOCUS_ROOM;
 constexpr float LANDSCAPE_RUN_WIDTH = 310.0f;
 constexpr float WATCH_WIDTH = 96.0f;
 // Kept free above and below the frame.
-constexpr float SCREEN_MARGIN = 8.0f;
+constexpr float RECORDS_SCREEN_MARGIN = 8.0f;
 
 std::string run_name(size_t index) {
   return "run_" + std::to_string(index);
@@ -39,7 +39,7 @@ std::string run_name(size_t index) {
 }  // namespace
 
 RecordsPopup::RecordsPopup() : SlotPopup("records_popup", "RECORDS") {
-  message_ = add_text(*container_, "message", "", HEADING_COLOR);
+  message_ = add_text(*container_, "message", "", RECORDS_HEADING_COLOR);
   message_->autowrap = true;
   message_->custom_minimum_size.x = SLOT_WIDTH;
   container_->move_child(message_, 0);
@@ -49,7 +49,7 @@ RecordsPopup::RecordsPopup() : SlotPopup("records_popup", "RECORDS") {
   bests_ = content_->add_child(std::make_unique<VBoxContainer>("bests"));
   bests_->custom_minimum_size.x = BESTS_WIDTH;
   runs_ = content_->add_child(std::make_unique<VBoxContainer>("runs"));
-  runs_heading_ = add_text(*runs_, "heading", "", HEADING_COLOR);
+  runs_heading_ = add_text(*runs_, "heading", "", RECORDS_HEADING_COLOR);
   // The run buttons scroll; the focus moving down the list scrolls them into view.
   scroll_ = runs_->add_child(std::make_unique<ScrollContainer>("scroll"));
   // A margin inside the scroll's clip leaves room for the focus ring round the buttons.
@@ -58,7 +58,7 @@ RecordsPopup::RecordsPopup() : SlotPopup("records_popup", "RECORDS") {
   inside->size_flags_horizontal = SIZE_EXPAND_FILL;
   BookButtonContainer* buttons = get_slots_controls();
   inside->add_child_node(buttons->get_parent()->remove_child(buttons));
-  run_title_ = add_text(*container_, "run_title", "", HEADING_COLOR);
+  run_title_ = add_text(*container_, "run_title", "", RECORDS_HEADING_COLOR);
   run_title_->horizontal_alignment = engine::TextAlign::CENTER;
   run_title_->autowrap = true;
   run_title_->custom_minimum_size.x = SLOT_WIDTH;
@@ -104,7 +104,7 @@ void RecordsPopup::fit_to_screen() {
   const float beside =
       portrait ? 0.0f : content_->get_combined_minimum_size().y - runs_->get_combined_minimum_size().y;
   scroll_->custom_minimum_size.y =
-      std::max(MIN_LIST_HEIGHT, MIN_LIST_HEIGHT + size.y - SCREEN_MARGIN - rest + beside);
+      std::max(MIN_LIST_HEIGHT, MIN_LIST_HEIGHT + size.y - RECORDS_SCREEN_MARGIN - rest + beside);
 }
 
 void RecordsPopup::set_run_width(float width) {
@@ -145,7 +145,7 @@ void RecordsPopup::fill_bests() {
   for (const Difficulty& difficulty : difficulties()) {
     const RunBests best = history_.bests(int(difficulty.id));
     if (best.runs == 0) continue;
-    if (!any) add_text(*bests_, "heading", engine::tr("BESTS"), HEADING_COLOR);
+    if (!any) add_text(*bests_, "heading", engine::tr("BESTS"), RECORDS_HEADING_COLOR);
     any = true;
     // The difficulty in the headings' colour, then its bests.
     Label* line = add_text(

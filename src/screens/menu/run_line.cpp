@@ -19,8 +19,8 @@ namespace {
 
 using namespace engine::ui;
 
-constexpr int MARGIN = 6;
-constexpr float ICON = 12.0f;
+constexpr int RUN_LINE_MARGIN = 6;
+constexpr float RUN_LINE_ICON = 12.0f;
 
 int figure(const engine::Value& entry, const char* key) {
   return int(engine::value_number(entry.value(key, engine::Value(0))));
@@ -67,7 +67,7 @@ std::vector<std::string> RunLine::top_spells(const engine::Value& entry) {
 
 RunLine::RunLine(const engine::Value& entry, engine::Color color, float width) : MarginContainer("run_line") {
   mouse_filter = MouseFilter::IGNORE;
-  set_margins(MARGIN, 1, MARGIN, 1);
+  set_margins(RUN_LINE_MARGIN, 1, RUN_LINE_MARGIN, 1);
   const auto font = ui_font(UiFontSize::SMALL, settings().get_language());
   const std::vector<std::string> lines = texts(entry);
   auto* column = add_child(std::make_unique<VBoxContainer>("column"));
@@ -88,7 +88,7 @@ RunLine::RunLine(const engine::Value& entry, engine::Color color, float width) :
     auto* icon = top->add_child(std::make_unique<TextureRect>("icon_" + id));
     icon->mouse_filter = MouseFilter::IGNORE;
     icon->expand = true;
-    icon->custom_minimum_size = {ICON, ICON};
+    icon->custom_minimum_size = {RUN_LINE_ICON, RUN_LINE_ICON};
     if (auto texture = spell_icon(id)) icon->texture = engine::TextureRegion::whole(texture);
   }
   set_width(width);
@@ -99,7 +99,7 @@ void RunLine::set_width(float width) {
   for (const std::unique_ptr<engine::Node>& child : get_node("column")->get_children()) {
     if (auto* line = dynamic_cast<Label*>(child.get())) {
       line->autowrap = true;
-      line->custom_minimum_size.x = width - 2.0f * MARGIN;
+      line->custom_minimum_size.x = width - 2.0f * RUN_LINE_MARGIN;
     }
   }
 }

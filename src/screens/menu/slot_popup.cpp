@@ -16,7 +16,7 @@ namespace {
 
 using namespace engine::ui;
 
-constexpr int SEPARATION = 5;
+constexpr int SLOT_SEPARATION = 5;
 
 std::string slot_name(int index) {
   return "slot_" + std::to_string(index);
@@ -33,10 +33,10 @@ const std::vector<SlotPopup::Difficulty>& SlotPopup::difficulties() {
 SlotPopup::SlotPopup(std::string name, std::string title_key)
     : Popup(std::move(name)), title_key_(std::move(title_key)) {
   set_anchors_preset(LayoutPreset::FULL_RECT);
-  auto [box, title] = add_dialog_frame(*this, SEPARATION);
+  auto [box, title] = add_dialog_frame(*this, SLOT_SEPARATION);
   title_ = title;
   container_ = box->add_child(std::make_unique<VBoxContainer>("container"));
-  container_->add_constant_override("separation", SEPARATION);
+  container_->add_constant_override("separation", SLOT_SEPARATION);
   slots_controls_ = container_->add_child(std::make_unique<BookButtonContainer>("slots_controls"));
   slots_controls_->add_constant_override("separation", 3);
   actions_ = container_->add_child(std::make_unique<HBoxContainer>("actions"));

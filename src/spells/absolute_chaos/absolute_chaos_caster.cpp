@@ -10,8 +10,9 @@
 namespace game {
 namespace {
 
-const engine::SceneRegistration kScene{"src/spells/absolute_chaos/absolute_chaos_caster",
-                                       [] { return std::make_unique<AbsoluteChaosCaster>(); }};
+const engine::SceneRegistration kAbsoluteChaosCasterScene{
+    "src/spells/absolute_chaos/absolute_chaos_caster",
+    [] { return std::make_unique<AbsoluteChaosCaster>(); }};
 
 }  // namespace
 

@@ -15,7 +15,8 @@
 namespace game {
 namespace {
 
-const engine::SceneRegistration kScene{ArcLightning::SCENE, [] { return std::make_unique<ArcLightning>(); }};
+const engine::SceneRegistration kArcLightningScene{ArcLightning::SCENE,
+                                                   [] { return std::make_unique<ArcLightning>(); }};
 
 constexpr int MAX_STEPS = 20;
 constexpr double DEFAULT_MARGIN = 10.0;

@@ -10,8 +10,8 @@
 namespace game {
 namespace {
 
-const engine::SceneRegistration kScene{"src/spells/arc_lightning/arc_lightning_caster",
-                                       [] { return std::make_unique<ArcLightningCaster>(); }};
+const engine::SceneRegistration kArcLightningCasterScene{
+    "src/spells/arc_lightning/arc_lightning_caster", [] { return std::make_unique<ArcLightningCaster>(); }};
 
 }  // namespace
 

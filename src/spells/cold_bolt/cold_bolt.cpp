@@ -10,7 +10,7 @@
 namespace game {
 namespace {
 
-const engine::SceneRegistration kScene{ColdBolt::SCENE, [] { return std::make_unique<ColdBolt>(); }};
+const engine::SceneRegistration kColdBoltScene{ColdBolt::SCENE, [] { return std::make_unique<ColdBolt>(); }};
 
 }  // namespace
 

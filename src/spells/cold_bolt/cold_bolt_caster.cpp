@@ -10,8 +10,8 @@
 namespace game {
 namespace {
 
-const engine::SceneRegistration kScene{"src/spells/cold_bolt/cold_bolt_caster",
-                                       [] { return std::make_unique<ColdBoltCaster>(); }};
+const engine::SceneRegistration kColdBoltCasterScene{"src/spells/cold_bolt/cold_bolt_caster",
+                                                     [] { return std::make_unique<ColdBoltCaster>(); }};
 
 }  // namespace
 

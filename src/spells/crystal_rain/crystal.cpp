@@ -13,7 +13,7 @@
 namespace game {
 namespace {
 
-const engine::SceneRegistration kScene{Crystal::SCENE, [] { return std::make_unique<Crystal>(); }};
+const engine::SceneRegistration kCrystalScene{Crystal::SCENE, [] { return std::make_unique<Crystal>(); }};
 
 }  // namespace
 

@@ -11,8 +11,8 @@
 namespace game {
 namespace {
 
-const engine::SceneRegistration kScene{"src/spells/crystal_rain/crystal_rain_caster",
-                                       [] { return std::make_unique<CrystalRainCaster>(); }};
+const engine::SceneRegistration kCrystalRainCasterScene{"src/spells/crystal_rain/crystal_rain_caster",
+                                                        [] { return std::make_unique<CrystalRainCaster>(); }};
 
 }  // namespace
 

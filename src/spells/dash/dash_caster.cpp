@@ -13,17 +13,17 @@
 namespace game {
 namespace {
 
-const engine::SceneRegistration kScene{"src/spells/dash/dash_caster",
-                                       [] { return std::make_unique<DashCaster>(); }};
+const engine::SceneRegistration kDashCasterScene{"src/spells/dash/dash_caster",
+                                                 [] { return std::make_unique<DashCaster>(); }};
 
-constexpr const char* SOUND = "assets/sounds/ultimates/dash.wav";
+constexpr const char* DASH_SOUND = "assets/sounds/ultimates/dash.wav";
 // A ghost every twentieth of a second: a short dash leaves a handful.
 constexpr double GHOST_PERIOD = 0.05;
 constexpr engine::Color DASH_TINT{0.0f, 0.0f, 0.0f, 0.5f};
 
 std::shared_ptr<const engine::AudioStream> dash_sound() {
   static std::shared_ptr<const engine::AudioStream> stream;
-  if (!stream) stream = load_game_sound(SOUND);
+  if (!stream) stream = load_game_sound(DASH_SOUND);
   return stream;
 }
 

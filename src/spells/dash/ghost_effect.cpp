@@ -6,8 +6,8 @@
 namespace game {
 namespace {
 
-const engine::SceneRegistration kScene{DashCaster::GHOST_SCENE,
-                                       [] { return std::make_unique<GhostEffect>(); }};
+const engine::SceneRegistration kGhostEffectScene{DashCaster::GHOST_SCENE,
+                                                  [] { return std::make_unique<GhostEffect>(); }};
 
 }  // namespace
 

@@ -13,11 +13,11 @@
 namespace game {
 namespace {
 
-const engine::SceneRegistration kScene{UltimatesTestScene::SCENE, test_arena::with_game_objects([] {
-                                         return std::make_unique<UltimatesTestScene>();
-                                       })};
+const engine::SceneRegistration kUltimatesTestScene{
+    UltimatesTestScene::SCENE,
+    test_arena::with_game_objects([] { return std::make_unique<UltimatesTestScene>(); })};
 
-const test_arena::Target kTargets[] = {
+const test_arena::Target kUltimatesTargets[] = {
     {"assets/sprites/enemies/skeleton.json", {170, 90}}, {"assets/sprites/enemies/bat.json", {320, 100}},
     {"assets/sprites/enemies/jelly.json", {330, 190}},   {"assets/sprites/enemies/eye.json", {150, 200}},
     {"assets/sprites/enemies/ghost.json", {250, 70}},    {"assets/sprites/enemies/skeleton.json", {260, 215}},
@@ -27,7 +27,7 @@ const test_arena::Target kTargets[] = {
 
 UltimatesTestScene::UltimatesTestScene() : engine::Node2D("main") {
   entity_container = test_arena::build(*this, 11).entity_container;
-  test_arena::place_targets(*entity_container, kTargets);
+  test_arena::place_targets(*entity_container, kUltimatesTargets);
   player = test_arena::add_mage(*entity_container, 0.42f);
 }
 

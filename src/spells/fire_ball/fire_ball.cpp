@@ -6,9 +6,9 @@
 namespace game {
 namespace {
 
-const engine::SceneRegistration kScene{FireBall::SCENE, [] { return std::make_unique<FireBall>(); }};
+const engine::SceneRegistration kFireBallScene{FireBall::SCENE, [] { return std::make_unique<FireBall>(); }};
 
-engine::Gradient trail_colors() {
+engine::Gradient fire_trail_colors() {
   return {{0.0f, engine::Color::rgba8(255, 230, 120)},
           {0.5f, engine::Color::rgba8(240, 120, 40)},
           {1.0f, engine::Color::rgba8(140, 30, 30, 0)}};
@@ -16,7 +16,8 @@ engine::Gradient trail_colors() {
 
 }  // namespace
 
-FireBall::FireBall() : ProjectileBall("fire_ball", "assets/sprites/spells/fire_ball.json", trail_colors()) {
+FireBall::FireBall()
+    : ProjectileBall("fire_ball", "assets/sprites/spells/fire_ball.json", fire_trail_colors()) {
   damage_knockback = 80.0;
   trail = add_child(std::make_unique<Trail>("trail"));
   trail->width = 4.0f;

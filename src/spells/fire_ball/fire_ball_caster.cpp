@@ -15,8 +15,8 @@
 namespace game {
 namespace {
 
-const engine::SceneRegistration kScene{"src/spells/fire_ball/fire_ball_caster",
-                                       [] { return std::make_unique<FireBallCaster>(); }};
+const engine::SceneRegistration kFireBallCasterScene{"src/spells/fire_ball/fire_ball_caster",
+                                                     [] { return std::make_unique<FireBallCaster>(); }};
 
 }  // namespace
 

@@ -10,17 +10,17 @@
 namespace game {
 namespace {
 
-const engine::SceneRegistration kScene{IceBall::SCENE, [] { return std::make_unique<IceBall>(); }};
+const engine::SceneRegistration kIceBallScene{IceBall::SCENE, [] { return std::make_unique<IceBall>(); }};
 const engine::SceneRegistration kCaster{"src/spells/ice_ball/ice_ball_caster",
                                         [] { return std::make_unique<LightBallCaster>("ice_ball"); }};
 
-engine::Gradient trail_colors() {
+engine::Gradient ice_trail_colors() {
   return {{0.0f, engine::Color::rgba8(200, 240, 255)}, {1.0f, engine::Color::rgba8(60, 120, 230, 0)}};
 }
 
 }  // namespace
 
-IceBall::IceBall() : ProjectileBall("ice_ball", "assets/sprites/spells/ice_ball.json", trail_colors()) {}
+IceBall::IceBall() : ProjectileBall("ice_ball", "assets/sprites/spells/ice_ball.json", ice_trail_colors()) {}
 
 const engine::PropertyTable& IceBall::class_properties() {
   static const engine::PropertyTable table{&ProjectileBall::class_properties(),

@@ -7,16 +7,17 @@
 namespace game {
 namespace {
 
-const engine::SceneRegistration kScene{LightBall::SCENE, [] { return std::make_unique<LightBall>(); }};
+const engine::SceneRegistration kLightBallScene{LightBall::SCENE,
+                                                [] { return std::make_unique<LightBall>(); }};
 
-engine::Gradient trail_colors() {
+engine::Gradient light_trail_colors() {
   return {{0.0f, engine::Color::rgba8(255, 250, 210)}, {1.0f, engine::Color::rgba8(255, 220, 120, 0)}};
 }
 
 }  // namespace
 
 LightBall::LightBall()
-    : ProjectileBall("light_ball", "assets/sprites/spells/light_ball.json", trail_colors()) {}
+    : ProjectileBall("light_ball", "assets/sprites/spells/light_ball.json", light_trail_colors()) {}
 
 const engine::PropertyTable& LightBall::class_properties() {
   static const engine::PropertyTable table{&ProjectileBall::class_properties(),

@@ -11,8 +11,8 @@
 namespace game {
 namespace {
 
-const engine::SceneRegistration kScene{"src/spells/light_ball/light_ball_caster",
-                                       [] { return std::make_unique<LightBallCaster>(); }};
+const engine::SceneRegistration kLightBallCasterScene{"src/spells/light_ball/light_ball_caster",
+                                                      [] { return std::make_unique<LightBallCaster>(); }};
 
 }  // namespace
 

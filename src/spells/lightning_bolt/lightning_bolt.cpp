@@ -13,8 +13,8 @@
 namespace game {
 namespace {
 
-const engine::SceneRegistration kScene{LightningBolt::SCENE,
-                                       [] { return std::make_unique<LightningBolt>(); }};
+const engine::SceneRegistration kLightningBoltScene{LightningBolt::SCENE,
+                                                    [] { return std::make_unique<LightningBolt>(); }};
 
 }  // namespace
 

@@ -11,8 +11,9 @@
 namespace game {
 namespace {
 
-const engine::SceneRegistration kScene{"src/spells/lightning_bolt/lightning_bolt_caster",
-                                       [] { return std::make_unique<LightningBoltCaster>(); }};
+const engine::SceneRegistration kLightningBoltCasterScene{
+    "src/spells/lightning_bolt/lightning_bolt_caster",
+    [] { return std::make_unique<LightningBoltCaster>(); }};
 
 }  // namespace
 

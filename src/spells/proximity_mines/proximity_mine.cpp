@@ -14,8 +14,8 @@
 namespace game {
 namespace {
 
-const engine::SceneRegistration kScene{ProximityMine::SCENE,
-                                       [] { return std::make_unique<ProximityMine>(); }};
+const engine::SceneRegistration kProximityMineScene{ProximityMine::SCENE,
+                                                    [] { return std::make_unique<ProximityMine>(); }};
 
 }  // namespace
 

@@ -11,8 +11,9 @@
 namespace game {
 namespace {
 
-const engine::SceneRegistration kScene{"src/spells/proximity_mines/proximity_mines_caster",
-                                       [] { return std::make_unique<ProximityMinesCaster>(); }};
+const engine::SceneRegistration kProximityMinesCasterScene{
+    "src/spells/proximity_mines/proximity_mines_caster",
+    [] { return std::make_unique<ProximityMinesCaster>(); }};
 
 }  // namespace
 

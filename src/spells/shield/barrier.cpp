@@ -12,22 +12,22 @@
 namespace game {
 namespace {
 
-const engine::SceneRegistration kScene{Barrier::SCENE, [] { return std::make_unique<Barrier>(); }};
+const engine::SceneRegistration kBarrierScene{Barrier::SCENE, [] { return std::make_unique<Barrier>(); }};
 
-constexpr const char* SHEET = "assets/sprites/spells/barrier.json";
+constexpr const char* BARRIER_SHEET = "assets/sprites/spells/barrier.json";
 // The bubble picture is 46 pixels across: at the sprite's scale for a radius of
 // `shape_initial_area` it is drawn exactly that radius's circle.
 constexpr float BUBBLE_SCALE =
     float(2.0 * Barrier::shape_initial_area / (Barrier::shape_initial_factor * 46.0));
 // Round the mage's body rather than its feet.
-constexpr engine::Vec2 BODY_CENTRE{0.0f, -9.0f};
+constexpr engine::Vec2 BARRIER_BODY_CENTRE{0.0f, -9.0f};
 constexpr double GROW_TIME = 0.8;
 constexpr double SHRINK_TIME = 0.8;
 
 }  // namespace
 
 Barrier::Barrier() : engine::Node2D("barrier") {
-  position = BODY_CENTRE;
+  position = BARRIER_BODY_CENTRE;
   stats = add_child(std::make_unique<Stats>());
   hurt_box = add_child(std::make_unique<HurtBox>());
   hurt_box->collision_layer = 1u << global().get_layer("player_hurt");
@@ -39,7 +39,7 @@ Barrier::Barrier() : engine::Node2D("barrier") {
   hide_tween = add_child(std::make_unique<engine::Tween>("hide_tween"));
   sprite = add_child(std::make_unique<engine::Node2D>("sprite"));
   bubble = sprite->add_child(std::make_unique<engine::AnimatedSprite>("bubble"));
-  engine::SpriteSheet::load(SHEET)->apply(*bubble);
+  engine::SpriteSheet::load(BARRIER_SHEET)->apply(*bubble);
   bubble->scale = {BUBBLE_SCALE, BUBBLE_SCALE};
 }
 

@@ -9,8 +9,8 @@
 namespace game {
 namespace {
 
-const engine::SceneRegistration kScene{"src/spells/shield/shield_caster",
-                                       [] { return std::make_unique<ShieldCaster>(); }};
+const engine::SceneRegistration kShieldCasterScene{"src/spells/shield/shield_caster",
+                                                   [] { return std::make_unique<ShieldCaster>(); }};
 
 }  // namespace
 

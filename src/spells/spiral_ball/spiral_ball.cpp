@@ -15,7 +15,8 @@
 namespace game {
 namespace {
 
-const engine::SceneRegistration kScene{SpiralBall::SCENE, [] { return std::make_unique<SpiralBall>(); }};
+const engine::SceneRegistration kSpiralBallScene{SpiralBall::SCENE,
+                                                 [] { return std::make_unique<SpiralBall>(); }};
 
 }  // namespace
 

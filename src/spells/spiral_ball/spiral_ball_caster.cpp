@@ -12,8 +12,8 @@
 namespace game {
 namespace {
 
-const engine::SceneRegistration kScene{"src/spells/spiral_ball/spiral_ball_caster",
-                                       [] { return std::make_unique<SpiralBallCaster>(); }};
+const engine::SceneRegistration kSpiralBallCasterScene{"src/spells/spiral_ball/spiral_ball_caster",
+                                                       [] { return std::make_unique<SpiralBallCaster>(); }};
 
 }  // namespace
 

@@ -14,12 +14,12 @@
 namespace game {
 namespace {
 
-const engine::SceneRegistration kScene{StrikeTestScene::SCENE, test_arena::with_game_objects([] {
-                                         return std::make_unique<StrikeTestScene>();
-                                       })};
+const engine::SceneRegistration kStrikeTestScene{StrikeTestScene::SCENE, test_arena::with_game_objects([] {
+                                                   return std::make_unique<StrikeTestScene>();
+                                                 })};
 
 // A loose crowd within reach, close enough for the arc to jump between them.
-const test_arena::Target kTargets[] = {
+const test_arena::Target kStrikeTargets[] = {
     {"assets/sprites/enemies/skeleton.json", {190, 100}},
     {"assets/sprites/enemies/bat.json", {235, 82}},
     {"assets/sprites/enemies/jelly.json", {290, 96}},
@@ -35,7 +35,7 @@ const test_arena::Target kTargets[] = {
 StrikeTestScene::StrikeTestScene() : engine::Node2D("main") {
   // The same floor on every run.
   entity_container = test_arena::build(*this, 11).entity_container;
-  test_arena::place_targets(*entity_container, kTargets);
+  test_arena::place_targets(*entity_container, kStrikeTargets);
   player = test_arena::add_mage(*entity_container);
 }
 

@@ -16,8 +16,8 @@ namespace game {
 
 namespace {
 
-const engine::SceneRegistration kScene{ScreenshotTimer::SCENE,
-                                       [] { return std::make_unique<ScreenshotTimer>(); }};
+const engine::SceneRegistration kScreenshotTimerScene{ScreenshotTimer::SCENE,
+                                                      [] { return std::make_unique<ScreenshotTimer>(); }};
 
 void replace(std::string& text, std::string_view from, const std::string& to) {
   const size_t at = text.find(from);

@@ -7,14 +7,14 @@
 namespace engine {
 namespace {
 
-const std::string kFonts = std::string(GAME_SOURCE_DIR) + "/assets/fonts/";
+const std::string kLayoutFonts = std::string(GAME_SOURCE_DIR) + "/assets/fonts/";
 
 // Spleen 8x16 first (8 px cells, 16 px lines), Unifont for the rest.
 class TextLayoutTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    latin_ = Font::load(kFonts + "spleen_8x16.json");
-    wide_ = Font::load(kFonts + "unifont_16.json");
+    latin_ = Font::load(kLayoutFonts + "spleen_8x16.json");
+    wide_ = Font::load(kLayoutFonts + "unifont_16.json");
   }
   void SetUp() override { ASSERT_TRUE(latin_ && wide_); }
   FontStack stack() const { return FontStack{latin_, wide_}; }

@@ -12,7 +12,7 @@
 namespace engine {
 namespace {
 
-const std::string kFonts = std::string(GAME_SOURCE_DIR) + "/assets/fonts/";
+const std::string kRenderFonts = std::string(GAME_SOURCE_DIR) + "/assets/fonts/";
 constexpr Color kBackground = Color::rgba8(0x20, 0x1c, 0x28);
 
 struct Picture {
@@ -60,7 +60,7 @@ void maybe_write_preview(const Picture& p, const std::string& name) {
 }
 
 TEST(TextRender, EveryFontDrawsCrispColouredText) {
-  const auto unifont = Font::load(kFonts + "unifont_16.json");
+  const auto unifont = Font::load(kRenderFonts + "unifont_16.json");
   ASSERT_TRUE(unifont);
   struct Case {
     const char* name;
@@ -68,17 +68,18 @@ TEST(TextRender, EveryFontDrawsCrispColouredText) {
     const char* text;
   };
   const Case cases[] = {
-      {"spleen_6x12", Font::load(kFonts + "spleen_6x12.json"),
+      {"spleen_6x12", Font::load(kRenderFonts + "spleen_6x12.json"),
        "[color=#f79617]1234[/color] miss [color=red]-5[/color]\nSalud máxima ¿Año? Größe"},
-      {"spleen_8x16", Font::load(kFonts + "spleen_8x16.json"),
+      {"spleen_8x16", Font::load(kRenderFonts + "spleen_8x16.json"),
        "COOLDOWN: [color=green]+1.5s[/color] Жизнь ポーズ\nZażółć gęślą jaźń, Ça été "
        "élevé\n[color=yellow]Wave 12[/color] "
        "[color=aqua]aqua[/color] [color=purple]purple[/color]"},
-      {"spleen_16x32", Font::load(kFonts + "spleen_16x32.json"), "GAME OVER\n[color=orange]Wave 7[/color]"},
+      {"spleen_16x32", Font::load(kRenderFonts + "spleen_16x32.json"),
+       "GAME OVER\n[color=orange]Wave 7[/color]"},
       {"unifont_16", unifont,
        "Здоровье: [color=green]+10%[/color] Ελληνικά\nひらがな カタカナ [color=red]ー、。[/color] Tiếng "
        "Việt"},
-      {"unifont_32", Font::load(kFonts + "unifont_16.json", 2), "Пауза ポーズ"},
+      {"unifont_32", Font::load(kRenderFonts + "unifont_16.json", 2), "Пауза ポーズ"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -108,7 +109,7 @@ TEST(TextRender, EveryFontDrawsCrispColouredText) {
 
 TEST(TextRender, GlyphPixelsMatchTheAtlas) {
   // An "I" in Spleen 8x16: one column-pair stem and two bars, drawn where the quad says.
-  const auto font = Font::load(kFonts + "spleen_8x16.json");
+  const auto font = Font::load(kRenderFonts + "spleen_8x16.json");
   ASSERT_TRUE(font);
   const FontStack fonts{font};
   const TextLayout layout = layout_text(fonts, "I");

@@ -39,7 +39,7 @@ TEST(OptionButton, SelectsByKeyboard) {
       {UiAction::UP, true, 2, 2},       {UiAction::CANCEL, false, -1, 2},
   };
   for (const Step& s : steps) {
-    SCOPED_TRACE(testing::Message() << "step " << (&s - steps));
+    SCOPED_TRACE(::testing::Message() << "step " << (&s - steps));
     d.action(s.action);
     EXPECT_EQ(d.options->get_popup().is_open(), s.open_after);
     if (s.open_after) {

@@ -51,7 +51,7 @@ TEST(ScrollContainer, KeepsTheFocusedChildVisible) {
       {UiAction::FOCUS_PREV, 0, 0}, {UiAction::FOCUS_PREV, 9, 106},
   };
   for (const Step& step : steps) {
-    SCOPED_TRACE(testing::Message() << "to " << step.focused);
+    SCOPED_TRACE(::testing::Message() << "to " << step.focused);
     s.action(step.action);
     ASSERT_TRUE(s.buttons[size_t(step.focused)]->has_focus());
     EXPECT_EQ(s.scroll->get_v_scroll(), step.scroll);

@@ -19,7 +19,8 @@ TEST(Slider, RoundsToTheStepCountedFromTheMinimum) {
       {0, 10, 4, 9, 8},       {0, 10, 4, 10, 10},     {0, 1, 0, 0.3141, 0.3141},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.min << ".." << c.max << " step " << c.step << " asked " << c.asked);
+    SCOPED_TRACE(::testing::Message()
+                 << c.min << ".." << c.max << " step " << c.step << " asked " << c.asked);
     HSlider s;
     s.set_min(c.min);
     s.set_max(c.max);

@@ -11,7 +11,7 @@ engine::Value spawn(engine::Value data) {
   return {{"type", 0}, {"data", std::move(data)}};
 }
 
-engine::Value plan(std::vector<engine::Value> events) {
+engine::Value wave_plan(std::vector<engine::Value> events) {
   engine::Value p = {{"events", engine::Value::array()},
                      {"min_spawn_size", 5.0},
                      {"max_spawn_size", 10.0},
@@ -21,8 +21,9 @@ engine::Value plan(std::vector<engine::Value> events) {
 }
 
 TEST(WavePlanTextTest, HeaderSumsSpawnEventsPerIdInOrderOfFirstAppearance) {
-  engine::Value wave = plan({spawn({{"id", "jelly"}, {"size", 20.0}}), spawn({{"id", "bat"}, {"size", 5.0}}),
-                             spawn({{"id", "jelly"}, {"size", 3.0}})});
+  engine::Value wave =
+      wave_plan({spawn({{"id", "jelly"}, {"size", 20.0}}), spawn({{"id", "bat"}, {"size", 5.0}}),
+                 spawn({{"id", "jelly"}, {"size", 3.0}})});
   // Other event types count for nothing.
   wave["events"].push_back({{"type", 1}, {"data", {{"id", "eye"}, {"size", 9}}}});
   EXPECT_EQ(wave_header_text(wave, 0), "#1  spawns: 28 (5 - 10 max alive 10)\njelly x23, bat x5");
@@ -70,13 +71,13 @@ TEST(WavePlanTextTest, TypingTakesTheIdAndSizeButLeavesGroupsToJson) {
 
 TEST(WavePlanTextTest, SaveCheckNamesEveryUnknownSpawnId) {
   const WavePlans plans = {
-      plan({spawn({{"id", "mob_bat"}, {"size", 1}}), spawn({{"id", "bat2"}, {"size", 1}})}),
-      plan({spawn({{"id", "jelly"}, {"size", 1}}), spawn({{"id", "dragon"}, {"size", 1}})}),
+      wave_plan({spawn({{"id", "mob_bat"}, {"size", 1}}), spawn({{"id", "bat2"}, {"size", 1}})}),
+      wave_plan({spawn({{"id", "jelly"}, {"size", 1}}), spawn({{"id", "dragon"}, {"size", 1}})}),
   };
   EXPECT_EQ(invalid_spawn_ids(plans),
             (std::vector<std::string>{"Invalid id \"bat2\" at wave #1 event #2 ",
                                       "Invalid id \"dragon\" at wave #2 event #2 "}));
-  EXPECT_TRUE(invalid_spawn_ids({plan({spawn({{"id", "centipede_boss"}, {"size", 1}})})}).empty());
+  EXPECT_TRUE(invalid_spawn_ids({wave_plan({spawn({{"id", "centipede_boss"}, {"size", 1}})})}).empty());
 }
 
 }  // namespace

@@ -30,8 +30,8 @@ namespace {
 
 using namespace engine::ui;
 
-const engine::SceneRegistration kScene{DebugConsolePopup::SCENE,
-                                       [] { return std::make_unique<DebugConsolePopup>(); }};
+const engine::SceneRegistration kDebugConsolePopupScene{DebugConsolePopup::SCENE,
+                                                        [] { return std::make_unique<DebugConsolePopup>(); }};
 
 constexpr const char* ERROR_MARK = "[color=red]Error:[/color] ";
 constexpr engine::Color BACKGROUND = engine::Color::rgba8(0x11, 0x11, 0x11, 0xe0);

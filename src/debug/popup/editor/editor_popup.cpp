@@ -28,11 +28,12 @@ namespace {
 using namespace engine::ui;
 using engine::Vec2;
 
-const engine::SceneRegistration kScene{EditorPopup::SCENE, [] { return std::make_unique<EditorPopup>(); }};
+const engine::SceneRegistration kEditorPopupScene{EditorPopup::SCENE,
+                                                  [] { return std::make_unique<EditorPopup>(); }};
 
-constexpr engine::Color TEXT_COLOR = engine::Color::rgba8(0xac, 0xaa, 0xaa);
+constexpr engine::Color EDITOR_TEXT_COLOR = engine::Color::rgba8(0xac, 0xaa, 0xaa);
 constexpr engine::Color SEPARATOR_COLOR = engine::Color::rgba8(0x39, 0x33, 0x33);
-constexpr engine::Color BACKGROUND = engine::Color::rgba8(0x18, 0x18, 0x18);
+constexpr engine::Color EDITOR_BACKGROUND = engine::Color::rgba8(0x18, 0x18, 0x18);
 constexpr engine::Color GENERATE_COLOR = engine::Color::rgba8(0x4a, 0x6a, 0x9a);
 constexpr engine::Color ADD_COLOR = engine::Color::rgba8(0x4c, 0x8a, 0x4c);
 constexpr engine::Color EDIT_COLOR = engine::Color::rgba8(0xb0, 0x90, 0x40);
@@ -41,7 +42,7 @@ constexpr Vec2 LIST_BUTTON_SIZE{30.0f, 20.0f};
 constexpr Vec2 EVENT_BUTTON_SIZE{10.0f, 10.0f};
 constexpr Vec2 ROW_ADD_BUTTON_SIZE{20.0f, 10.0f};
 constexpr float PAD = 5.0f;
-constexpr float SCREEN_MARGIN = 2.0f;
+constexpr float EDITOR_SCREEN_MARGIN = 2.0f;
 constexpr float EVENT_LABEL_WIDTH = 60.0f;
 constexpr float EVENT_INPUT_WIDTH = 220.0f;
 constexpr float VALUE_INPUT_WIDTH = 40.0f;
@@ -83,11 +84,12 @@ LineEdit* add_input(Control& parent, const char* name, const std::string& text, 
 EditorPopup::EditorPopup() : Popup("editor_popup") {
   set_process_mode(engine::ProcessMode::ALWAYS);
   focus_mode = FocusMode::CLICK;
-  add_stylebox_override("panel", std::make_shared<StyleBoxFlat>(BACKGROUND, SEPARATOR_COLOR, 1, 0, 0.0f));
+  add_stylebox_override("panel",
+                        std::make_shared<StyleBoxFlat>(EDITOR_BACKGROUND, SEPARATOR_COLOR, 1, 0, 0.0f));
   theme = std::make_shared<Theme>();
   theme->set_default_font(ui_font(UiFontSize::SMALL, "en"));
-  theme->set_color("font_color", TEXT_COLOR);
-  theme->set_color("LineEdit/font_color", TEXT_COLOR);
+  theme->set_color("font_color", EDITOR_TEXT_COLOR);
+  theme->set_color("LineEdit/font_color", EDITOR_TEXT_COLOR);
 
   auto* layout = add_child(std::make_unique<VBoxContainer>("layout"));
   layout->set_anchors_and_offsets_preset(LayoutPreset::FULL_RECT, 3.0f);
@@ -148,7 +150,7 @@ void EditorPopup::open() {
 Vec2 EditorPopup::inside_margins() const {
   const Gui* gui = get_gui();
   const Vec2 screen = gui ? gui->get_screen_size() : Gui::DEFAULT_SCREEN_SIZE;
-  return screen - Vec2{2 * SCREEN_MARGIN, 2 * SCREEN_MARGIN};
+  return screen - Vec2{2 * EDITOR_SCREEN_MARGIN, 2 * EDITOR_SCREEN_MARGIN};
 }
 
 void EditorPopup::_screen_resized() {

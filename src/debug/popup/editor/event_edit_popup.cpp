@@ -12,16 +12,17 @@ namespace {
 
 using namespace engine::ui;
 
-constexpr engine::Color BACKGROUND = engine::Color::rgba8(0x25, 0x25, 0x25);
-constexpr engine::Color BORDER = engine::Color::rgba8(0x39, 0x33, 0x33);
-constexpr float MARGIN = 4.0f;
+constexpr engine::Color EVENT_EDIT_BACKGROUND = engine::Color::rgba8(0x25, 0x25, 0x25);
+constexpr engine::Color EVENT_EDIT_BORDER = engine::Color::rgba8(0x39, 0x33, 0x33);
+constexpr float EVENT_EDIT_MARGIN = 4.0f;
 
 }  // namespace
 
 EventEditPopup::EventEditPopup() : Popup("event_edit_popup") {
-  add_stylebox_override("panel", std::make_shared<StyleBoxFlat>(BACKGROUND, BORDER, 1, 0, 0.0f));
+  add_stylebox_override("panel",
+                        std::make_shared<StyleBoxFlat>(EVENT_EDIT_BACKGROUND, EVENT_EDIT_BORDER, 1, 0, 0.0f));
   auto* layout = add_child(std::make_unique<VBoxContainer>("layout"));
-  layout->set_anchors_and_offsets_preset(LayoutPreset::FULL_RECT, MARGIN);
+  layout->set_anchors_and_offsets_preset(LayoutPreset::FULL_RECT, EVENT_EDIT_MARGIN);
   content_ = layout->add_child(std::make_unique<Control>("content"));
   content_->size_flags_vertical = SIZE_EXPAND_FILL;
   content_->mouse_filter = MouseFilter::IGNORE;

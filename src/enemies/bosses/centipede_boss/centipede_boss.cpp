@@ -19,8 +19,8 @@ namespace game {
 
 namespace {
 
-const engine::SceneRegistration kScene{CentipedeBoss::SCENE,
-                                       [] { return std::make_unique<CentipedeBoss>(); }};
+const engine::SceneRegistration kCentipedeBossScene{CentipedeBoss::SCENE,
+                                                    [] { return std::make_unique<CentipedeBoss>(); }};
 
 constexpr const char* HEAD_SHEET = "assets/sprites/enemies/centipede_head.json";
 constexpr const char* PART_SHEET = "assets/sprites/enemies/centipede_segment.json";

@@ -5,7 +5,7 @@
 namespace game {
 namespace {
 
-const EnemyPreset PRESET{
+const EnemyPreset BAT_KING_PRESET{
     .id = "bat_king",
     .sheet = "assets/sprites/enemies/bat_king.json",
     .base_color = *engine::Color::parse("#5f3392"),
@@ -16,8 +16,8 @@ const EnemyPreset PRESET{
     .hit_radius = 9.0f,
 };
 
-const engine::SceneRegistration kScene{"src/enemies/mini_bosses/bat_king/bat_king",
-                                       [] { return TargetBase::make(PRESET); }};
+const engine::SceneRegistration kBatKingScene{"src/enemies/mini_bosses/bat_king/bat_king",
+                                              [] { return TargetBase::make(BAT_KING_PRESET); }};
 
 }  // namespace
 }  // namespace game

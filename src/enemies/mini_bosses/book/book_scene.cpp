@@ -5,7 +5,7 @@
 namespace game {
 namespace {
 
-const EnemyPreset PRESET{
+const EnemyPreset BOOK_PRESET{
     .id = "book",
     .sheet = "assets/sprites/enemies/book.json",
     .base_color = *engine::Color::parse("#f4a23a"),
@@ -17,8 +17,8 @@ const EnemyPreset PRESET{
     .hit_radius = 9.0f,
 };
 
-const engine::SceneRegistration kScene{"src/enemies/mini_bosses/book/book",
-                                       [] { return TargetBase::make(PRESET); }};
+const engine::SceneRegistration kBookScene{"src/enemies/mini_bosses/book/book",
+                                           [] { return TargetBase::make(BOOK_PRESET); }};
 
 }  // namespace
 }  // namespace game

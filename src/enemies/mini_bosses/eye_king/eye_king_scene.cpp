@@ -5,7 +5,7 @@
 namespace game {
 namespace {
 
-const EnemyPreset PRESET{
+const EnemyPreset EYE_KING_PRESET{
     .id = "eye_king",
     .sheet = "assets/sprites/enemies/eye_king.json",
     .base_color = *engine::Color::parse("#9358cc"),
@@ -16,8 +16,8 @@ const EnemyPreset PRESET{
     .hit_radius = 10.0f,
 };
 
-const engine::SceneRegistration kScene{"src/enemies/mini_bosses/eye_king/eye_king",
-                                       [] { return TargetBase::make(PRESET); }};
+const engine::SceneRegistration kEyeKingScene{"src/enemies/mini_bosses/eye_king/eye_king",
+                                              [] { return TargetBase::make(EYE_KING_PRESET); }};
 
 }  // namespace
 }  // namespace game

@@ -5,7 +5,7 @@
 namespace game {
 namespace {
 
-const EnemyPreset PRESET{
+const EnemyPreset GHOST_KING_PRESET{
     .id = "ghost_king",
     .sheet = "assets/sprites/enemies/ghost_king.json",
     .base_color = *engine::Color::parse("#e4ecfa"),
@@ -16,8 +16,8 @@ const EnemyPreset PRESET{
     .hit_radius = 10.0f,
 };
 
-const engine::SceneRegistration kScene{"src/enemies/mini_bosses/ghost_king/ghost_king",
-                                       [] { return TargetBase::make(PRESET); }};
+const engine::SceneRegistration kGhostKingScene{"src/enemies/mini_bosses/ghost_king/ghost_king",
+                                                [] { return TargetBase::make(GHOST_KING_PRESET); }};
 
 }  // namespace
 }  // namespace game

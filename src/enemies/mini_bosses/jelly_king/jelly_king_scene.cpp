@@ -5,7 +5,7 @@
 namespace game {
 namespace {
 
-const EnemyPreset PRESET{
+const EnemyPreset JELLY_KING_PRESET{
     .id = "jelly_king",
     .sheet = "assets/sprites/enemies/jelly_king.json",
     .base_color = *engine::Color::parse("#4f9e44"),
@@ -15,8 +15,8 @@ const EnemyPreset PRESET{
     .hit_radius = 11.0f,
 };
 
-const engine::SceneRegistration kScene{"src/enemies/mini_bosses/jelly_king/jelly_king",
-                                       [] { return TargetBase::make(PRESET); }};
+const engine::SceneRegistration kJellyKingScene{"src/enemies/mini_bosses/jelly_king/jelly_king",
+                                                [] { return TargetBase::make(JELLY_KING_PRESET); }};
 
 }  // namespace
 }  // namespace game

@@ -5,7 +5,7 @@
 namespace game {
 namespace {
 
-const EnemyPreset PRESET{
+const EnemyPreset SKELETON_KING_PRESET{
     .id = "skeleton_king",
     .sheet = "assets/sprites/enemies/skeleton_king.json",
     .base_color = *engine::Color::parse("#b8303a"),
@@ -15,8 +15,8 @@ const EnemyPreset PRESET{
     .hit_radius = 10.0f,
 };
 
-const engine::SceneRegistration kScene{"src/enemies/mini_bosses/skeleton_king/skeleton_king",
-                                       [] { return TargetBase::make(PRESET); }};
+const engine::SceneRegistration kSkeletonKingScene{"src/enemies/mini_bosses/skeleton_king/skeleton_king",
+                                                   [] { return TargetBase::make(SKELETON_KING_PRESET); }};
 
 }  // namespace
 }  // namespace game

@@ -12,7 +12,8 @@
 namespace game {
 
 namespace {
-const engine::SceneRegistration kScene{BallProjectile::SCENE, [] { return BallProjectile::make(); }};
+const engine::SceneRegistration kBallProjectileScene{BallProjectile::SCENE,
+                                                     [] { return BallProjectile::make(); }};
 }  // namespace
 
 std::unique_ptr<BallProjectile> BallProjectile::make() {

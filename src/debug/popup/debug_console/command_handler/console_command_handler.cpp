@@ -8,8 +8,8 @@ namespace game {
 
 namespace {
 
-const engine::SceneRegistration kScene{ConsoleCommandHandler::SCENE,
-                                       [] { return std::make_unique<ConsoleCommandHandler>(); }};
+const engine::SceneRegistration kConsoleCommandHandlerScene{
+    ConsoleCommandHandler::SCENE, [] { return std::make_unique<ConsoleCommandHandler>(); }};
 
 // Over the map and the bodies.
 constexpr int Z_INDEX = 100;
