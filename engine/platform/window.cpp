@@ -153,9 +153,7 @@ void Window::update_stretch() {
       output.height <= 0) {
     return;
   }
-  const ScreenSize before = screen_size();
   set_output(screen_size_for_window(output.width, output.height), output);
-  if (screen_size() != before) screen_changed.emit(screen_size());
 }
 
 void Window::set_focused(bool focused) {
@@ -200,9 +198,11 @@ void Window::handle_event(const SDL_Event& event) {
 Vec2 Window::window_to_screen(Vec2 point) const {
   const ScreenSize window = get_size();
   if (window.width <= 0 || window.height <= 0) return point;
-  const ScreenSize screen = screen_size();
-  return {point.x * float(screen.width) / float(window.width),
-          point.y * float(screen.height) / float(window.height)};
+  // Window coordinates to output pixels (they differ on HiDPI), then through the fit.
+  const ScreenSize target = target_size();
+  const Vec2 pixel{point.x * float(target.width) / float(window.width),
+                   point.y * float(target.height) / float(window.height)};
+  return output_fit().output_to_screen(pixel, screen_size());
 }
 
 void Window::to_screen_coordinates(SDL_Event& event) const {
@@ -211,10 +211,21 @@ void Window::to_screen_coordinates(SDL_Event& event) const {
     x = Sint32(std::floor(p.x));
     y = Sint32(std::floor(p.y));
   };
+  // The fit is a scale and a shift: a motion takes only the scale.
+  auto motion = [this](Vec2 moved) { return window_to_screen(moved) - window_to_screen({}); };
+  const ScreenSize window = get_size();
+  const ScreenSize screen = screen_size();
+  auto share = [&](float& x, float& y, bool moved) {
+    if (window.width <= 0 || window.height <= 0) return;
+    const Vec2 in_window{x * float(window.width), y * float(window.height)};
+    const Vec2 p = moved ? motion(in_window) : window_to_screen(in_window);
+    x = p.x / float(screen.width);
+    y = p.y / float(screen.height);
+  };
   switch (event.type) {
     case SDL_MOUSEMOTION: {
       point(event.motion.x, event.motion.y);
-      const Vec2 moved = window_to_screen({float(event.motion.xrel), float(event.motion.yrel)});
+      const Vec2 moved = motion({float(event.motion.xrel), float(event.motion.yrel)});
       event.motion.xrel = Sint32(std::lround(moved.x));
       event.motion.yrel = Sint32(std::lround(moved.y));
       break;
@@ -225,6 +236,14 @@ void Window::to_screen_coordinates(SDL_Event& event) const {
       break;
     case SDL_MOUSEWHEEL:
       point(event.wheel.mouseX, event.wheel.mouseY);
+      break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP:
+      share(event.tfinger.x, event.tfinger.y, false);
+      break;
+    case SDL_FINGERMOTION:
+      share(event.tfinger.x, event.tfinger.y, false);
+      share(event.tfinger.dx, event.tfinger.dy, true);
       break;
     default:
       break;

@@ -1,9 +1,11 @@
 #pragma once
 // The game's window and its drawing device. The logical screen follows the window:
 // 480x270 (270x480 in portrait) widened to the window's shape, and drawn scaled to
-// the whole window with nearest filtering (no bars, no integer steps). It handles
-// its own events (size, focus, the app's trips to the background, close requests);
-// the rest go to the input module through the window loop's hook.
+// the whole window with nearest filtering (no bars, no integer steps). A screen held
+// at a size of its own (`Renderer::hold_screen`) keeps it in any window, fitted with
+// bars; the mouse and touches map through the same fit. It handles its own events
+// (size, focus, the app's trips to the background, close requests); the rest go to
+// the input module through the window loop's hook.
 
 #include <memory>
 #include <string>
@@ -64,15 +66,12 @@ class Window : public Renderer {
   void handle_event(const SDL_Event& event);
   // A point in window coordinates (mouse, touch) on the logical screen.
   Vec2 window_to_screen(Vec2 point) const;
-  // Rewrites the mouse positions and motions of an event into logical screen pixels
-  // (touch comes in shares of the screen already).
+  // Rewrites the mouse positions and motions of an event into logical screen pixels,
+  // and touches from shares of the window into shares of the screen.
   void to_screen_coordinates(SDL_Event& event) const;
 
   void present() override;
 
-  // The logical screen's new size, whatever changed it: the window resized or turned,
-  // fullscreen on or off.
-  Signal<ScreenSize> screen_changed;
   Signal<> close_requested;
   // False also when the app goes to the background, true when it comes back.
   Signal<bool> focus_changed;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cassert>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -60,10 +61,25 @@ void Renderer::detach() {
 }
 
 void Renderer::set_output(ScreenSize screen, ScreenSize output) {
-  screen_ = screen;
-  output_ = output;
-  scale_ = {screen.width > 0 ? float(output.width) / float(screen.width) : 1.0f,
-            screen.height > 0 ? float(output.height) / float(screen.height) : 1.0f};
+  followed_ = screen;
+  target_ = output;
+  refit();
+}
+
+void Renderer::hold_screen(std::optional<ScreenSize> screen) {
+  assert((!screen || (screen->width > 0 && screen->height > 0)) && "held screen must not be empty");
+  held_ = screen;
+  refit();
+}
+
+void Renderer::refit() {
+  const ScreenSize before = screen_;
+  screen_ = held_.value_or(followed_);
+  // A followed screen has the output's shape up to rounding: it stretches over it all.
+  fit_ = held_ ? fit_screen(screen_, target_) : ScreenFit{0, 0, target_.width, target_.height};
+  scale_ = {screen_.width > 0 ? float(fit_.width) / float(screen_.width) : 1.0f,
+            screen_.height > 0 ? float(fit_.height) / float(screen_.height) : 1.0f};
+  if (screen_ != before) screen_changed.emit(screen_);
 }
 
 void Renderer::begin_frame() {
@@ -73,6 +89,9 @@ void Renderer::begin_frame() {
   SDL_SetRenderDrawColor(sdl_, channel(clear_color.r), channel(clear_color.g), channel(clear_color.b),
                          channel(clear_color.a));
   SDL_RenderClear(sdl_);
+  // SDL puts the viewport back to the whole window whenever the window's size changes.
+  const SDL_Rect picture{fit_.x, fit_.y, fit_.width, fit_.height};
+  SDL_RenderSetViewport(sdl_, &picture);
 }
 
 std::optional<Image> Renderer::read_pixels() const {
@@ -82,10 +101,13 @@ std::optional<Image> Renderer::read_pixels() const {
   }
   canvas_->flush();
   Image image;
-  image.width = output_.width;
-  image.height = output_.height;
+  // The picture without its bars. SDL reads no more than the part of it within the
+  // viewport, which is the picture once a frame has begun.
+  image.width = fit_.width;
+  image.height = fit_.height;
   image.rgba.resize(size_t(image.width) * size_t(image.height) * 4);
-  if (SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), image.width * 4) != 0) {
+  const SDL_Rect picture{fit_.x, fit_.y, fit_.width, fit_.height};
+  if (SDL_RenderReadPixels(sdl_, &picture, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), image.width * 4) != 0) {
     log_error(std::string("Cannot read pixels: ") + SDL_GetError());
     return std::nullopt;
   }

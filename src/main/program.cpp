@@ -34,6 +34,7 @@
 #include "src/main/data_root_setup.h"
 #include "src/main/game_run.h"
 #include "src/main/waves_tool.h"
+#include "src/main/window_events.h"
 #include "src/replay/replay.h"
 
 namespace {
@@ -59,21 +60,6 @@ void follow_camera(engine::MainLoop& loop, const engine::SceneTree& tree, engine
   loop.frame_drawn.connect([&tree, &input] {
     const engine::Camera2D* camera = engine::Camera2D::get_current(tree);
     input.set_screen_to_world(camera ? camera->get_view_transform().affine_inverse() : engine::Transform2D{});
-  });
-}
-
-// The window's own changes reach the game as input events, like the player's: the
-// logical screen's new size, and the focus lost or back.
-void forward_window_events(engine::Window& window, engine::Input& input) {
-  // A replay plays the window events it recorded instead.
-  auto resize = [&input](engine::ScreenSize screen) {
-    if (input.platform_events_ignored()) return;
-    input.push_event(engine::InputEvent::screen_resize({float(screen.width), float(screen.height)}));
-  };
-  resize(window.screen_size());
-  window.screen_changed.connect(resize);
-  window.focus_changed.connect([&input](bool focused) {
-    if (!input.platform_events_ignored()) input.push_event(engine::InputEvent::window_focus(focused));
   });
 }
 
@@ -156,7 +142,7 @@ int run_window(engine::SceneTree& tree, engine::Input& input, const game::Comman
   if (!window) return 1;
   if (const std::optional<engine::Image> icon = engine::load_png(engine::data_path(WINDOW_ICON)))
     window->set_icon(*icon);
-  forward_window_events(*window, input);
+  game::forward_window_events(*window, input);
   input.open_joypads();
 
   const bool replaying = replay.has_value();
@@ -166,10 +152,10 @@ int run_window(engine::SceneTree& tree, engine::Input& input, const game::Comman
   game::GameRun& run = outlive_stack_on_web(run_owner);
   restore_window_place(*window);
   if (!start_game(run)) return 1;
-  // The recording's screen shape, at a whole scale that fits the display, so that the
-  // run plays on the screen it was played on;
-  // never fullscreen (the player's setting, applied at the start), whose other shape
-  // would widen the world past the recorded screen that the HUD keeps.
+  // The replay holds the screen at the recorded size in any window, with bars where the
+  // shapes differ; a window of the recording's shape at a whole scale that fits the
+  // display (not fullscreen, the player's setting applied at the start) shows it
+  // without bars and with square pixels, where the desktop lets the window take it.
   if (replaying) {
     window->set_fullscreen(false);
     const int scale = engine::whole_scale_within(recorded, window->usable_display(), 3);

@@ -1,5 +1,7 @@
 #include "src/replay/replay.h"
 
+#include <cmath>
+
 #include "engine/core/log.h"
 #include "engine/io/atomic_file.h"
 #include "engine/io/byte_stream.h"
@@ -20,6 +22,13 @@ constexpr uint64_t MAX_COUNT = uint64_t(1) << 28;
 // A frame's first byte: which parts follow.
 constexpr uint8_t NEW_DELTA = 1;
 constexpr uint8_t HAS_EVENTS = 2;
+
+// A screen a run can have been played on: the window resized or turned meanwhile gives
+// the replay a new one. Anything else is damage.
+constexpr int MAX_SCREEN_SIDE = 4096;
+bool is_screen_side(double side) {
+  return side >= 1.0 && side <= MAX_SCREEN_SIDE && side == std::floor(side);
+}
 
 void write_vec(engine::ByteWriter& out, engine::Vec2 v) {
   out.f32(v.x);
@@ -142,6 +151,7 @@ bool read_event(engine::ByteReader& in, InputEvent& e) {
       break;
     case InputEventType::SCREEN_RESIZE:
       e.size = read_vec(in);
+      if (!is_screen_side(e.size.x) || !is_screen_side(e.size.y)) return false;
       break;
   }
   return in.ok();
@@ -188,8 +198,8 @@ bool read_header(const engine::Value& h, Replay& r, std::string& error) {
   r.controller_device = h["controller_device"].get<int>();
   r.has_touchscreen = h["has_touchscreen"].get<bool>();
   if (r.difficulty < 0 || r.difficulty > 2 || r.slot < 0 || r.slot > 3 || r.input_source < 0 ||
-      r.input_source > 2 || (!r.slot_data.is_null() && !r.slot_data.is_object()) || r.screen.width <= 0 ||
-      r.screen.height <= 0 || r.screen.width > 4096 || r.screen.height > 4096) {
+      r.input_source > 2 || (!r.slot_data.is_null() && !r.slot_data.is_object()) ||
+      !is_screen_side(r.screen.width) || !is_screen_side(r.screen.height)) {
     error = "its header holds a value out of range";
     return false;
   }

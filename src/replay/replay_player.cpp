@@ -4,6 +4,7 @@
 
 #include "engine/core/random.h"
 #include "engine/core/scene_registry.h"
+#include "engine/render/renderer.h"
 #include "src/core/global.h"
 #include "src/core/input_source.h"
 #include "src/core/persistent.h"
@@ -31,6 +32,13 @@ bool is_local_setting(const std::string& section, const std::string& key) {
     if (s == section && k == key) return true;
   }
   return false;
+}
+
+// The game's screen at the recorded size whatever the window's shape, and the interface
+// told so: the world and the HUD are laid out on it, and the run depends on them.
+void hold_screen(engine::Input& input, engine::ScreenSize screen) {
+  if (engine::Renderer* renderer = engine::Renderer::current()) renderer->hold_screen(screen);
+  input.push_event(engine::InputEvent::screen_resize({float(screen.width), float(screen.height)}));
 }
 
 void apply_settings(const engine::Value& values, bool with_local) {
@@ -96,6 +104,7 @@ void ReplayPlayer::enter() {
   input_.set_platform_events_ignored(true);
   input_.release_all();
   input_.drop_queued_events();
+  hold_screen(input_, replay_.screen);
   tree_.set_frame_length_source([this](double platform_delta) { return _frame_length(platform_delta); });
   start_connection_ = tree_.frame_started.connect([this] { waiting_ = false; });
   end_connection_ = tree_.frame_ended.connect([this] { _on_frame_ended(); });
@@ -114,8 +123,15 @@ void ReplayPlayer::restore() {
   start_connection_.disconnect();
   end_connection_.disconnect();
   tree_.set_frame_length_source({});
+  // While the platform's events are still ignored, so that the window's own notice of
+  // the change is not taken as well.
+  engine::Renderer* renderer = engine::Renderer::current();
+  if (renderer) renderer->hold_screen(std::nullopt);
   input_.set_platform_events_ignored(false);
   input_.release_all();
+  // The interface follows the window again (a records screen comes back in its shape).
+  const engine::ScreenSize screen = engine::current_screen_size();
+  input_.push_event(engine::InputEvent::screen_resize({float(screen.width), float(screen.height)}));
   if (ReplayRecorder* recorder = ReplayRecorder::current()) recorder->set_held(false);
 
   Persistent& store = persistent();
@@ -133,7 +149,14 @@ double ReplayPlayer::_frame_length(double platform_delta) {
 
 void ReplayPlayer::queue_events(size_t frame) {
   if (frame >= replay_.frames.size()) return;
-  for (const engine::InputEvent& event : replay_.frames[frame].events) input_.push_event(event);
+  for (const engine::InputEvent& event : replay_.frames[frame].events) {
+    // The recording's window was resized: its screen changed before the frame took the event.
+    if (event.type == engine::InputEventType::SCREEN_RESIZE) {
+      hold_screen(input_, {int(event.size.x), int(event.size.y)});
+      continue;
+    }
+    input_.push_event(event);
+  }
 }
 
 void ReplayPlayer::_on_frame_ended() {

@@ -54,6 +54,50 @@ TEST_F(WindowTest, TheScreenFollowsTheWindowsShape) {
   EXPECT_FALSE(window->is_fullscreen());
 }
 
+TEST_F(WindowTest, AHeldScreenKeepsItsSizeInAnyWindowAndPointersMapThroughItsBars) {
+  std::vector<ScreenSize> heard;
+  window->screen_changed.connect([&](ScreenSize screen) { heard.push_back(screen); });
+  window->hold_screen(LANDSCAPE_SCREEN);
+  EXPECT_TRUE(heard.empty());  // the 640x360 window had that screen already
+  window->set_size(540, 960);
+  EXPECT_EQ(window->screen_size(), LANDSCAPE_SCREEN);
+  EXPECT_EQ(window->output_fit(), (ScreenFit{0, 328, 540, 304}));
+  EXPECT_TRUE(heard.empty());
+
+  SDL_Event click{};
+  click.type = SDL_MOUSEBUTTONDOWN;
+  click.button.x = 270;
+  click.button.y = 480;
+  window->to_screen_coordinates(click);
+  EXPECT_EQ(click.button.x, 240);
+  EXPECT_EQ(click.button.y, 135);
+  SDL_Event motion{};
+  motion.type = SDL_MOUSEMOTION;
+  motion.motion.x = 0;
+  motion.motion.y = 10;  // on the bar above the picture
+  motion.motion.xrel = 54;
+  motion.motion.yrel = 0;
+  window->to_screen_coordinates(motion);
+  EXPECT_LT(motion.motion.y, 0);
+  EXPECT_EQ(motion.motion.xrel, 48);
+  SDL_Event touch{};
+  touch.type = SDL_FINGERMOTION;
+  touch.tfinger.x = 0.5f;
+  touch.tfinger.y = 328.0f / 960.0f;  // the picture's top edge
+  touch.tfinger.dx = 0.0f;
+  touch.tfinger.dy = 304.0f / 960.0f;  // its whole height
+  window->to_screen_coordinates(touch);
+  EXPECT_NEAR(touch.tfinger.x, 0.5f, 1e-5f);
+  EXPECT_NEAR(touch.tfinger.y, 0.0f, 1e-5f);
+  EXPECT_NEAR(touch.tfinger.dy, 1.0f, 1e-5f);
+
+  // Let go, the screen takes the window's shape again.
+  window->hold_screen(std::nullopt);
+  EXPECT_EQ(window->screen_size(), PORTRAIT_SCREEN);
+  EXPECT_EQ(window->output_fit(), (ScreenFit{0, 0, 540, 960}));
+  EXPECT_EQ(heard, std::vector<ScreenSize>{PORTRAIT_SCREEN});
+}
+
 TEST_F(WindowTest, EventsReachTheHookAndCloseRequestsEndTheRun) {
   WindowLoop loop(tree, *window);
   std::vector<uint32_t> types;

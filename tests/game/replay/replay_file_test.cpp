@@ -107,6 +107,10 @@ TEST(ReplayFile, DamagedFilesAreRefusedWithTheReason) {
   bad_header.difficulty = 7;
   Replay bad_screen = sample();
   bad_screen.screen = {0, 480};
+  Replay bad_resize = sample();
+  bad_resize.frames.back().events.back().size = {480.0f, -1.0f};
+  Replay fractional_resize = sample();
+  fractional_resize.frames.back().events.back().size = {480.5f, 270.0f};
   Replay bad_check = sample();
   bad_check.checkpoints.push_back({99, 1});
   Replay bad_length = sample();
@@ -122,6 +126,8 @@ TEST(ReplayFile, DamagedFilesAreRefusedWithTheReason) {
       {"a byte changed", flipped, "its checksum does not match"},
       {"a difficulty out of range", bad_header.encode(), "its header holds a value out of range"},
       {"a screen without width", bad_screen.encode(), "its header holds a value out of range"},
+      {"a screen turned to a negative height", bad_resize.encode(), "its frames are damaged"},
+      {"a screen turned to half a pixel", fractional_resize.encode(), "its frames are damaged"},
       {"a check after the last frame", bad_check.encode(), "its checks of the run's state are damaged"},
       {"a frame running backwards", bad_length.encode(), "its frames are damaged"},
   };

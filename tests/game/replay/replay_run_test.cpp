@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/io/atomic_file.h"
 #include "engine/io/user_dir.h"
+#include "engine/platform/window.h"
 #include "src/core/persistent.h"
 #include "src/core/replay_store.h"
 #include "src/core/settings.h"
 #include "src/main/game_run.h"
+#include "src/main/window_events.h"
 #include "tests/game/main/run_fixture.h"
 
 namespace game::test {
@@ -82,6 +86,52 @@ TEST_F(ReplayRunTest, AReplayOfAnotherSeedIsCaughtOutOfStep) {
   ASSERT_TRUE(replay.save(replay_path()));
   size_t checks = 0;
   EXPECT_NE(play_back(checks), std::nullopt);
+}
+
+TEST_F(ReplayRunTest, AWindowTurnedDuringTheRunTurnsItsReplaysScreenInAWindowOfAnyShape) {
+  engine::test::ScopedEnv driver{"SDL_VIDEODRIVER", "dummy"};
+  std::unique_ptr<engine::Window> window =
+      engine::Window::create({.title = "test", .width = 960, .height = 540, .vsync = false});
+  ASSERT_NE(window, nullptr);
+  forward_window_events(*window, input);
+  // A window, not the whole display.
+  ASSERT_TRUE(engine::write_text(dir.path() / "settings.cfg", "[general]\nfullscreen = false\n"));
+  constexpr int TURN = 300;
+  {
+    GameRun run(tree, input, options({"--seed", "4", "--bot", "kite", "--record", replay_path().string()}),
+                false);
+    std::string error;
+    ASSERT_TRUE(run.start(error)) << error;
+    for (int frame = 0; frame < 2 * TURN; ++frame) {
+      if (frame == TURN) window->set_size(540, 960);
+      tree.step(engine::SceneTree::PHYSICS_DELTA);
+      run.end_frame();
+    }
+  }
+
+  // Watched in a square window: the recorded screen, turned where the recording turned.
+  window->set_size(800, 800);
+  Replay replay;
+  std::string error;
+  ASSERT_TRUE(Replay::load(replay_path(), replay, error)) << error;
+  EXPECT_EQ(replay.screen, engine::LANDSCAPE_SCREEN);
+  const size_t frames = replay.frames.size();
+  GameRun run(tree, input, options({"--replay", replay_path().string()}), false, std::move(replay));
+  ASSERT_TRUE(run.start(error)) << error;
+  std::vector<engine::ScreenSize> screens;
+  for (size_t frame = 0; frame < frames; ++frame) {
+    tree.step(engine::SceneTree::PHYSICS_DELTA);
+    if (!run.replay_player()->is_finished()) screens.push_back(window->screen_size());
+    run.end_frame();
+  }
+  ASSERT_TRUE(run.replay_player()->is_finished());
+  EXPECT_EQ(run.replay_player()->out_of_step_frame(), std::nullopt);
+  const auto turned = std::find(screens.begin(), screens.end(), engine::PORTRAIT_SCREEN);
+  EXPECT_EQ(std::count(screens.begin(), turned, engine::LANDSCAPE_SCREEN), turned - screens.begin());
+  EXPECT_NEAR(double(turned - screens.begin()), double(TURN), 1.0);
+  EXPECT_EQ(std::count(turned, screens.end(), engine::PORTRAIT_SCREEN), screens.end() - turned);
+  // Over, the screen is the window's own again.
+  EXPECT_EQ(window->screen_size(), (engine::ScreenSize{480, 480}));
 }
 
 TEST_F(ReplayRunTest, PlayingBackLeavesThePlayersSettingsAndSavesAlone) {

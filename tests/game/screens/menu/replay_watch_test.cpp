@@ -5,6 +5,7 @@
 
 #include "engine/io/atomic_file.h"
 #include "engine/io/user_dir.h"
+#include "engine/platform/window.h"
 #include "engine/render/texture_store.h"
 #include "engine/ui/gui.h"
 #include "src/core/global.h"
@@ -14,6 +15,7 @@
 #include "src/core/settings.h"
 #include "src/main/game_run.h"
 #include "src/main/main.h"
+#include "src/main/window_events.h"
 #include "src/player/player.h"
 #include "src/screens/menu/menu_screen.h"
 #include "src/screens/menu/records_popup.h"
@@ -129,6 +131,65 @@ TEST_F(ReplayWatchTest, ARunsReplayPlaysInStepFromItsEntryAndTheRecordsComeBack)
   ASSERT_EQ(after.load(), RunHistory::LoadState::LOADED);
   EXPECT_EQ(after.runs(), history.runs());
   EXPECT_EQ(settings().get_game_speed(), 80);
+}
+
+// The records laid out for the screen: on it, and the bests beside the list on a landscape
+// screen, above it on a portrait one.
+void expect_records_fit(const RecordsPopup& screen, engine::Vec2 size) {
+  const engine::Rect2 view{{0.0f, 0.0f}, size};
+  const auto* panel = screen.get_node_as<engine::ui::Control>("center/panel");
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(view.merge(panel->get_global_rect()), view);
+  const engine::Rect2 bests = screen.get_bests()->get_global_rect();
+  const engine::Rect2 list = screen.get_scroll()->get_global_rect();
+  if (size.x < size.y) {
+    EXPECT_LE(bests.end().y, list.position.y);
+  } else {
+    EXPECT_LE(bests.end().x, list.position.x);
+  }
+}
+
+TEST_F(ReplayWatchTest, AReplayWatchedInAWindowOfAnotherShapePlaysInStepOnItsRecordedScreen) {
+  engine::test::ScopedEnv driver{"SDL_VIDEODRIVER", "dummy"};
+  // Recorded on a landscape screen; watched in a portrait window, then a square one.
+  std::unique_ptr<engine::Window> window =
+      engine::Window::create({.title = "test", .width = 540, .height = 960, .vsync = false});
+  ASSERT_NE(window, nullptr);
+  forward_window_events(*window, input);
+  const engine::ui::Gui* gui = engine::ui::Gui::find(&tree);
+  RecordsPopup* screen = open_newest_run();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(gui->get_screen_size(), engine::Vec2(270, 480));
+
+  screen->_on_watch_button_pressed();
+  step(2);
+  ASSERT_NE(watch(), nullptr);
+  EXPECT_EQ(window->screen_size(), engine::LANDSCAPE_SCREEN);
+  EXPECT_EQ(window->output_fit(), (engine::ScreenFit{0, 328, 540, 304}));
+  EXPECT_EQ(gui->get_screen_size(), engine::Vec2(480, 270));
+  step(60);
+  window->set_size(800, 800);
+  step();
+  EXPECT_EQ(window->screen_size(), engine::LANDSCAPE_SCREEN);
+  EXPECT_EQ(gui->get_screen_size(), engine::Vec2(480, 270));
+  step(DEATH_FRAME - 2 - 63);
+  ASSERT_NE(watch(), nullptr);
+  EXPECT_EQ(watch()->get_player()->out_of_step_frame(), std::nullopt);
+  EXPECT_GE(watch()->get_player()->checks_passed(), 2u);
+
+  // Cancelled, the records come back in the window's own shape, and follow it again.
+  watch()->stop();
+  step(2);
+  EXPECT_EQ(watch(), nullptr);
+  ASSERT_NE(records(), nullptr);
+  EXPECT_EQ(window->held_screen(), std::nullopt);
+  EXPECT_EQ(window->screen_size(), (engine::ScreenSize{480, 480}));
+  EXPECT_EQ(gui->get_screen_size(), engine::Vec2(480, 480));
+  expect_records_fit(*records(), gui->get_screen_size());
+  window->set_size(540, 960);
+  step();
+  EXPECT_EQ(gui->get_screen_size(), engine::Vec2(270, 480));
+  expect_records_fit(*records(), gui->get_screen_size());
 }
 
 TEST_F(ReplayWatchTest, ThePlayersOwnKeyOrTapStopsTheReplay) {
