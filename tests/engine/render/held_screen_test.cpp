@@ -13,11 +13,11 @@ namespace {
 
 using test::Rgba;
 
-constexpr Rgba CLEAR{0, 0, 255, 255};
-constexpr Rgba FILL{255, 0, 0, 255};
-constexpr Rgba MARK{0, 255, 0, 255};
+constexpr Rgba HELD_BAR{0, 0, 255, 255};
+constexpr Rgba HELD_FILL{255, 0, 0, 255};
+constexpr Rgba HELD_MARK{0, 255, 0, 255};
 
-Image green_square(int side) {
+Image held_mark_picture(int side) {
   Image image{side, side, {}};
   for (int i = 0; i < side * side; ++i) image.rgba.insert(image.rgba.end(), {0, 255, 0, 255});
   return image;
@@ -56,7 +56,7 @@ class HeldScreenTest : public ::testing::Test {
 
   std::unique_ptr<HeadlessRenderer> renderer;
   std::vector<ScreenSize> heard;
-  const Texture mark{green_square(2)};
+  const Texture mark{held_mark_picture(2)};
 };
 
 TEST_F(HeldScreenTest, AHeldScreenDrawsInItsPlaceBetweenBarsAndFollowsTheOutputWhenLetGo) {
@@ -72,16 +72,17 @@ TEST_F(HeldScreenTest, AHeldScreenDrawsInItsPlaceBetweenBarsAndFollowsTheOutputW
   ASSERT_TRUE(shot.has_value());
   EXPECT_EQ(shot->width, 64);
   EXPECT_EQ(shot->height, 36);
-  EXPECT_EQ(test::pixel(*shot, 0, 0), MARK);
-  EXPECT_EQ(test::pixel(*shot, 63, 35), FILL);
+  EXPECT_EQ(test::pixel(*shot, 0, 0), HELD_MARK);
+  EXPECT_EQ(test::pixel(*shot, 63, 35), HELD_FILL);
   // Drawing past the screen's edges stays off the bars, and the mark lands in the
   // picture's corner, not the output's.
   const Image whole = whole_output();
   const struct {
     int y;
     Rgba left, right;
-  } rows[] = {{0, CLEAR, CLEAR}, {13, CLEAR, CLEAR}, {14, MARK, FILL},   {15, MARK, FILL},
-              {16, FILL, FILL},  {49, FILL, FILL},   {50, CLEAR, CLEAR}, {63, CLEAR, CLEAR}};
+  } rows[] = {{0, HELD_BAR, HELD_BAR},    {13, HELD_BAR, HELD_BAR},   {14, HELD_MARK, HELD_FILL},
+              {15, HELD_MARK, HELD_FILL}, {16, HELD_FILL, HELD_FILL}, {49, HELD_FILL, HELD_FILL},
+              {50, HELD_BAR, HELD_BAR},   {63, HELD_BAR, HELD_BAR}};
   for (const auto& row : rows) {
     SCOPED_TRACE(row.y);
     EXPECT_EQ(test::pixel(whole, 0, row.y), row.left);
@@ -94,9 +95,9 @@ TEST_F(HeldScreenTest, AHeldScreenDrawsInItsPlaceBetweenBarsAndFollowsTheOutputW
   EXPECT_EQ(heard.back(), (ScreenSize{64, 64}));
   draw();
   const Image after = whole_output();
-  EXPECT_EQ(test::pixel(after, 0, 0), MARK);
-  EXPECT_EQ(test::pixel(after, 0, 2), FILL);
-  EXPECT_EQ(test::pixel(after, 63, 63), FILL);
+  EXPECT_EQ(test::pixel(after, 0, 0), HELD_MARK);
+  EXPECT_EQ(test::pixel(after, 0, 2), HELD_FILL);
+  EXPECT_EQ(test::pixel(after, 63, 63), HELD_FILL);
 }
 
 }  // namespace
