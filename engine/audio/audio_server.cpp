@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/frame_notes.h"
+
 namespace engine {
 namespace {
 
@@ -151,13 +153,19 @@ float AudioServer::bus_gain(int bus) const {
 
 std::shared_ptr<const AudioStream> AudioServer::load_stream(const std::string& path) {
   auto it = streams_.find(path);
-  if (it == streams_.end()) it = streams_.emplace(path, AudioStream::load(path)).first;
+  if (it == streams_.end()) {
+    FrameNoteScope note("sound", path);
+    it = streams_.emplace(path, AudioStream::load(path)).first;
+  }
   return it->second;
 }
 
 std::shared_ptr<const AudioStream> AudioServer::load_streamed(const std::string& path) {
   auto it = streamed_.find(path);
-  if (it == streamed_.end()) it = streamed_.emplace(path, AudioStream::open_streamed(path)).first;
+  if (it == streamed_.end()) {
+    FrameNoteScope note("music", path);
+    it = streamed_.emplace(path, AudioStream::open_streamed(path)).first;
+  }
   return it->second;
 }
 

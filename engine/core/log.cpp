@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <mutex>
 
 namespace engine {
 namespace {
@@ -16,6 +17,12 @@ struct LogState {
 LogState& state() {
   static LogState s;
   return s;
+}
+
+// A save written in the background logs its failure from the writer's thread.
+std::mutex& log_mutex() {
+  static std::mutex mutex;
+  return mutex;
 }
 
 void write_line(std::string_view prefix, std::string_view text) {
@@ -33,11 +40,13 @@ void write_line(std::string_view prefix, std::string_view text) {
 }  // namespace
 
 void log_error(std::string_view text) {
+  std::lock_guard lock(log_mutex());
   write_line("ERROR: ", text);
   if (ErrorCapture* c = state().capture) c->errors_.emplace_back(text);
 }
 
 void log_info(std::string_view text) {
+  std::lock_guard lock(log_mutex());
   write_line("", text);
 }
 

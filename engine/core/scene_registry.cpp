@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/core/frame_notes.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -34,6 +35,7 @@ std::unique_ptr<Node> instantiate_scene(std::string_view path) {
     log_error("Scene not found: " + std::string(path));
     return nullptr;
   }
+  FrameNoteScope note("scene", it->first);
   return it->second();
 }
 

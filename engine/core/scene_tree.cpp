@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/frame_notes.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -34,28 +35,40 @@ void SceneTree::step(double frame_delta) {
   const double delta = screens * game_speed_;
   frame_started.emit();
 
-  process_timers(delta, screens);
-  if (game_speed_ == 1.0) {
-    run_calls(process_list_, &Node::process_slot_, [delta](Node* n) { n->_process(delta); });
-  } else {
-    run_calls(process_list_, &Node::process_slot_,
-              [delta, screens](Node* n) { n->_process(n->runs_while_paused() ? screens : delta); });
+  {
+    FrameNoteScope note("timers");
+    process_timers(delta, screens);
+  }
+  {
+    FrameNoteScope note("process");
+    if (game_speed_ == 1.0) {
+      run_calls(process_list_, &Node::process_slot_, [delta](Node* n) { n->_process(delta); });
+    } else {
+      run_calls(process_list_, &Node::process_slot_,
+                [delta, screens](Node* n) { n->_process(n->runs_while_paused() ? screens : delta); });
+    }
   }
 
-  physics_accumulator_ += delta;
-  int ticks = 0;
-  while (physics_accumulator_ + 1e-9 >= PHYSICS_DELTA && ticks < MAX_TICKS_PER_FRAME) {
-    physics_accumulator_ -= PHYSICS_DELTA;
-    ++ticks;
-    in_physics_tick_ = true;
-    run_calls(physics_list_, &Node::physics_slot_, [](Node* n) { n->_physics_process(PHYSICS_DELTA); });
-    physics_ticked.emit(PHYSICS_DELTA);
-    in_physics_tick_ = false;
-    ++physics_frame_;
+  {
+    FrameNoteScope note("physics");
+    physics_accumulator_ += delta;
+    int ticks = 0;
+    while (physics_accumulator_ + 1e-9 >= PHYSICS_DELTA && ticks < MAX_TICKS_PER_FRAME) {
+      physics_accumulator_ -= PHYSICS_DELTA;
+      ++ticks;
+      in_physics_tick_ = true;
+      run_calls(physics_list_, &Node::physics_slot_, [](Node* n) { n->_physics_process(PHYSICS_DELTA); });
+      physics_ticked.emit(PHYSICS_DELTA);
+      in_physics_tick_ = false;
+      ++physics_frame_;
+    }
+    if (ticks == MAX_TICKS_PER_FRAME) physics_accumulator_ = 0.0;
   }
-  if (ticks == MAX_TICKS_PER_FRAME) physics_accumulator_ = 0.0;
 
-  flush_end_of_frame();
+  {
+    FrameNoteScope note("end of frame");
+    flush_end_of_frame();
+  }
   time_ += delta;
   ++frame_;
   frame_ended.emit();

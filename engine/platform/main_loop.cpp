@@ -1,5 +1,6 @@
 #include "engine/platform/main_loop.h"
 
+#include "engine/core/frame_notes.h"
 #include "engine/core/scene_tree.h"
 #include "engine/render/renderer.h"
 
@@ -17,8 +18,11 @@ int64_t MainLoop::run() {
 void MainLoop::step_and_draw(double delta) {
   tree_.step(delta);
   if (renderer_) {
-    renderer_->begin_frame();
-    drawer_.draw(tree_, *renderer_);
+    {
+      FrameNoteScope note("draw");
+      renderer_->begin_frame();
+      drawer_.draw(tree_, *renderer_);
+    }
     frame_drawn.emit();
     renderer_->present();
   }

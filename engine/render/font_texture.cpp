@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "engine/core/frame_notes.h"
 #include "engine/render/texture.h"
 #include "engine/text/font.h"
 
@@ -25,6 +26,7 @@ const Texture& font_atlas_texture(const std::shared_ptr<const Font>& font) {
   if (auto it = map.find(font->texture_id()); it != map.end() && it->second.font.lock() == font) {
     return *it->second.texture;
   }
+  FrameNoteScope note("font atlas");
   std::erase_if(map, [](const auto& kv) { return kv.second.font.expired(); });
   static uint64_t next_id = 1;
   const uint64_t id = next_id++;

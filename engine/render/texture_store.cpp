@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "engine/core/frame_notes.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -33,6 +34,7 @@ std::shared_ptr<const Texture> TextureStore::placeholder() {
 std::shared_ptr<const Texture> TextureStore::get(std::string_view path) {
   const std::string key(path);
   if (auto it = textures_.find(key); it != textures_.end()) return it->second;
+  FrameNoteScope note("texture", path);
   const std::filesystem::path file = root_.empty() ? std::filesystem::path(key) : root_ / key;
   std::error_code ec;
   std::optional<Image> image;

@@ -4,8 +4,8 @@
 
 #include "engine/core/property_field.h"
 #include "engine/core/scene_registry.h"
-#include "engine/render/texture_store.h"
 #include "engine/text/font.h"
+#include "src/core/ui_fonts.h"
 
 namespace game {
 
@@ -18,10 +18,8 @@ const engine::SceneRegistration kFloatingTextScene{"src/effects/floating_text/fl
 // language. Smaller fonts lose their one-pixel strokes at the texts' smaller scales.
 std::shared_ptr<const engine::FontStack> small_font() {
   static std::shared_ptr<const engine::FontStack> font;
-  if (!font || font->empty()) {
-    const auto path = engine::TextureStore::instance().root() / "assets" / "fonts" / "spleen_8x16.json";
-    font = std::make_shared<engine::FontStack>(engine::FontStack{engine::Font::load(path.string())});
-  }
+  if (!font || font->empty())
+    font = std::make_shared<engine::FontStack>(engine::FontStack{ui_font_file("spleen_8x16")});
   return font;
 }
 

@@ -3,9 +3,11 @@
 #include <optional>
 #include <utility>
 
+#include "engine/core/frame_notes.h"
 #include "engine/core/log.h"
 #include "engine/io/atomic_file.h"
 #include "engine/io/backed_up_file.h"
+#include "engine/io/background_writes.h"
 #include "engine/io/encrypted_file.h"
 #include "engine/io/json.h"
 #include "engine/io/user_dir.h"
@@ -21,6 +23,7 @@ std::string_view Persistent::default_pass_phrase() {
 Persistent::Persistent(std::string pass_phrase) : data(empty_data()), pass_phrase_(std::move(pass_phrase)) {}
 
 void Persistent::prepare_key() const {
+  engine::FrameNoteScope note("save key");
   engine::prepare_encryption_key(pass_phrase_);
 }
 
@@ -115,13 +118,14 @@ Persistent::FileState Persistent::read_file(const std::filesystem::path& path, e
   return FileState::UNREADABLE;
 }
 
-bool Persistent::is_accepted(const std::string& bytes) const {
-  if (!last_good_bytes_.empty() && bytes == last_good_bytes_) return true;
+bool Persistent::is_accepted(const std::string& bytes, const std::string& known_good) const {
+  if (!known_good.empty() && bytes == known_good) return true;
   std::string problem;
   return open_data(bytes, problem).has_value();
 }
 
 bool Persistent::load_data() {
+  engine::wait_for_background_writes();
   engine::Value loaded;
   std::string bytes;
   const FileState main = read_file(file_path(), loaded, bytes);
@@ -151,17 +155,22 @@ bool Persistent::fail_to_save() {
 
 bool Persistent::save_data() {
   if (!file_writes_) return true;
+  engine::FrameNoteScope note("save");
   std::optional<std::string> sealed = engine::encrypt_bytes(engine::to_json_text(data), pass_phrase_);
   if (!sealed) return fail_to_save();
-  if (!engine::write_with_backup(file_path(), backup_path(), *sealed,
-                                 [this](const std::string& previous) { return is_accepted(previous); })) {
-    return fail_to_save();
-  }
+  // The write may end after this returns: it works on copies. A save queued before it
+  // has written the file by then, or failed and left what was there, which is checked.
+  auto write = [this, path = file_path(), backup = backup_path(), bytes = *sealed, known = last_good_bytes_] {
+    return engine::write_with_backup(
+        path, backup, bytes, [&](const std::string& previous) { return is_accepted(previous, known); });
+  };
+  if (!engine::write_in_background(std::move(write), [this] { fail_to_save(); })) return false;
   last_good_bytes_ = std::move(*sealed);
   return true;
 }
 
 std::vector<std::string> Persistent::take_notices() {
+  engine::run_background_write_failures();
   return std::exchange(notices_, {});
 }
 

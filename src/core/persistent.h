@@ -41,7 +41,9 @@ class Persistent {
   bool set_data(std::string_view path, const engine::Value& value);
 
   // False, logged and noticed, when the file could not be written; `data` keeps the new
-  // values and the file on disk stays as it was.
+  // values and the file on disk stays as it was. While writes go to the background
+  // (engine/io/background_writes.h) the file is written after this returns, and a
+  // failure is noticed when it is known: at the next `take_notices` or load.
   bool save_data();
   // While off, `save_data` keeps the data in memory only: a replay's run must not
   // overwrite the player's saves.
@@ -71,7 +73,8 @@ class Persistent {
   // An unreadable file is logged with the reason.
   FileState read_file(const std::filesystem::path& path, engine::Value& out, std::string& bytes) const;
   std::optional<engine::Value> open_data(std::string_view bytes, std::string& problem) const;
-  bool is_accepted(const std::string& bytes) const;
+  // Bytes equal to `known_good` need not be decrypted again.
+  bool is_accepted(const std::string& bytes, const std::string& known_good) const;
   bool fail_to_save();
 
   std::string pass_phrase_;

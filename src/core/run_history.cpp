@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/io/atomic_file.h"
 #include "engine/io/backed_up_file.h"
+#include "engine/io/background_writes.h"
 #include "engine/io/json.h"
 #include "engine/io/user_dir.h"
 #include "src/core/replay_store.h"
@@ -216,6 +217,7 @@ engine::Value RunHistory::to_value() const {
 }
 
 RunHistory::LoadState RunHistory::load() {
+  engine::wait_for_background_writes();
   *this = RunHistory();
   const bool main_exists = engine::file_exists(file_path());
   if (!main_exists && !engine::file_exists(backup_path())) return LoadState::MISSING;
@@ -237,8 +239,11 @@ RunHistory::LoadState RunHistory::load() {
 }
 
 bool RunHistory::save() const {
-  return engine::write_with_backup(file_path(), backup_path(), engine::to_json_text(to_value()),
-                                   [](const std::string& previous) { return parse(previous).has_value(); });
+  auto write = [path = file_path(), backup = backup_path(), text = engine::to_json_text(to_value())] {
+    return engine::write_with_backup(path, backup, text,
+                                     [](const std::string& previous) { return parse(previous).has_value(); });
+  };
+  return engine::write_in_background(std::move(write), {});
 }
 
 RunBests RunHistory::bests(int difficulty) const {

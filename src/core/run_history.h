@@ -44,7 +44,8 @@ class RunHistory {
   enum class LoadState { MISSING, LOADED, FROM_BACKUP, REFUSED };
 
   LoadState load();
-  // False, logged, when the file could not be written.
+  // False, logged, when the file could not be written; while writes go to the
+  // background (engine/io/background_writes.h) it is written after this returns.
   bool save() const;
 
   // Adds a checked entry as the newest run, dropping the oldest past MAX_RUNS, and

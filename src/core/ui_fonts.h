@@ -23,4 +23,9 @@ bool is_english(std::string_view language);
 // Null only when the font files are missing (logged by the loader).
 std::shared_ptr<const engine::FontStack> ui_font(UiFontSize size, std::string_view language);
 
+// One font file of assets/fonts by its name ("spleen_8x16"), loaded once for every text
+// that draws in it: a large one (Unifont) takes milliseconds to read, too long for the
+// frame of a level-up. Null when it cannot be read (logged once).
+std::shared_ptr<const engine::Font> ui_font_file(const std::string& name, int scale = 1);
+
 }  // namespace game

@@ -22,7 +22,8 @@ const char* usage_text() {
   return "usage: game [--help] [--version] [--headless] [--frames N] [--seed S] [--user-dir DIR] "
          "[--screenshot PNG]\n"
          "            [--scene PATH] [--difficulty easy|normal|hard] [--slot N] [--continue]\n"
-         "            [--bot idle|kite] [--record FILE] [--replay FILE] [--tool waves --from I --count N]\n"
+         "            [--bot idle|kite] [--record FILE] [--replay FILE] [--slow-frames MS]\n"
+         "            [--tool waves --from I --count N]\n"
          "  --headless        run without a window or sound (600 frames unless --frames)\n"
          "  --frames N        stop after N frames; the run ends with a JSON summary line\n"
          "  --seed S          seed the random numbers, for a repeatable run\n"
@@ -35,6 +36,8 @@ const char* usage_text() {
          "  --bot MODE        let the mage play: idle stands still, kite flees and gathers drops\n"
          "  --record FILE     write the run's replay to FILE instead of the replay folder\n"
          "  --replay FILE     play a replay back and say whether it stayed in step\n"
+         "  --slow-frames MS  write each frame of the run slower than MS milliseconds to stderr,\n"
+         "                    with what took its time\n"
          "  --tool waves      print the generated wave plans of indices --from I to I + --count N - 1\n"
          "environment:\n"
          "  WAVEBOUND_MAGE_DATA=DIR  read the game's data (assets/, src/) from DIR instead of the\n"
@@ -102,6 +105,9 @@ CommandLineResult parse_command_line(const std::vector<std::string>& args) {
     } else if (arg == "--replay") {
       if (!value(options.replay) || options.replay.empty())
         return {std::nullopt, "--replay needs a file name"};
+    } else if (arg == "--slow-frames") {
+      if (!value(text) || !parse_number(text, options.slow_frame_ms) || !(options.slow_frame_ms > 0.0))
+        return {std::nullopt, "--slow-frames needs a number of milliseconds above 0"};
     } else if (arg == "--tool") {
       if (!value(options.tool) || options.tool != "waves") return {std::nullopt, "--tool needs waves"};
     } else if (arg == "--from") {

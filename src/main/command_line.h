@@ -35,6 +35,9 @@ struct CommandLine {
   std::string record;
   // Plays this replay instead of a run.
   std::string replay;
+  // Frames slower than this many milliseconds are written to stderr with what took
+  // their time; none when 0.
+  double slow_frame_ms = 0.0;
 
   // Whether the options name a run; without one the program opens on the menu.
   bool asks_for_run() const { return difficulty || slot || continue_run || bot != BotMode::NONE; }

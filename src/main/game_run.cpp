@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "engine/core/scene_registry.h"
+#include "engine/io/background_writes.h"
 #include "engine/io/json.h"
 #include "engine/platform/system.h"
 #include "src/core/global.h"
@@ -18,6 +19,8 @@ GameRun::GameRun(engine::SceneTree& tree, engine::Input& input, const CommandLin
                  std::optional<Replay> replay)
     : tree_(tree), input_(input), options_(options), replay_(std::move(replay)), headless_(options.headless) {
   if (with_sound) audio_.open_device();
+  // Saves wait on the disk: they are written beside the frames.
+  engine::set_background_writes(true);
   ServicesOptions services;
   services.user_dir = options_.user_dir;
   services.seed = options_.seed;
@@ -36,6 +39,8 @@ GameRun::~GameRun() {
   engine::Node* root = tree_.get_root();
   if (engine::Node* scene = tree_.get_current_scene()) root->remove_child(scene);
   if (engine::Node* bot = root->find_child("bot_player")) root->remove_child(bot);
+  // The saves on their way are written before the save data goes.
+  engine::set_background_writes(false);
   services_.reset();
 }
 
@@ -51,7 +56,7 @@ bool GameRun::start(std::string& error) {
     replay_player_->set_file_name(std::filesystem::path(options_.replay).filename().string());
     replay_.reset();
     replay_player_->start();
-    monitor_ = std::make_unique<RunMonitor>(tree_);
+    monitor_ = std::make_unique<RunMonitor>(tree_, options_.slow_frame_ms);
     return true;
   }
   const std::string first_scene = !options_.scene.empty()   ? options_.scene
@@ -67,7 +72,7 @@ bool GameRun::start(std::string& error) {
     return true;
   }
   if (!begin_run(tree_, options_, error)) return false;
-  monitor_ = std::make_unique<RunMonitor>(tree_);
+  monitor_ = std::make_unique<RunMonitor>(tree_, options_.slow_frame_ms);
   if (options_.bot != BotMode::NONE) tree_.get_root()->add_child(std::make_unique<BotPlayer>(options_.bot));
   return true;
 }
@@ -78,6 +83,7 @@ void GameRun::end_frame() {
   const double real = std::chrono::duration<double>(now - last_frame_).count();
   last_frame_ = now;
   audio_.update(headless_ ? engine::SceneTree::PHYSICS_DELTA : std::min(real, 0.1));
+  if (engine::run_background_write_failures()) global().show_save_notices();
   if (monitor_) monitor_->end_frame();
 }
 

@@ -21,9 +21,11 @@ int wave_index_now() {
 
 }  // namespace
 
-RunMonitor::RunMonitor(engine::SceneTree& tree) : tree_(tree) {
+RunMonitor::RunMonitor(engine::SceneTree& tree, double slow_frame_ms) : tree_(tree) {
+  if (slow_frame_ms > 0.0) slow_frames_ = std::make_unique<SlowFrameLog>(slow_frame_ms);
   frame_started_ = tree.frame_started.connect([this] {
     start_ = std::chrono::steady_clock::now();
+    start_cpu_ = std::clock();
     timing_ = true;
   });
   Global& hub = global();
@@ -47,16 +49,22 @@ void RunMonitor::end_frame() {
   total_ms_ += ms;
   worst_ms_ = std::max(worst_ms_, ms);
   if (tree_.get_time() > 1.0) worst_after_first_second_ms_ = std::max(worst_after_first_second_ms_, ms);
+  if (slow_frames_) {
+    const double cpu_ms = 1000.0 * double(std::clock() - start_cpu_) / CLOCKS_PER_SEC;
+    slow_frames_->end_frame(tree_.get_frame(), tree_.get_time(), ms, cpu_ms);
+  }
   max_enemies_alive_ = std::max(max_enemies_alive_, int(tree_.get_nodes_in_group("enemies").size()));
 }
 
 void RunMonitor::_on_player_deaded() {
+  engine::FrameNotes::add("death", 0.0);
   if (first_death_wave_) return;
   first_death_wave_ = wave_index_now() + 1;
   first_death_seconds_ = global().time_ellapsed;
 }
 
 void RunMonitor::_on_player_spawned() {
+  engine::FrameNotes::add("mage spawned", 0.0);
   if (!playing_) last_tree_time_ = tree_.get_time();
   playing_ = true;
   // A wave cut short by a death starts again with the continued run.
@@ -71,11 +79,13 @@ void RunMonitor::_on_enemy_died() {
 void RunMonitor::_on_player_level_changed() {
   const auto* player = Player::of(global().player);
   if (!player) return;
+  engine::FrameNotes::add("level up", 0.0);
   // Several levels at once come in one signal: each is logged at this moment.
   for (; level_ < player->level; ++level_) level_seconds_.push_back(play_seconds_);
 }
 
 void RunMonitor::_on_mob_wave_completed() {
+  engine::FrameNotes::add("wave end", 0.0);
   wave_end_seconds_.push_back(play_seconds_);
   wave_seconds_.push_back(play_seconds_ - wave_start_seconds_);
   wave_start_seconds_ = play_seconds_;

@@ -5,18 +5,22 @@
 // headless run ends with.
 
 #include <chrono>
+#include <ctime>
+#include <memory>
 #include <optional>
 
 #include "engine/core/scene_tree.h"
 #include "engine/core/signal.h"
 #include "engine/core/value_json.h"
+#include "src/main/slow_frame_log.h"
 
 namespace game {
 
 class RunMonitor {
  public:
-  // Frames are timed from the tree's frame start to `end_frame`.
-  explicit RunMonitor(engine::SceneTree& tree);
+  // Frames are timed from the tree's frame start to `end_frame`; those over
+  // `slow_frame_ms` (when above 0) are written to stderr with what took their time.
+  explicit RunMonitor(engine::SceneTree& tree, double slow_frame_ms = 0.0);
 
   // After the frame is drawn (or stepped, when nothing draws).
   void end_frame();
@@ -46,6 +50,8 @@ class RunMonitor {
   engine::ScopedConnection level_changed_;
   engine::ScopedConnection wave_completed_;
   std::chrono::steady_clock::time_point start_;
+  std::clock_t start_cpu_ = 0;
+  std::unique_ptr<SlowFrameLog> slow_frames_;
   bool timing_ = false;
   int64_t frames_ = 0;
   double total_ms_ = 0.0;

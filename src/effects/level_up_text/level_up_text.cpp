@@ -2,8 +2,8 @@
 
 #include "engine/core/scene_registry.h"
 #include "engine/i18n/translation.h"
-#include "engine/render/texture_store.h"
 #include "engine/text/font.h"
+#include "src/core/ui_fonts.h"
 
 namespace game {
 namespace {
@@ -11,14 +11,13 @@ namespace {
 const engine::SceneRegistration kLevelUpTextScene{LevelUpText::SCENE,
                                                   [] { return std::make_unique<LevelUpText>(); }};
 
-// The pixel font, with Unifont for the letters it lacks.
+// The pixel font, with Unifont for the letters it lacks: the interface's own files,
+// read before the run, not in the frame of the first level-up.
 std::shared_ptr<const engine::FontStack> font() {
   static std::shared_ptr<const engine::FontStack> stack;
   if (!stack || stack->empty()) {
-    const auto fonts = engine::TextureStore::instance().root() / "assets" / "fonts";
     stack = std::make_shared<engine::FontStack>(
-        engine::FontStack{engine::Font::load((fonts / "spleen_8x16.json").string()),
-                          engine::Font::load((fonts / "unifont_16.json").string())});
+        engine::FontStack{ui_font_file("spleen_8x16"), ui_font_file("unifont_16")});
   }
   return stack;
 }

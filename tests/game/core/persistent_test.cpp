@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/io/atomic_file.h"
+#include "engine/io/background_writes.h"
 #include "engine/io/encrypted_file.h"
 #include "engine/io/json.h"
 #include "tests/game/core/game_fixture.h"
@@ -299,6 +300,33 @@ TEST_F(PersistentTest, AFailedWriteIsReportedAndKeepsTheNewValuesInMemory) {
   EXPECT_TRUE(errors.contains("Cannot save the game"));
   EXPECT_EQ(p.take_notices(), std::vector<std::string>{Persistent::SAVE_FAILED});
   EXPECT_EQ(p.get_data("player.level"), 2);
+}
+
+// Saves written beside the frames: each one keeps the one before as its backup, and a
+// failure is noticed once it has happened.
+TEST_F(PersistentTest, BackgroundSavesKeepTheirOrderAndTellTheirFailuresLater) {
+  engine::set_background_writes(true);
+  Persistent p;
+  for (int level = 1; level <= 3; ++level) {
+    p.set_data("player.level", level);
+    EXPECT_TRUE(p.save_data());
+  }
+  engine::wait_for_background_writes();
+  Persistent loaded;
+  ASSERT_TRUE(loaded.load_data());
+  EXPECT_EQ(loaded.get_data("player.level"), 3);
+  std::filesystem::remove(Persistent::file_path());
+  ASSERT_TRUE(loaded.load_data());  // from the backup
+  EXPECT_EQ(loaded.get_data("player.level"), 2);
+  EXPECT_EQ(loaded.take_notices(), std::vector<std::string>{Persistent::SAVE_BACKUP_USED});
+
+  std::filesystem::create_directories(Persistent::file_path() / "blocked");
+  p.set_data("player.level", 4);
+  engine::ErrorCapture errors;
+  EXPECT_TRUE(p.save_data());
+  engine::set_background_writes(false);
+  EXPECT_TRUE(errors.contains("Cannot save the game"));
+  EXPECT_EQ(p.take_notices(), std::vector<std::string>{Persistent::SAVE_FAILED});
 }
 
 }  // namespace

@@ -12,6 +12,8 @@ TEST(CommandLine, OptionsAndErrors) {
   EXPECT_EQ(ok.options->frames, 600);
   EXPECT_EQ(ok.options->seed, 7u);
   EXPECT_EQ(ok.options->user_dir, "/tmp/x");
+  EXPECT_EQ(ok.options->slow_frame_ms, 0.0);
+  EXPECT_EQ(parse_command_line({"--slow-frames", "4.5"}).options->slow_frame_ms, 4.5);
   for (auto bad : std::vector<std::vector<std::string>>{{"--bogus"},
                                                         {"--frames"},
                                                         {"--frames", "ten"},
@@ -19,6 +21,9 @@ TEST(CommandLine, OptionsAndErrors) {
                                                         {"--seed", "1x"},
                                                         {"--user-dir"},
                                                         {"--user-dir", "--frames", "60"},
+                                                        {"--slow-frames"},
+                                                        {"--slow-frames", "0"},
+                                                        {"--slow-frames", "4ms"},
                                                         {"--tool", "waves", "--count", "100000000"},
                                                         {"--tool", "waves", "--from", "2000000000"}}) {
     EXPECT_FALSE(parse_command_line(bad).options) << bad[0];

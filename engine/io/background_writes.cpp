@@ -1,0 +1,156 @@
+#include "engine/io/background_writes.h"
+
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <utility>
+#include <vector>
+
+#if !defined(__EMSCRIPTEN__)
+#include <thread>
+#endif
+
+namespace engine {
+namespace {
+
+struct Job {
+  std::function<bool()> write;
+  std::function<void()> on_failure;
+};
+
+#if !defined(__EMSCRIPTEN__)
+// One thread, started with the first queued write and joined when writes are turned off.
+class Writer {
+ public:
+  Writer() : thread_([this] { run(); }) {}
+
+  ~Writer() {
+    {
+      std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    wake_.notify_all();
+    thread_.join();
+  }
+
+  void push(Job job) {
+    {
+      std::lock_guard lock(mutex_);
+      queue_.push_back(std::move(job));
+    }
+    wake_.notify_all();
+  }
+
+  void wait() {
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [this] { return queue_.empty() && !busy_; });
+  }
+
+  std::vector<std::function<void()>> take_failures() {
+    std::lock_guard lock(mutex_);
+    return std::exchange(failures_, {});
+  }
+
+ private:
+  void run() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+      // Queued writes are finished before the thread stops.
+      if (queue_.empty()) return;
+      Job job = std::move(queue_.front());
+      queue_.pop_front();
+      busy_ = true;
+      lock.unlock();
+      const bool written = job.write();
+      lock.lock();
+      busy_ = false;
+      if (!written && job.on_failure) failures_.push_back(std::move(job.on_failure));
+      if (queue_.empty()) idle_.notify_all();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::condition_variable idle_;
+  std::deque<Job> queue_;
+  std::vector<std::function<void()>> failures_;
+  bool busy_ = false;
+  bool stopping_ = false;
+  std::thread thread_;
+};
+#else
+// The browser build has no threads: writes run at once.
+class Writer {
+ public:
+  void push(Job) {}
+  void wait() {}
+  std::vector<std::function<void()>> take_failures() { return {}; }
+};
+#endif
+
+struct State {
+  bool on = false;
+  std::unique_ptr<Writer> writer;
+};
+
+State& state() {
+  static State s;
+  return s;
+}
+
+void run_all(std::vector<std::function<void()>> callbacks) {
+  for (std::function<void()>& callback : callbacks) callback();
+}
+
+}  // namespace
+
+void set_background_writes(bool on) {
+  State& s = state();
+#if defined(__EMSCRIPTEN__)
+  on = false;
+#endif
+  if (!on && s.writer) {
+    s.writer->wait();
+    std::unique_ptr<Writer> writer = std::move(s.writer);
+    std::vector<std::function<void()>> failures = writer->take_failures();
+    writer.reset();
+    run_all(std::move(failures));
+  }
+  s.on = on;
+}
+
+bool background_writes_on() {
+  return state().on;
+}
+
+bool write_in_background(std::function<bool()> write, std::function<void()> on_failure) {
+  State& s = state();
+  if (!s.on) {
+    if (write()) return true;
+    if (on_failure) on_failure();
+    return false;
+  }
+  if (!s.writer) s.writer = std::make_unique<Writer>();
+  s.writer->push({std::move(write), std::move(on_failure)});
+  return true;
+}
+
+void wait_for_background_writes() {
+  State& s = state();
+  if (!s.writer) return;
+  s.writer->wait();
+  run_all(s.writer->take_failures());
+}
+
+bool run_background_write_failures() {
+  Writer* writer = state().writer.get();
+  if (!writer) return false;
+  std::vector<std::function<void()>> failures = writer->take_failures();
+  const bool any = !failures.empty();
+  run_all(std::move(failures));
+  return any;
+}
+
+}  // namespace engine

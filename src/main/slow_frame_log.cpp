@@ -1,0 +1,61 @@
+#include "src/main/slow_frame_log.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace game {
+
+namespace {
+
+struct Summed {
+  std::string what;
+  double ms = 0.0;
+  int count = 0;
+};
+
+std::string fixed(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f", value);
+  return text;
+}
+
+}  // namespace
+
+SlowFrameLog::SlowFrameLog(double threshold_ms) : threshold_ms_(threshold_ms) {
+  engine::FrameNotes::set_enabled(true);
+}
+
+SlowFrameLog::~SlowFrameLog() {
+  engine::FrameNotes::set_enabled(false);
+}
+
+void SlowFrameLog::end_frame(int64_t frame, double seconds, double ms, double cpu_ms) {
+  const std::vector<engine::FrameNote> notes = engine::FrameNotes::take();
+  if (ms <= threshold_ms_) return;
+  std::fprintf(stderr, "%s\n", slow_frame_line(frame, seconds, ms, cpu_ms, notes).c_str());
+}
+
+std::string slow_frame_line(int64_t frame, double seconds, double ms, double cpu_ms,
+                            const std::vector<engine::FrameNote>& notes) {
+  std::vector<Summed> summed;
+  for (const engine::FrameNote& note : notes) {
+    auto it =
+        std::find_if(summed.begin(), summed.end(), [&](const Summed& s) { return s.what == note.what; });
+    if (it == summed.end()) it = summed.insert(summed.end(), {note.what});
+    it->ms += note.ms;
+    ++it->count;
+  }
+  std::stable_sort(summed.begin(), summed.end(),
+                   [](const Summed& a, const Summed& b) { return a.ms > b.ms; });
+  std::string line = "slow frame " + std::to_string(frame) + " at " + fixed(seconds) + " s: " + fixed(ms) +
+                     " ms (cpu " + fixed(cpu_ms) + ")";
+  for (size_t i = 0; i < summed.size(); ++i) {
+    line += i == 0 ? ": " : ", ";
+    line += summed[i].what;
+    if (summed[i].count > 1) line += " x" + std::to_string(summed[i].count);
+    line += " " + fixed(summed[i].ms);
+  }
+  return line;
+}
+
+}  // namespace game

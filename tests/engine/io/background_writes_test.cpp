@@ -1,0 +1,79 @@
+#include "engine/io/background_writes.h"
+
+#include <gtest/gtest.h>
+
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace engine {
+namespace {
+
+// Writes on for the test's length, and off (waited for) after it.
+struct BackgroundWrites {
+  BackgroundWrites() { set_background_writes(true); }
+  ~BackgroundWrites() { set_background_writes(false); }
+};
+
+TEST(BackgroundWrites, OffTheyRunAtOnceAndAFailureIsToldThen) {
+  ASSERT_FALSE(background_writes_on());
+  const std::thread::id caller = std::this_thread::get_id();
+  std::thread::id ran_on;
+  int failures = 0;
+  EXPECT_TRUE(write_in_background(
+      [&] {
+        ran_on = std::this_thread::get_id();
+        return true;
+      },
+      [&] { ++failures; }));
+  EXPECT_EQ(ran_on, caller);
+  EXPECT_FALSE(write_in_background([] { return false; }, [&] { ++failures; }));
+  EXPECT_EQ(failures, 1);
+}
+
+TEST(BackgroundWrites, OnTheyRunInOrderBesideTheCallerAndFailuresComeBackToIt) {
+  BackgroundWrites on;
+  const std::thread::id caller = std::this_thread::get_id();
+  std::mutex mutex;
+  std::vector<int> order;
+  std::vector<std::thread::id> failed_on;
+  for (int i = 0; i < 20; ++i) {
+    EXPECT_TRUE(write_in_background(
+        [&, i] {
+          std::lock_guard lock(mutex);
+          order.push_back(i);
+          return i % 7 != 3;
+        },
+        [&] { failed_on.push_back(std::this_thread::get_id()); }));
+  }
+  wait_for_background_writes();
+  std::vector<int> expected(20);
+  for (int i = 0; i < 20; ++i) expected[size_t(i)] = i;
+  EXPECT_EQ(order, expected);
+  // Writes 3, 10 and 17 failed; each is told once, on the caller's thread.
+  ASSERT_EQ(failed_on.size(), 3u);
+  for (std::thread::id id : failed_on) EXPECT_EQ(id, caller);
+  EXPECT_FALSE(run_background_write_failures());
+}
+
+TEST(BackgroundWrites, TurningThemOffFinishesTheQueuedOnes) {
+  int written = 0;
+  bool failure_told = false;
+  {
+    BackgroundWrites on;
+    for (int i = 0; i < 5; ++i)
+      write_in_background(
+          [&] {
+            ++written;
+            return true;
+          },
+          {});
+    write_in_background([] { return false; }, [&] { failure_told = true; });
+  }
+  EXPECT_EQ(written, 5);
+  EXPECT_TRUE(failure_told);
+  EXPECT_FALSE(background_writes_on());
+}
+
+}  // namespace
+}  // namespace engine
