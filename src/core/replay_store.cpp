@@ -27,15 +27,19 @@ std::vector<std::filesystem::path> list() {
 
 std::filesystem::path new_path() {
   const std::string stamp = engine::datetime_file_stamp(engine::local_datetime());
-  // Runs that end within one second are numbered.
-  std::filesystem::path path;
-  for (int n = 0; n < 100; ++n) {
+  // Runs that end within one second are numbered, past the highest number there: a
+  // number freed by the pruning would file the new run as the oldest.
+  const auto numbered = [&](int n) {
     char suffix[8];
     std::snprintf(suffix, sizeof suffix, "_%02d", n);
-    path = folder() / ("replay_" + stamp + suffix + EXTENSION);
-    if (!engine::file_exists(path)) break;
+    return folder() / ("replay_" + stamp + suffix + EXTENSION);
+  };
+  constexpr int NUMBERS = 100;
+  int next = 0;
+  for (int n = 0; n < NUMBERS; ++n) {
+    if (engine::file_exists(numbered(n))) next = n + 1;
   }
-  return path;
+  return numbered(std::min(next, NUMBERS - 1));
 }
 
 void prune() {
