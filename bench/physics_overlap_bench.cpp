@@ -75,8 +75,8 @@ class Chaser : public engine::KinematicBody2D {
 
 std::unique_ptr<engine::Area2D> make_area(uint32_t layer, uint32_t mask, float radius) {
   auto area = std::make_unique<engine::Area2D>();
-  area->collision_layer = layer;
-  area->collision_mask = mask;
+  area->set_collision_layer(layer);
+  area->set_collision_mask(mask);
   area->add_child(engine::CollisionShape2D::circle(radius));
   return area;
 }
@@ -87,8 +87,8 @@ void add_walls(engine::Node* parent, float side) {
   const Vec2 halves[] = {{side / 2 + 2 * t, t}, {side / 2 + 2 * t, t}, {t, side / 2}, {t, side / 2}};
   for (int i = 0; i < 4; ++i) {
     auto* wall = parent->add_child(std::make_unique<engine::StaticBody2D>());
-    wall->collision_layer = WALLS;
-    wall->collision_mask = 0;
+    wall->set_collision_layer(WALLS);
+    wall->set_collision_mask(0);
     wall->position = centres[i];
     wall->add_child(engine::CollisionShape2D::rectangle(halves[i]));
   }
@@ -105,8 +105,8 @@ void run_crowd(benchmark::State& state, bool in_tree) {
   for (int i = 0; i < n; ++i) {
     auto* body = world->add_child(
         std::make_unique<Chaser>(crowd, int(crowd.random.randi_range(0, LIFE_TICKS - 1)), in_tree));
-    body->collision_layer = BODIES;
-    body->collision_mask = WALLS;
+    body->set_collision_layer(BODIES);
+    body->set_collision_mask(WALLS);
     body->position = crowd.random_place();
     body->add_child(engine::CollisionShape2D::circle(BODY_RADIUS));
     body->add_child(make_area(HURT, 0, HURT_RADIUS));

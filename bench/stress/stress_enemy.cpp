@@ -11,8 +11,8 @@ using engine::LayerNames;
 
 StressEnemy::StressEnemy(engine::Handle<engine::Node2D> player, StressStats& stats)
     : engine::KinematicBody2D("enemy"), player_(player), stats_(stats) {
-  collision_layer = LayerNames::mask("enemy_body");
-  collision_mask = LayerNames::mask("world");
+  set_collision_layer(LayerNames::mask("enemy_body"));
+  set_collision_mask(LayerNames::mask("world"));
   add_to_group("enemies");
   add_child(CollisionShape2D::circle(ENEMY_RADIUS));
   add_child(std::make_unique<StressHurtBox>(this));

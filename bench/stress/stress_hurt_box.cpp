@@ -7,8 +7,8 @@
 namespace stress {
 
 StressHurtBox::StressHurtBox(StressEnemy* owner) : engine::Area2D("hurt_box"), owner_(owner) {
-  collision_layer = engine::LayerNames::mask("enemy_hurt");
-  collision_mask = 0;
+  set_collision_layer(engine::LayerNames::mask("enemy_hurt"));
+  set_collision_mask(0);
   add_child(engine::CollisionShape2D::circle(HURT_RADIUS));
 }
 

@@ -9,8 +9,8 @@ namespace stress {
 
 StressProjectile::StressProjectile(engine::Vec2 velocity)
     : engine::Area2D("projectile"), velocity_(velocity) {
-  collision_layer = 0;
-  collision_mask = engine::LayerNames::mask("enemy_hurt");
+  set_collision_layer(0);
+  set_collision_mask(engine::LayerNames::mask("enemy_hurt"));
   add_child(engine::CollisionShape2D::circle(PROJECTILE_RADIUS));
   area_entered.connect(this, &StressProjectile::_on_area_entered);
 }

@@ -28,8 +28,8 @@ void StressScene::add_walls() {
   const Vec2 halves[] = {{s / 2 + t, t / 2}, {s / 2 + t, t / 2}, {t / 2, s / 2}, {t / 2, s / 2}};
   for (int i = 0; i < 4; ++i) {
     auto* wall = walls->add_child(std::make_unique<engine::StaticBody2D>("wall"));
-    wall->collision_layer = engine::LayerNames::mask("world");
-    wall->collision_mask = 0;
+    wall->set_collision_layer(engine::LayerNames::mask("world"));
+    wall->set_collision_mask(0);
     wall->position = centres[i];
     wall->add_child(engine::CollisionShape2D::rectangle(halves[i]));
   }

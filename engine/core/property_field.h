@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string_view>
 #include <type_traits>
 
@@ -29,19 +30,39 @@ bool real_fits(const Value& v) {
   return true;
 }
 
+// The value as an F; nothing for a value of the wrong type or out of F's range.
+template <class F>
+std::optional<F> value_as(const Value& v) {
+  if (!real_fits<F>(v)) return std::nullopt;
+  try {
+    return v.get<F>();
+  } catch (const nlohmann::json::exception&) {
+    return std::nullopt;
+  }
+}
+
 // A property bound to a data member; the value converts through JSON. False for a
 // value of the wrong type or out of the field's range.
 template <class T, class F>
 Property field(std::string_view name, F T::*member) {
   return Property{name, [member](const Object& o) { return Value(static_cast<const T&>(o).*member); },
                   [member](Object& o, const Value& v) {
-                    if (!real_fits<F>(v)) return false;
-                    try {
-                      static_cast<T&>(o).*member = v.get<F>();
-                      return true;
-                    } catch (const nlohmann::json::exception&) {
-                      return false;
-                    }
+                    const std::optional<F> f = value_as<F>(v);
+                    if (f) static_cast<T&>(o).*member = *f;
+                    return f.has_value();
                   }};
 }
+
+// A property read and written through a getter and a setter, for fields that others
+// must hear about when they change.
+template <class T, class F>
+Property accessor(std::string_view name, F (T::*getter)() const, void (T::*setter)(F)) {
+  return Property{name, [getter](const Object& o) { return Value((static_cast<const T&>(o).*getter)()); },
+                  [setter](Object& o, const Value& v) {
+                    const std::optional<F> f = value_as<F>(v);
+                    if (f) (static_cast<T&>(o).*setter)(*f);
+                    return f.has_value();
+                  }};
+}
+
 }  // namespace engine

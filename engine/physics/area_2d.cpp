@@ -18,6 +18,16 @@ bool still_here(const Node* node) {
 
 Area2D::Area2D(std::string name) : CollisionObject2D(std::move(name), Kind::AREA) {}
 
+void Area2D::set_monitoring(bool monitoring) {
+  monitoring_ = monitoring;
+  if (PhysicsWorld* world = get_world()) world->object_settings_changed(*this);
+}
+
+void Area2D::set_monitorable(bool monitorable) {
+  monitorable_ = monitorable;
+  if (PhysicsWorld* world = get_world()) world->object_settings_changed(*this);
+}
+
 template <class T, class F>
 void Area2D::visit_overlaps(bool areas, F&& fn) const {
   PhysicsWorld* world = get_world();
@@ -84,7 +94,8 @@ bool Area2D::overlaps_body(const PhysicsBody2D* body) const {
 const PropertyTable& Area2D::class_properties() {
   static const PropertyTable table{
       &CollisionObject2D::class_properties(),
-      {field("monitoring", &Area2D::monitoring), field("monitorable", &Area2D::monitorable)}};
+      {accessor("monitoring", &Area2D::is_monitoring, &Area2D::set_monitoring),
+       accessor("monitorable", &Area2D::is_monitorable, &Area2D::set_monitorable)}};
   return table;
 }
 

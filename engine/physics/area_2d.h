@@ -21,9 +21,11 @@ class Area2D : public CollisionObject2D {
   explicit Area2D(std::string name = {});
 
   // Reports what it overlaps; off, its overlaps end (with exit events).
-  bool monitoring = true;
+  bool is_monitoring() const { return monitoring_; }
+  void set_monitoring(bool monitoring);
   // Other areas can see it.
-  bool monitorable = true;
+  bool is_monitorable() const { return monitorable_; }
+  void set_monitorable(bool monitorable);
 
   Signal<Area2D*> area_entered;
   Signal<Area2D*> area_exited;
@@ -45,6 +47,9 @@ class Area2D : public CollisionObject2D {
   const PropertyTable& property_table() const override { return class_properties(); }
 
  private:
+  bool monitoring_ = true;
+  bool monitorable_ = true;
+
   template <class T, class F>
   void visit_overlaps(bool areas, F&& fn) const;
 };

@@ -7,22 +7,32 @@ namespace engine {
 
 CollisionObject2D::CollisionObject2D(std::string name, Kind kind) : Node2D(std::move(name)), kind_(kind) {}
 
+void CollisionObject2D::set_collision_layer(uint32_t layer) {
+  collision_layer_ = layer;
+  if (PhysicsWorld* world = get_world()) world->object_settings_changed(*this);
+}
+
+void CollisionObject2D::set_collision_mask(uint32_t mask) {
+  collision_mask_ = mask;
+  if (PhysicsWorld* world = get_world()) world->object_settings_changed(*this);
+}
+
 void CollisionObject2D::set_collision_layer_bit(int bit, bool on) {
   if (bit < 0 || bit > 31) return;
-  collision_layer = on ? collision_layer | (1u << bit) : collision_layer & ~(1u << bit);
+  set_collision_layer(on ? collision_layer_ | (1u << bit) : collision_layer_ & ~(1u << bit));
 }
 
 bool CollisionObject2D::get_collision_layer_bit(int bit) const {
-  return bit >= 0 && bit <= 31 && (collision_layer >> bit & 1u);
+  return bit >= 0 && bit <= 31 && (collision_layer_ >> bit & 1u);
 }
 
 void CollisionObject2D::set_collision_mask_bit(int bit, bool on) {
   if (bit < 0 || bit > 31) return;
-  collision_mask = on ? collision_mask | (1u << bit) : collision_mask & ~(1u << bit);
+  set_collision_mask(on ? collision_mask_ | (1u << bit) : collision_mask_ & ~(1u << bit));
 }
 
 bool CollisionObject2D::get_collision_mask_bit(int bit) const {
-  return bit >= 0 && bit <= 31 && (collision_mask >> bit & 1u);
+  return bit >= 0 && bit <= 31 && (collision_mask_ >> bit & 1u);
 }
 
 PhysicsWorld* CollisionObject2D::get_world() const {
@@ -39,8 +49,10 @@ void CollisionObject2D::_engine_exit_tree() {
 
 const PropertyTable& CollisionObject2D::class_properties() {
   static const PropertyTable table{&Node2D::class_properties(),
-                                   {field("collision_layer", &CollisionObject2D::collision_layer),
-                                    field("collision_mask", &CollisionObject2D::collision_mask)}};
+                                   {accessor("collision_layer", &CollisionObject2D::get_collision_layer,
+                                             &CollisionObject2D::set_collision_layer),
+                                    accessor("collision_mask", &CollisionObject2D::get_collision_mask,
+                                             &CollisionObject2D::set_collision_mask)}};
   return table;
 }
 

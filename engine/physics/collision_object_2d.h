@@ -10,18 +10,19 @@ namespace engine {
 class PhysicsWorld;
 
 class CollisionObject2D : public Node2D {
-  // The fields physics reads each tick follow the node's transform in one cache line,
-  // and leave room there for the area's flags.
   uint32_t world_slot_ = UINT32_MAX;
-  uint32_t first_shape_ = UINT32_MAX;  // the world's record of its first shape
+  uint32_t collision_layer_ = 1;
+  uint32_t collision_mask_ = 1;
 
  public:
   enum class Kind : uint8_t { AREA, STATIC, KINEMATIC, TILES };
 
-  // Bit i is layer i + 1 of the project's layer table (layer_names.h).
-  uint32_t collision_layer = 1;
-  uint32_t collision_mask = 1;
-
+  // Bit i is layer i + 1 of the project's layer table (layer_names.h). The world keeps
+  // its own copy, so these go through setters.
+  uint32_t get_collision_layer() const { return collision_layer_; }
+  uint32_t get_collision_mask() const { return collision_mask_; }
+  void set_collision_layer(uint32_t layer);
+  void set_collision_mask(uint32_t mask);
   void set_collision_layer_bit(int bit, bool on);
   bool get_collision_layer_bit(int bit) const;
   void set_collision_mask_bit(int bit, bool on);

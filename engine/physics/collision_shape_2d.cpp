@@ -20,14 +20,28 @@ std::unique_ptr<CollisionShape2D> CollisionShape2D::rectangle(Vec2 half_extents,
   return shape;
 }
 
+void CollisionShape2D::set_radius(float r) {
+  radius_ = r;
+  geometry_changed();
+}
+
+void CollisionShape2D::set_half_extents(Vec2 half) {
+  half_extents_ = half;
+  geometry_changed();
+}
+
 void CollisionShape2D::set_circle(float r) {
-  kind = Kind::CIRCLE;
-  radius = r;
+  kind_ = Kind::CIRCLE;
+  set_radius(r);
 }
 
 void CollisionShape2D::set_rectangle(Vec2 half) {
-  kind = Kind::RECTANGLE;
-  half_extents = half;
+  kind_ = Kind::RECTANGLE;
+  set_half_extents(half);
+}
+
+void CollisionShape2D::geometry_changed() {
+  if (world_slot_ != UINT32_MAX) PhysicsWorld::of(get_tree())->shape_geometry_changed(*this);
 }
 
 void CollisionShape2D::set_disabled(bool disabled) {
@@ -61,7 +75,8 @@ void CollisionShape2D::_engine_exit_tree() {
 const PropertyTable& CollisionShape2D::class_properties() {
   static const PropertyTable table{
       &Node2D::class_properties(),
-      {field("radius", &CollisionShape2D::radius), field("half_extents", &CollisionShape2D::half_extents)}};
+      {accessor("radius", &CollisionShape2D::get_radius, &CollisionShape2D::set_radius),
+       accessor("half_extents", &CollisionShape2D::get_half_extents, &CollisionShape2D::set_half_extents)}};
   return table;
 }
 

@@ -12,8 +12,6 @@ namespace engine {
 class CollisionObject2D;
 
 class CollisionShape2D : public Node2D {
-  // First, so that all the world reads of a shape each tick shares the cache line of
-  // the node's transform.
   bool disabled_ = false;
   bool pending_disabled_ = false;
   bool switch_queued_ = false;
@@ -26,12 +24,14 @@ class CollisionShape2D : public Node2D {
   static std::unique_ptr<CollisionShape2D> rectangle(Vec2 half_extents,
                                                      std::string name = "collision_shape_2d");
 
-  Kind kind = Kind::CIRCLE;
-  float radius = 10.0f;
   // A rectangle keeps its sides along the world axes; a rotated owner turns its
-  // position but stretches it to the bounding box of the turned rectangle.
-  Vec2 half_extents{10.0f, 10.0f};
-
+  // position but stretches it to the bounding box of the turned rectangle. The world
+  // keeps its own copy of the size, so it goes through setters.
+  Kind get_kind() const { return kind_; }
+  float get_radius() const { return radius_; }
+  Vec2 get_half_extents() const { return half_extents_; }
+  void set_radius(float r);
+  void set_half_extents(Vec2 half);
   void set_circle(float r);
   void set_rectangle(Vec2 half);
 
@@ -51,7 +51,12 @@ class CollisionShape2D : public Node2D {
 
  private:
   friend class PhysicsWorld;
+  void geometry_changed();
+
   uint32_t world_slot_ = UINT32_MAX;
+  Kind kind_ = Kind::CIRCLE;
+  float radius_ = 10.0f;
+  Vec2 half_extents_{10.0f, 10.0f};
 };
 
 }  // namespace engine

@@ -63,17 +63,13 @@ PhysicsWorld::Placement PhysicsWorld::place(const Node2D& n) {
   return {t, is_plain(t)};
 }
 
-RoundedBox PhysicsWorld::world_box(const Placement& owner, const CollisionShape2D& s) {
-  const bool circle = s.kind == CollisionShape2D::Kind::CIRCLE;
-  const float radius = circle ? std::max(s.radius, 0.0f) : 0.0f;
-  const Vec2 half =
-      circle ? Vec2{} : Vec2{std::max(s.half_extents.x, 0.0f), std::max(s.half_extents.y, 0.0f)};
-  if (owner.plain && translates_only(s)) return {owner.xform.origin + s.position, half, radius};
-  const Transform2D m = owner.xform * s.get_transform();
-  if (circle) return {m.origin, {}, radius * std::max(m.x.length(), m.y.length())};
+RoundedBox PhysicsWorld::shape_box(const Placement& owner, const ShapeRecord& s) const {
+  if (owner.plain && s.local_plain) return {owner.xform.origin + s.offset, s.half, s.radius};
+  const Transform2D m = owner.xform * s.node->get_transform();
+  if (s.circle) return {m.origin, {}, s.radius * std::max(m.x.length(), m.y.length())};
   return {m.origin,
-          {std::abs(m.x.x) * half.x + std::abs(m.y.x) * half.y,
-           std::abs(m.x.y) * half.x + std::abs(m.y.y) * half.y},
+          {std::abs(m.x.x) * s.half.x + std::abs(m.y.x) * s.half.y,
+           std::abs(m.x.y) * s.half.x + std::abs(m.y.y) * s.half.y},
           0.0f};
 }
 
@@ -135,8 +131,8 @@ void PhysicsWorld::query_moving(uint32_t mask, Vec2 min, Vec2 max, F&& fn) {
 }
 
 template <class F>
-void PhysicsWorld::for_each_shape(const CollisionObject2D& object, F&& fn) {
-  for (uint32_t s = object.first_shape_; s != NONE; s = shapes_[s].next) fn(shapes_[s]);
+void PhysicsWorld::for_each_shape(uint32_t object_slot, F&& fn) {
+  for (uint32_t s = objects_[object_slot].first_shape; s != NONE; s = shapes_[s].next) fn(shapes_[s]);
 }
 
 // ---- Membership -------------------------------------------------------------------
@@ -157,12 +153,14 @@ void PhysicsWorld::add_object(CollisionObject2D* object) {
   r.handle = object;
   r.serial = next_serial_++;
   r.kind = uint8_t(object->get_collision_kind());
+  r.parent_node = object->get_parent();
+  object->world_slot_ = slot;
+  object_settings_changed(*object);
   // Parents enter the tree before their children, so a parent object has its slot.
   if (const auto* parent = dynamic_cast<const CollisionObject2D*>(object->get_parent())) {
     assert(parent->world_slot_ != NONE);
     r.parent = parent->world_slot_;
   }
-  object->world_slot_ = slot;
   if (r.kind == uint8_t(CollisionObject2D::Kind::KINEMATIC))
     static_cast<KinematicBody2D*>(object)->world_ = this;
   if (is_static(r)) {
@@ -176,7 +174,7 @@ void PhysicsWorld::remove_object(CollisionObject2D* object) {
   const uint32_t slot = object->world_slot_;
   ObjectRecord& r = objects_[slot];
   // Children leave first, so shapes are normally gone already.
-  for (uint32_t s = object->first_shape_; s != NONE;) {
+  for (uint32_t s = r.first_shape; s != NONE;) {
     const uint32_t next = shapes_[s].next;
     shapes_[s].node->world_slot_ = NONE;
     shapes_[s] = ShapeRecord{};
@@ -193,7 +191,25 @@ void PhysicsWorld::remove_object(CollisionObject2D* object) {
   r = ObjectRecord{};
   free_objects_.push_back(slot);
   object->world_slot_ = NONE;
-  object->first_shape_ = NONE;
+}
+
+void PhysicsWorld::object_settings_changed(const CollisionObject2D& object) {
+  ObjectRecord& r = objects_[object.world_slot_];
+  r.node_layer = object.collision_layer_;
+  r.node_mask = object.collision_mask_;
+  if (object.is_area()) {
+    const auto& area = static_cast<const Area2D&>(object);
+    r.monitoring = area.is_monitoring();
+    r.monitorable = area.is_monitorable();
+  }
+}
+
+void PhysicsWorld::shape_geometry_changed(const CollisionShape2D& shape) {
+  ShapeRecord& s = shapes_[shape.world_slot_];
+  s.circle = shape.get_kind() == CollisionShape2D::Kind::CIRCLE;
+  s.radius = s.circle ? std::max(shape.get_radius(), 0.0f) : 0.0f;
+  const Vec2 half = shape.get_half_extents();
+  s.half = s.circle ? Vec2{} : Vec2{std::max(half.x, 0.0f), std::max(half.y, 0.0f)};
 }
 
 void PhysicsWorld::add_shape(CollisionShape2D* shape) {
@@ -211,16 +227,24 @@ void PhysicsWorld::add_shape(CollisionShape2D* shape) {
     free_shapes_.pop_back();
   }
   ObjectRecord& r = objects_[owner->world_slot_];
-  shapes_[slot] = ShapeRecord{shape, owner->world_slot_, owner->first_shape_, false, {}};
-  owner->first_shape_ = slot;
+  ShapeRecord& s = shapes_[slot];
+  s = ShapeRecord{};
+  s.node = shape;
+  s.object = owner->world_slot_;
+  s.next = r.first_shape;
+  s.disabled = shape->disabled_;
+  s.offset = shape->position;
+  s.local_plain = translates_only(*shape);
+  r.first_shape = slot;
   shape->world_slot_ = slot;
+  shape_geometry_changed(*shape);
   if (is_static(r)) statics_dirty_ = true;
 }
 
 void PhysicsWorld::remove_shape(CollisionShape2D* shape) {
   const uint32_t slot = shape->world_slot_;
   ObjectRecord& r = objects_[shapes_[slot].object];
-  for (uint32_t* link = &r.node->first_shape_; *link != NONE; link = &shapes_[*link].next) {
+  for (uint32_t* link = &r.first_shape; *link != NONE; link = &shapes_[*link].next) {
     if (*link == slot) {
       *link = shapes_[slot].next;
       break;
@@ -242,7 +266,10 @@ void PhysicsWorld::apply_shape_switches() {
     if (!s) continue;
     s->disabled_ = s->pending_disabled_;
     s->switch_queued_ = false;
-    if (s->world_slot_ != NONE && is_static(objects_[shapes_[s->world_slot_].object])) statics_dirty_ = true;
+    if (s->world_slot_ == NONE) continue;
+    ShapeRecord& record = shapes_[s->world_slot_];
+    record.disabled = s->disabled_;
+    if (is_static(objects_[record.object])) statics_dirty_ = true;
   }
   switches_.clear();
 }
@@ -256,6 +283,7 @@ std::span<const PhysicsWorld::Overlap> PhysicsWorld::overlaps_of(const Collision
 // ---- The step ---------------------------------------------------------------------
 
 void PhysicsWorld::step() {
+  read_shape_transforms();
   sync_moving();
   if (sync_statics() || statics_dirty_) rebuild_static_index();
   find_overlaps();
@@ -293,7 +321,7 @@ bool PhysicsWorld::origin_in_sync(uint32_t slot, Vec2& origin) {
       if (r.parent != NONE) {
         r.plain = origin_in_sync(r.parent, up);
       } else {
-        const PlaceMemo& m = placed_origin(n.get_parent());
+        const PlaceMemo& m = placed_origin(r.parent_node);
         up = m.origin;
         r.plain = m.plain;
       }
@@ -319,7 +347,22 @@ void PhysicsWorld::begin_sync() {
   ++sync_;
 }
 
+// The shapes' own transforms are the one thing read from their nodes each step; the
+// nodes lie all over memory, so the next ones are fetched while this one is read.
+void PhysicsWorld::read_shape_transforms() {
+  constexpr size_t AHEAD = 8;
+  for (size_t i = 0; i < shapes_.size(); ++i) {
+    if (i + AHEAD < shapes_.size() && shapes_[i + AHEAD].node)
+      __builtin_prefetch(&shapes_[i + AHEAD].node->position);
+    ShapeRecord& s = shapes_[i];
+    if (!s.node) continue;
+    s.offset = s.node->position;
+    s.local_plain = translates_only(*s.node);
+  }
+}
+
 void PhysicsWorld::sync_moving() {
+  constexpr uint32_t AHEAD = 8;
   begin_sync();
   for (LayerGrid& g : moving_) g.hash.clear();
   kinematic_layers_ = 0;
@@ -327,19 +370,20 @@ void PhysicsWorld::sync_moving() {
   // Only layers that an area or a moving body looks for are filed in the grids; the
   // look-outs met in this pass count from the next one, or right after it when new.
   uint32_t watched = 0, unfiled = 0;
-  for (uint32_t slot = 0; slot < objects_.size(); ++slot) {
+  const uint32_t count = uint32_t(objects_.size());
+  for (uint32_t slot = 0; slot < count; ++slot) {
+    if (slot + AHEAD < count && objects_[slot + AHEAD].node)
+      __builtin_prefetch(&objects_[slot + AHEAD].node->position);
     ObjectRecord& r = objects_[slot];
     if (!r.node || is_static(r)) continue;
-    const CollisionObject2D* n = r.node;
-    r.layer = n->collision_layer;
-    r.mask = n->collision_mask;
+    r.layer = r.node_layer;
+    r.mask = r.node_mask;
     const bool area = r.kind == uint8_t(CollisionObject2D::Kind::AREA);
     bool seen = r.layer != 0;
     r.looks = false;
     if (area) {
-      const auto* a = static_cast<const Area2D*>(n);
-      seen = seen && a->monitorable;
-      r.looks = a->monitoring && r.mask != 0;
+      seen = seen && r.monitorable;
+      r.looks = r.monitoring && r.mask != 0;
     } else {
       kinematic_layers_ |= r.layer;
       watched |= r.mask;
@@ -366,19 +410,10 @@ void PhysicsWorld::file(uint32_t slot, bool add_to_grid) {
   place_in_sync(slot, placed);
   SpatialHash* grid = add_to_grid ? &moving_grid(r) : nullptr;
   const uint32_t flags = r.kind == uint8_t(CollisionObject2D::Kind::AREA) ? ITEM_AREA : ITEM_BODY;
-  for_each_shape(*r.node, [&](ShapeRecord& s) {
-    const CollisionShape2D& shape = *s.node;
-    s.active = !shape.disabled_;
+  for_each_shape(slot, [&](ShapeRecord& s) {
+    s.active = !s.disabled;
     if (!s.active) return;
-    if (placed.plain && translates_only(shape)) {
-      const bool circle = shape.kind == CollisionShape2D::Kind::CIRCLE;
-      s.box.center = placed.xform.origin + shape.position;
-      s.box.half =
-          circle ? Vec2{} : Vec2{std::max(shape.half_extents.x, 0.0f), std::max(shape.half_extents.y, 0.0f)};
-      s.box.radius = circle ? std::max(shape.radius, 0.0f) : 0.0f;
-    } else {
-      s.box = world_box(placed, shape);
-    }
+    s.box = shape_box(placed, s);
     if (grid) grid->add({s.box, r.layer, slot, r.serial, flags});
   });
 }
@@ -391,8 +426,7 @@ void PhysicsWorld::ensure_filed(uint32_t mask) {
   for (uint32_t slot = 0; slot < objects_.size(); ++slot) {
     const ObjectRecord& r = objects_[slot];
     if (!r.node || is_static(r) || !(r.layer & missing)) continue;
-    if (r.kind == uint8_t(CollisionObject2D::Kind::AREA) && !static_cast<const Area2D*>(r.node)->monitorable)
-      continue;
+    if (r.kind == uint8_t(CollisionObject2D::Kind::AREA) && !r.monitorable) continue;
     file(slot, true);
   }
   for (LayerGrid& g : moving_) {
@@ -405,14 +439,14 @@ bool PhysicsWorld::sync_statics() {
   bool changed = false;
   for (uint32_t slot : statics_) {
     ObjectRecord& r = objects_[slot];
-    changed |= r.layer != r.node->collision_layer;
-    r.layer = r.node->collision_layer;
+    changed |= r.layer != r.node_layer;
+    r.layer = r.node_layer;
     const Placement placed = place(*r.node);
     changed |= !same(placed.xform, places_[slot].xform);
     places_[slot] = placed;
-    for_each_shape(*r.node, [&](ShapeRecord& s) {
-      const bool active = !s.node->disabled_;
-      const RoundedBox box = active ? world_box(placed, *s.node) : RoundedBox{};
+    for_each_shape(slot, [&](ShapeRecord& s) {
+      const bool active = !s.disabled;
+      const RoundedBox box = active ? shape_box(placed, s) : RoundedBox{};
       changed |= active != s.active || !(box == s.box);
       s.active = active;
       s.box = box;
@@ -435,7 +469,7 @@ void PhysicsWorld::rebuild_static_index() {
     const ObjectRecord& r = objects_[slot];
     if (r.layer == 0) continue;
     static_layers_ |= r.layer;
-    for_each_shape(*r.node, [&](const ShapeRecord& s) {
+    for_each_shape(slot, [&](const ShapeRecord& s) {
       if (s.active) statics_index_.add({s.box, r.layer, slot, r.serial, ITEM_BODY});
     });
   }
@@ -485,7 +519,7 @@ void PhysicsWorld::update_overlaps(uint32_t slot) {
 void PhysicsWorld::collect_overlaps(uint32_t slot) {
   const ObjectRecord& r = objects_[slot];
   candidates_.clear();
-  for (uint32_t s = r.node->first_shape_; s != NONE; s = shapes_[s].next) {
+  for (uint32_t s = r.first_shape; s != NONE; s = shapes_[s].next) {
     const ShapeRecord& shape = shapes_[s];
     if (!shape.active) continue;
     auto take = [&](const SpatialHash::Item& item) {
@@ -543,10 +577,10 @@ void PhysicsWorld::begin_move(KinematicBody2D& body, float reach) {
   const Placement placed = place(body);
   move_parent_plain_ = placed.plain;
   if (!placed.plain) move_parent_ = up_from(body.get_parent(), {});
-  for_each_shape(body, [&](const ShapeRecord& s) {
-    if (!s.node->disabled_) move_shapes_.push_back(world_box(placed, *s.node));
+  for_each_shape(slot, [&](const ShapeRecord& s) {
+    if (!s.disabled) move_shapes_.push_back(shape_box(placed, s));
   });
-  const uint32_t mask = body.collision_mask;
+  const uint32_t mask = objects_[slot].node_mask;
   if (move_shapes_.empty() || !(mask & (static_layers_ | tile_layers_ | kinematic_layers_))) return;
 
   Vec2 min = move_shapes_[0].min(), max = move_shapes_[0].max();

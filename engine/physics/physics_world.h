@@ -91,12 +91,19 @@ class PhysicsWorld {
   static constexpr uint32_t NONE = UINT32_MAX;
   enum ItemFlag : uint32_t { ITEM_AREA = 1, ITEM_BODY = 2 };
 
+  // The world's copy of what it needs of each object and shape, by slot: the setters of
+  // the nodes keep the settings up to date, and each step reads only the transforms of
+  // the nodes (see sync_moving).
   struct ObjectRecord {
     CollisionObject2D* node = nullptr;  // null: a free slot
+    const Node* parent_node = nullptr;  // fixed while it is in the tree
     Handle<CollisionObject2D> handle;
-    uint32_t serial = 0;  // registration order; 0 for a free slot
-    uint32_t layer = 0;
+    uint32_t serial = 0;      // registration order; 0 for a free slot
+    uint32_t node_layer = 0;  // the node's settings as they are now
+    uint32_t node_mask = 0;
+    uint32_t layer = 0;  // as of the last sync
     uint32_t mask = 0;
+    uint32_t first_shape = NONE;
     uint32_t overlap_begin = 0;  // the area's overlaps in `overlaps_`
     uint32_t overlap_count = 0;
     uint32_t grid_layer = 0;  // the layer `grid` was found for
@@ -105,14 +112,22 @@ class PhysicsWorld {
     Vec2 origin;              // where it stands, when `plain`
     uint16_t grid = 0;        // its grid in `moving_`
     uint8_t kind = 0;
+    bool monitoring = false;  // the node's, for an area
+    bool monitorable = false;
     bool looks = false;  // an area that monitors something, as of the last sync
     bool plain = true;   // it and its ancestors only translate
   };
   struct ShapeRecord {
     CollisionShape2D* node = nullptr;  // null: a free slot
     uint32_t object = NONE;
-    uint32_t next = NONE;  // the owner's next shape
-    bool active = false;
+    uint32_t next = NONE;   // the owner's next shape
+    bool active = false;    // as of the last sync
+    bool disabled = false;  // the node's, as switched at the end of a frame
+    bool circle = true;
+    bool local_plain = true;  // its own transform only translates, as of the last sync
+    Vec2 offset;              // its position in the owner's space, as of the last sync
+    Vec2 half;                // its size, as the node has it now (never below 0)
+    float radius = 0.0f;
     RoundedBox box;  // world space, as of the last sync
   };
   struct Overlap {
@@ -150,6 +165,8 @@ class PhysicsWorld {
   void add_shape(CollisionShape2D* shape);
   void remove_shape(CollisionShape2D* shape);
   void queue_shape_switch(CollisionShape2D* shape);
+  void object_settings_changed(const CollisionObject2D& object);
+  void shape_geometry_changed(const CollisionShape2D& shape);
   std::span<const Overlap> overlaps_of(const CollisionObject2D* area) const;
   // Gathers the body's shapes and what may stop it within `reach` of where it is.
   void begin_move(KinematicBody2D& body, float reach);
@@ -170,7 +187,9 @@ class PhysicsWorld {
   bool is_static(const ObjectRecord& r) const;
   bool item_alive(const SpatialHash::Item& item) const;
   template <class F>
-  void for_each_shape(const CollisionObject2D& object, F&& fn);
+  void for_each_shape(uint32_t object_slot, F&& fn);
+  void read_shape_transforms();
+  RoundedBox shape_box(const Placement& owner, const ShapeRecord& s) const;
   void finish_query(std::vector<CollisionObject2D*>& out);
   static Placement place(const Node2D& node);
   void place_in_sync(uint32_t slot, Placement& at);
@@ -182,7 +201,6 @@ class PhysicsWorld {
     bool plain = true;  // the chain up to here only translates, and sums to `origin`
   };
   const PlaceMemo& placed_origin(const Node* node);
-  static RoundedBox world_box(const Placement& owner, const CollisionShape2D& shape);
   SpatialHash& moving_grid(ObjectRecord& r);
   template <class F>
   void query_moving(uint32_t mask, Vec2 min, Vec2 max, F&& fn);

@@ -53,8 +53,8 @@ double Player::experience_for_level(int level) {
 
 Player::Player() : engine::KinematicBody2D("player") {
   // The body stops at walls only; enemies are kept off by their own soft collision.
-  collision_layer = player_layer_bit("player");
-  collision_mask = 1u;
+  set_collision_layer(player_layer_bit("player"));
+  set_collision_mask(1u);
 
   stats = add_child(std::make_unique<Stats>());
   shadow = add_child(std::make_unique<engine::Sprite>("shadow"));
@@ -68,18 +68,18 @@ Player::Player() : engine::KinematicBody2D("player") {
   animated_sprite->play("idle");
 
   pick_area = add_child(std::make_unique<engine::Area2D>("pick_area"));
-  pick_area->collision_layer = player_layer_bit("pick_area");
-  pick_area->collision_mask = player_layer_bit("drop");
+  pick_area->set_collision_layer(player_layer_bit("pick_area"));
+  pick_area->set_collision_mask(player_layer_bit("drop"));
   // Drops notice it; it need not notice them.
-  pick_area->monitoring = false;
+  pick_area->set_monitoring(false);
   pick_area_shape = pick_area->add_child(engine::CollisionShape2D::circle(24.0f));
 
   casters_container = add_child(std::make_unique<CastersContainer>());
   input_controller = add_child(std::make_unique<InputController>());
   hurt_box = add_child(std::make_unique<HurtBox>());
-  hurt_box->collision_layer = player_layer_bit("player_hurt");
-  hurt_box->collision_mask = 0;
-  hurt_box->monitoring = false;
+  hurt_box->set_collision_layer(player_layer_bit("player_hurt"));
+  hurt_box->set_collision_mask(0);
+  hurt_box->set_monitoring(false);
   hurt_box->sprite_path = "../animated_sprite";
   hurt_box->position = {0.0f, -9.0f};
   hurt_box_collision = hurt_box->add_child(engine::CollisionShape2D::rectangle({5.0f, 8.0f}));

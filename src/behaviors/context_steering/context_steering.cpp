@@ -32,7 +32,7 @@ bool is_or_owns(const engine::Node* collider, const engine::Node* node) {
 
 ContextSteering::ContextSteering() : engine::Node2D("context_steering") {
   area_2d = add_child(std::make_unique<engine::Area2D>("area_2d"));
-  area_2d->collision_layer = 0;
+  area_2d->set_collision_layer(0);
 }
 
 const engine::PropertyTable& ContextSteering::class_properties() {
@@ -63,7 +63,7 @@ void ContextSteering::_enter_tree() {
   for (size_t i = 0; i < count; ++i) {
     ray_directions[i] = engine::Vec2::from_angle(float(double(i) * 2.0 * std::numbers::pi / double(count)));
   }
-  ray_mask_ = area_2d->collision_mask;
+  ray_mask_ = area_2d->get_collision_mask();
   if (!font_) {
     const auto path = engine::TextureStore::instance().root() / "assets" / "fonts" / "spleen_6x12.json";
     font_ = std::make_shared<engine::FontStack>(engine::FontStack{engine::Font::load(path.string())});

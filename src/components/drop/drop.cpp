@@ -58,10 +58,10 @@ Drop::Drop() : engine::Area2D("drop") {
   shadow = add_child(std::make_unique<engine::Sprite>("shadow"));
   sprite = add_child(std::make_unique<engine::AnimatedSprite>("sprite"));
   collision_shape = add_child(engine::CollisionShape2D::circle(5.0f));
-  collision_layer = drop_layer_bit("drop");
+  set_collision_layer(drop_layer_bit("drop"));
   // The pick area starts the flight; the player's body takes the reward.
-  collision_mask = drop_layer_bit("pick_area") | drop_layer_bit("player");
-  monitorable = true;
+  set_collision_mask(drop_layer_bit("pick_area") | drop_layer_bit("player"));
+  set_monitorable(true);
   area_entered.connect(this, &Drop::_on_area_entered);
   body_entered.connect(this, &Drop::_on_body_entered);
 }

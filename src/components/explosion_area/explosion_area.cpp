@@ -16,8 +16,8 @@ const engine::SceneRegistration kExplosionAreaScene{"src/components/explosion_hi
 ExplosionArea::ExplosionArea()
     : engine::Area2D("explosion_hitbox"), shape_(add_child(engine::CollisionShape2D::circle(5.0f))) {
   // Seen by nothing; every area it sees is an enemy hurt box.
-  collision_layer = 0;
-  collision_mask = engine::LayerNames::mask("enemy_hurt");
+  set_collision_layer(0);
+  set_collision_mask(engine::LayerNames::mask("enemy_hurt"));
   area_entered.connect(this, &ExplosionArea::_on_area_entered);
 }
 

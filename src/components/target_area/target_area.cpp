@@ -23,9 +23,9 @@ engine::Node* enemy_of(const engine::Area2D* hurt_box) {
 }  // namespace
 
 TargetArea::TargetArea() : engine::Area2D("target_area") {
-  collision_layer = 0;
-  collision_mask = 1u << global().get_layer("enemy_hurt");
-  monitorable = false;
+  set_collision_layer(0);
+  set_collision_mask(1u << global().get_layer("enemy_hurt"));
+  set_monitorable(false);
   collision_shape_2d = add_child(engine::CollisionShape2D::rectangle({1.0f, 1.0f}));
   area_entered.connect(this, &TargetArea::_on_area_entered);
   area_exited.connect(this, &TargetArea::_on_area_exited);

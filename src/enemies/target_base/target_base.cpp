@@ -46,9 +46,9 @@ std::unique_ptr<TargetBase> TargetBase::make(const EnemyPreset& preset) {
 TargetBase::TargetBase(const EnemyPreset& preset)
     : engine::KinematicBody2D(preset.id), id(preset.id), base_color(preset.base_color) {
   add_to_group("enemies");
-  collision_layer = layer_bit("enemy");
+  set_collision_layer(layer_bit("enemy"));
   // Walls only: enemies keep apart through their soft collision.
-  collision_mask = 1u;
+  set_collision_mask(1u);
 
   const std::shared_ptr<const engine::SpriteSheet> sheet = engine::SpriteSheet::load(preset.sheet);
   const float height = sheet->frame_size().y * preset.sprite_scale;
@@ -75,9 +75,9 @@ TargetBase::TargetBase(const EnemyPreset& preset)
   health_bar->z_index = 10;
 
   hurt_box = add_child(std::make_unique<HurtBox>());
-  hurt_box->collision_layer = layer_bit("enemy_hurt");
-  hurt_box->collision_mask = 0;
-  hurt_box->monitoring = false;
+  hurt_box->set_collision_layer(layer_bit("enemy_hurt"));
+  hurt_box->set_collision_mask(0);
+  hurt_box->set_monitoring(false);
   hurt_box->sprite_path = "../animated_sprite";
   hurt_box->position = middle;
   engine::CollisionShape2D* hurt_shape =
@@ -87,8 +87,8 @@ TargetBase::TargetBase(const EnemyPreset& preset)
 
   if (preset.hit_radius > 0.0f) {
     HitBox* contact = add_child(std::make_unique<HitBox>());
-    contact->collision_layer = layer_bit("enemy_hit");
-    contact->collision_mask = layer_bit("player_hurt");
+    contact->set_collision_layer(layer_bit("enemy_hit"));
+    contact->set_collision_mask(layer_bit("player_hurt"));
     contact->position = middle;
     // Off while spawning; a melee behaviour switches it from then on.
     contact->add_child(engine::CollisionShape2D::circle(preset.hit_radius))->set_disabled(true);

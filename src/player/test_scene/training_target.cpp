@@ -24,9 +24,9 @@ TrainingTarget::TrainingTarget(const char* sheet) : engine::Node2D("training_tar
   engine::SpriteSheet::load(sheet)->apply(*animated_sprite);
   animated_sprite->play("idle");
   hurt_box = add_child(std::make_unique<HurtBox>());
-  hurt_box->collision_layer = 1u << global().get_layer("enemy_hurt");
-  hurt_box->collision_mask = 0;
-  hurt_box->monitoring = false;
+  hurt_box->set_collision_layer(1u << global().get_layer("enemy_hurt"));
+  hurt_box->set_collision_mask(0);
+  hurt_box->set_monitoring(false);
   hurt_box->sprite_path = "../animated_sprite";
   hurt_box->position = {0.0f, -7.0f};
   hurt_box->add_child(engine::CollisionShape2D::rectangle({6.0f, 7.0f}));

@@ -24,7 +24,8 @@ constexpr double DEFAULT_MARGIN = 10.0;
 // The radius of a body's round collision shape, so the arc starts and ends at its rim.
 double margin_of(const engine::Node2D* body) {
   const auto* shape = body ? body->get_node_as<engine::CollisionShape2D>("collision_shape_2d") : nullptr;
-  return shape && shape->kind == engine::CollisionShape2D::Kind::CIRCLE ? shape->radius : DEFAULT_MARGIN;
+  return shape && shape->get_kind() == engine::CollisionShape2D::Kind::CIRCLE ? shape->get_radius()
+                                                                              : DEFAULT_MARGIN;
 }
 
 }  // namespace

@@ -39,9 +39,9 @@ Crystal::Crystal()
 
   // Sees walls only.
   detection_area = add_child(std::make_unique<engine::Area2D>("detection_area"));
-  detection_area->collision_layer = 0;
-  detection_area->collision_mask = 1u;
-  detection_area->monitorable = false;
+  detection_area->set_collision_layer(0);
+  detection_area->set_collision_mask(1u);
+  detection_area->set_monitorable(false);
   detection_area->add_child(engine::CollisionShape2D::circle(3.0f));
   detection_area->body_entered.connect(this, [this](engine::PhysicsBody2D*) { queue_free(); });
   // Falls in front of the enemies it strikes.

@@ -15,9 +15,9 @@ namespace game {
 ProjectileBall::ProjectileBall(std::string name, const char* sheet, engine::Gradient trail)
     : engine::Area2D(std::move(name)), Projectile(350.0, 10.0, 50.0) {
   // Seen by nothing; sees enemy hurt boxes (every area it enters is hit) and walls.
-  collision_layer = 0;
-  collision_mask = 1u | 1u << global().get_layer("enemy_hurt");
-  monitorable = false;
+  set_collision_layer(0);
+  set_collision_mask(1u | 1u << global().get_layer("enemy_hurt"));
+  set_monitorable(false);
 
   trail_particles = add_child(std::make_unique<engine::CPUParticles2D>("trail_particles"));
   trail_particles->amount = 24;

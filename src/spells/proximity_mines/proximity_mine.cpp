@@ -24,9 +24,9 @@ ProximityMine::ProximityMine()
       Projectile(0.0, 0.0, 0.0),
       hit_effect_color(engine::Color::from_string("#c56762")) {
   // Seen by nothing; sees enemy hurt boxes (any of them sets it off) and walls.
-  collision_layer = 0;
-  collision_mask = 1u | 1u << global().get_layer("enemy_hurt");
-  monitorable = false;
+  set_collision_layer(0);
+  set_collision_mask(1u | 1u << global().get_layer("enemy_hurt"));
+  set_monitorable(false);
 
   animated_sprite = add_child(std::make_unique<engine::AnimatedSprite>("animated_sprite"));
   engine::SpriteSheet::load("assets/sprites/spells/mine.json")->apply(*animated_sprite);

@@ -30,9 +30,9 @@ Barrier::Barrier() : engine::Node2D("barrier") {
   position = BARRIER_BODY_CENTRE;
   stats = add_child(std::make_unique<Stats>());
   hurt_box = add_child(std::make_unique<HurtBox>());
-  hurt_box->collision_layer = 1u << global().get_layer("player_hurt");
-  hurt_box->collision_mask = 0;
-  hurt_box->monitoring = false;
+  hurt_box->set_collision_layer(1u << global().get_layer("player_hurt"));
+  hurt_box->set_collision_mask(0);
+  hurt_box->set_monitoring(false);
   hurt_box->sprite_path = "../sprite/bubble";
   collision_shape = hurt_box->add_child(engine::CollisionShape2D::circle(float(area * 0.5)));
   show_tween = add_child(std::make_unique<engine::Tween>("show_tween"));

@@ -37,9 +37,9 @@ SpiralBall::SpiralBall() : engine::Node2D("spiral_ball"), Projectile(150.0, 5.0,
   engine::SpriteSheet::load("assets/sprites/spells/spiral_ball.json")->apply(*sprite);
   sprite->play("default");
   hit_box = pivot->add_child(std::make_unique<engine::Area2D>("hit_box"));
-  hit_box->collision_layer = 0;
-  hit_box->collision_mask = 1u << global().get_layer("enemy_hurt");
-  hit_box->monitorable = false;
+  hit_box->set_collision_layer(0);
+  hit_box->set_collision_mask(1u << global().get_layer("enemy_hurt"));
+  hit_box->set_monitorable(false);
   hit_box->add_child(engine::CollisionShape2D::circle(5.0f));
   hit_box->area_entered.connect(this, &SpiralBall::_on_hit_box_area_entered);
   duration_timer = add_child(std::make_unique<engine::Timer>("duration_timer", 1.0, true));

@@ -77,14 +77,14 @@ TEST(Area2D, LayerMaskAndMonitorFlags) {
     SceneTree tree;
     Area2D* area = add_area(tree.get_root(), {0, 0}, 10, 0, c.mask);
     area->set_name("area");
-    area->monitoring = c.monitoring;
+    area->set_monitoring(c.monitoring);
     if (c.other_is_body) {
       add_object<KinematicBody2D>(tree.get_root(), {5, 0}, c.other_layer, 0, CollisionShape2D::circle(4))
           ->set_name("other");
     } else {
       Area2D* other = add_area(tree.get_root(), {5, 0}, 4, c.other_layer, 0);
       other->set_name("other");
-      other->monitorable = c.other_monitorable;
+      other->set_monitorable(c.other_monitorable);
     }
     Journal journal;
     journal.watch(area);

@@ -28,7 +28,7 @@ void build_walls(Node* root, Wall kind, bool corner) {
     return;
   }
   auto* tiles = root->add_child(std::make_unique<TileWalls>());
-  tiles->collision_mask = 0;
+  tiles->set_collision_mask(0);
   std::vector<TileCell> cells;
   for (int x = -20; x < 20; ++x) cells.push_back({x, 0});
   if (corner) {

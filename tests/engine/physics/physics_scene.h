@@ -24,8 +24,8 @@ T* add_object(Node* parent, Vec2 position, uint32_t layer, uint32_t mask,
               std::unique_ptr<CollisionShape2D> shape) {
   auto* object = parent->add_child(std::make_unique<T>());
   object->position = position;
-  object->collision_layer = layer;
-  object->collision_mask = mask;
+  object->set_collision_layer(layer);
+  object->set_collision_mask(mask);
   return with_shape(object, std::move(shape));
 }
 

@@ -101,8 +101,8 @@ TEST(PhysicsWorld, OverlapsMatchTestingEveryPair) {
   auto box_of = [](Area2D* a) {
     const CollisionShape2D* s = shape_of(a);
     const Vec2 c = a->position + s->position;
-    return s->kind == CollisionShape2D::Kind::CIRCLE ? RoundedBox{c, {}, s->radius}
-                                                     : RoundedBox{c, s->half_extents, 0};
+    return s->get_kind() == CollisionShape2D::Kind::CIRCLE ? RoundedBox{c, {}, s->get_radius()}
+                                                           : RoundedBox{c, s->get_half_extents(), 0};
   };
   std::vector<Area2D*> seen;
   for (int round = 0; round < 6; ++round) {
@@ -111,7 +111,7 @@ TEST(PhysicsWorld, OverlapsMatchTestingEveryPair) {
     for (Area2D* a : areas) {
       std::vector<Area2D*> expected;
       for (Area2D* b : areas) {
-        if (b != a && (b->collision_layer & a->collision_mask) && box_of(a).overlaps(box_of(b))) {
+        if (b != a && (b->get_collision_layer() & a->get_collision_mask()) && box_of(a).overlaps(box_of(b))) {
           expected.push_back(b);
         }
       }
@@ -169,19 +169,19 @@ TEST(PhysicsWorld, ShapesOfAnySizeLeaveTheGridExact) {
   for (float radius : {std::numeric_limits<float>::quiet_NaN(), 1e30f, 200.0f}) {
     areas.push_back(add_area(tree.get_root(), {30, 0}, radius));
   }
-  areas[0]->monitoring = false;  // what a NaN-sized area finds is not defined, only that it is seen
+  areas[0]->set_monitoring(false);  // what a NaN-sized area finds is not defined, only that it is seen
   for (int i = 0; i < 40; ++i) areas.push_back(add_area(tree.get_root(), {float(i) * 3.0f, 0}, 2));
   tree.step(TICK);
   std::vector<Area2D*> seen;
   for (Area2D* a : areas) {
-    if (!a->monitoring) continue;
+    if (!a->is_monitoring()) continue;
     std::vector<Area2D*> expected;
-    const RoundedBox box{a->position, {}, shape_of(a)->radius};
+    const RoundedBox box{a->position, {}, shape_of(a)->get_radius()};
     for (Area2D* b : areas) {
-      if (b != a && box.overlaps({b->position, {}, shape_of(b)->radius})) expected.push_back(b);
+      if (b != a && box.overlaps({b->position, {}, shape_of(b)->get_radius()})) expected.push_back(b);
     }
     a->get_overlapping_areas(seen);
-    EXPECT_EQ(seen, expected) << "radius " << shape_of(a)->radius << " at " << a->position.x;
+    EXPECT_EQ(seen, expected) << "radius " << shape_of(a)->get_radius() << " at " << a->position.x;
   }
 }
 

@@ -74,7 +74,7 @@ TEST_F(ComponentsTest, TheTargetAreaCoversTheViewInsideTheMapAndListsTheEnemiesI
   auto* area = player->add_child(std::make_unique<TargetArea>());
   step();
   EXPECT_EQ(area->half_size, (engine::Vec2{240, 135}));
-  EXPECT_EQ(area->collision_shape_2d->half_extents, (engine::Vec2{235, 130}));
+  EXPECT_EQ(area->collision_shape_2d->get_half_extents(), (engine::Vec2{235, 130}));
   EXPECT_FLOAT_EQ(area->limit_left, 16 + 240 - 30);
   EXPECT_FLOAT_EQ(area->limit_right, 1616 - 240 + 30);
   EXPECT_FLOAT_EQ(area->limit_top, 16 + 135 - 30);
@@ -121,7 +121,7 @@ TEST_F(ComponentsTest, ContextSteeringWeighsBlockedRaysByWhatBlocksThemAndTurnsA
   seeker->position = {100, 100};
   seeker->target = player;
   auto steering_made = std::make_unique<ContextSteering>();
-  steering_made->area_2d->collision_mask = 1u | 1u << global().get_layer("enemy_hurt");
+  steering_made->area_2d->set_collision_mask(1u | 1u << global().get_layer("enemy_hurt"));
   steering_made->debug = false;
   ContextSteering* steering = seeker->add_child(std::move(steering_made));
 

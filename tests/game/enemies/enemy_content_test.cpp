@@ -42,7 +42,7 @@ TEST_F(EnemyContentTest, EveryKindStartsFromItsRecordAndSceneWithoutAFault) {
     finish_spawning();
     EXPECT_TRUE(errors.errors().empty()) << errors.errors().front();
     EXPECT_EQ(body->id, kind);
-    EXPECT_EQ(body->collision_layer, 1u << global().get_layer("enemy"));
+    EXPECT_EQ(body->get_collision_layer(), 1u << global().get_layer("enemy"));
     EXPECT_DOUBLE_EQ(body->stats->current_health, record->at("stats").value("max_health", 0.0));
     for (const engine::Value& entry : record->at("behaviours")) {
       EXPECT_TRUE(body->behaviour_container->has(entry.is_string() ? entry.get<std::string>()

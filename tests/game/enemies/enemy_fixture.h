@@ -27,8 +27,8 @@ class StandInPlayer : public FakeFighter {
   StandInPlayer() : FakeFighter("player") {
     stats = add_child(std::make_unique<Stats>());
     hurt_box = add_child(std::make_unique<HurtBox>());
-    hurt_box->collision_layer = 1u << global().get_layer("player_hurt");
-    hurt_box->collision_mask = 0;
+    hurt_box->set_collision_layer(1u << global().get_layer("player_hurt"));
+    hurt_box->set_collision_mask(0);
     hurt_box->add_child(engine::CollisionShape2D::circle(6.0f));
     stats->hitted_signal.connect(this, [this](const HitRecord& hit) {
       ++hits;

@@ -115,8 +115,8 @@ TEST_F(MobTest, ACircleMovesAsOneBodyTowardThePlayer) {
   EXPECT_EQ(group->state, STATES::SPAWNING);
   for (TargetBase* member : members()) {
     EXPECT_EQ(member->id, "bat");
-    EXPECT_EQ(member->collision_layer, 0u);
-    EXPECT_EQ(member->collision_mask, 0u);
+    EXPECT_EQ(member->get_collision_layer(), 0u);
+    EXPECT_EQ(member->get_collision_mask(), 0u);
     EXPECT_EQ(member->behaviour_container->process_queue(),
               (std::vector<std::string>{"shadow_chase_target", "melee_attack"}));
   }

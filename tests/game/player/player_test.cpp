@@ -286,7 +286,7 @@ TEST_F(PlayerTest, SpellsAndItemsAreHeldOnce) {
 
 TEST_F(PlayerTest, StatsReachTheBody) {
   set_stat("pick_area", 60);
-  EXPECT_EQ(player->pick_area_shape->radius, 30.0f);
+  EXPECT_EQ(player->pick_area_shape->get_radius(), 30.0f);
   player->stats->add_modifier(Value{{"id", "move_up"}, {"move_speed", "50%"}});
   player->stats->_apply_modifiers();
   EXPECT_DOUBLE_EQ(player->animated_sprite->frames->find("walk")->speed, 15.0) << "the walk keeps pace";

@@ -35,9 +35,9 @@ using enemy_body::layer_bit;
 CentipedeBoss::CentipedeBoss() : engine::KinematicBody2D("centipede_boss"), base_color(engine::Color{}) {
   state = STATES::WALK;
   add_to_group("enemies");
-  collision_layer = layer_bit("enemy");
+  set_collision_layer(layer_bit("enemy"));
   // It goes straight where its behaviours send it, over walls too.
-  collision_mask = 0;
+  set_collision_mask(0);
 
   stats = add_child(std::make_unique<Stats>());
   behaviour_container = add_child(std::make_unique<BehaviourContainer>());
@@ -48,15 +48,15 @@ CentipedeBoss::CentipedeBoss() : engine::KinematicBody2D("centipede_boss"), base
   tail_frames_ = engine::SpriteSheet::load(TAIL_SHEET)->frames();
 
   hurt_box = add_child(std::make_unique<HurtBox>());
-  hurt_box->collision_layer = layer_bit("enemy_hurt");
-  hurt_box->collision_mask = 0;
-  hurt_box->monitoring = false;
+  hurt_box->set_collision_layer(layer_bit("enemy_hurt"));
+  hurt_box->set_collision_mask(0);
+  hurt_box->set_monitoring(false);
   hurt_box->sprite_path = "../animated_sprite";
   hurt_box->add_child(engine::CollisionShape2D::circle(HEAD_RADIUS));
 
   hit_box = add_child(std::make_unique<HitBox>());
-  hit_box->collision_layer = layer_bit("enemy_hit");
-  hit_box->collision_mask = layer_bit("player_hurt");
+  hit_box->set_collision_layer(layer_bit("enemy_hit"));
+  hit_box->set_collision_mask(layer_bit("player_hurt"));
   head_hit_shape = hit_box->add_child(engine::CollisionShape2D::circle(HEAD_RADIUS));
 
   add_child(engine::CollisionShape2D::circle(HEAD_RADIUS));

@@ -21,9 +21,9 @@ std::unique_ptr<BallProjectile> BallProjectile::make() {
 }
 
 BallProjectile::BallProjectile() : engine::Area2D("ball_projectile"), Projectile(350.0, 10.0, 80.0) {
-  collision_layer = 1u << global().get_layer("projectile");
+  set_collision_layer(1u << global().get_layer("projectile"));
   // Walls are layer 1.
-  collision_mask = 1u | 1u << global().get_layer("player_hurt");
+  set_collision_mask(1u | 1u << global().get_layer("player_hurt"));
   add_child(engine::CollisionShape2D::circle(3.0f));
 
   trail_particles = add_child(std::make_unique<engine::CPUParticles2D>("trail_particles"));

@@ -113,7 +113,7 @@ TEST_F(DropTest, ACoinFliesToItsPickerAtItsSpeedAndKeepsIt) {
   // Another pick area passing over it does not take it away.
   auto* other = global().entity_container->add_child(std::make_unique<engine::Node2D>("other"));
   auto* area = other->add_child(std::make_unique<engine::Area2D>("pick_area"));
-  area->collision_layer = 1u << global().get_layer("pick_area");
+  area->set_collision_layer(1u << global().get_layer("pick_area"));
   area->add_child(engine::CollisionShape2D::circle(200.0f));
   other->position = coin->get_global_position();
   step(2);

@@ -29,8 +29,8 @@ class Target : public engine::Node2D, public Fighter {
     sprite = add_child(std::make_unique<engine::Sprite>("sprite"));
     hurt_box = add_child(std::make_unique<HurtBox>());
     hurt_box->sprite_path = "../sprite";
-    hurt_box->collision_layer = engine::LayerNames::mask("enemy_hurt");
-    hurt_box->collision_mask = 0;
+    hurt_box->set_collision_layer(engine::LayerNames::mask("enemy_hurt"));
+    hurt_box->set_collision_mask(0);
     hurt_box->add_child(engine::CollisionShape2D::circle(4));
   }
   int state = int(STATES::IDLE);
@@ -75,8 +75,8 @@ class DamageBoxesTest : public GameFixture {
   engine::Handle<ExplosionArea> explode(engine::Vec2 at, double area, double damage) {
     ExplosionSource source{.global_position = at, .area = area, .damage = damage};
     engine::Handle<ExplosionArea> e = add_explosion_area(source);
-    e->collision_layer = 0;
-    e->collision_mask = engine::LayerNames::mask("enemy_hurt");
+    e->set_collision_layer(0);
+    e->set_collision_mask(engine::LayerNames::mask("enemy_hurt"));
     return e;
   }
 };
@@ -128,7 +128,7 @@ TEST_F(DamageBoxesTest, ExplosionsAreMagicAndCarryTheSourcesExtras) {
                          .damage_knockback = 30,
                          .modifiers = {{{"id", "slow"}, {"move_speed", -1}}},
                          .direction = engine::Vec2{1, 0}};
-  add_explosion_area(source)->collision_mask = engine::LayerNames::mask("enemy_hurt");
+  add_explosion_area(source)->set_collision_mask(engine::LayerNames::mask("enemy_hurt"));
   step(2);
   EXPECT_EQ(seen.type, DAMAGE_TYPE::MAGIC);
   EXPECT_DOUBLE_EQ(seen.damage, 6);  // armour ignored, magic resistance applied
@@ -182,8 +182,8 @@ TEST_F(DamageBoxesTest, AContactGivesOnePhysicalHit) {
   Stats* enemy_stats = enemy->add_child(std::make_unique<Stats>());
   enemy_stats->set_raw_value("physical_damage", 4);
   auto* box = enemy->add_child(std::make_unique<HitBox>());
-  box->collision_layer = 0;
-  box->collision_mask = engine::LayerNames::mask("enemy_hurt");
+  box->set_collision_layer(0);
+  box->set_collision_mask(engine::LayerNames::mask("enemy_hurt"));
   box->add_child(engine::CollisionShape2D::circle(4));
   HitRecord seen;
   player->stats->hitted_signal.connect([&](const HitRecord& r) { seen = r; });

@@ -42,7 +42,7 @@ class ShieldTest : public LearnedSpellFixture {
     brute->position = position;
     brute->add_child(std::make_unique<Stats>())->set_raw_value("physical_damage", 10);
     auto* contact = brute->add_child(std::make_unique<HitBox>());
-    contact->collision_mask = 1u << global().get_layer("player_hurt");
+    contact->set_collision_mask(1u << global().get_layer("player_hurt"));
     contact->add_child(engine::CollisionShape2D::circle(3));
     return *brute;
   }
@@ -84,7 +84,7 @@ TEST_F(ShieldTest, TheSpriteAndTheHurtBoxFollowTheArea) {
   run(1.4);
   Barrier* raised = barrier();
   ASSERT_TRUE(raised) << "charged, then the cast time";
-  EXPECT_EQ(raised->collision_shape->radius, 36.0f);
+  EXPECT_EQ(raised->collision_shape->get_radius(), 36.0f);
   run(1);
   EXPECT_FLOAT_EQ(raised->sprite->scale.x, 0.6f);
 }
