@@ -155,7 +155,7 @@ engine::Value Mob::member_record(const engine::Value& formation_behaviour) const
 void Mob::add_member(engine::Vec2 at, const engine::Value& record) {
   const auto scene = spawn_id_scene().find(record["id"].get<std::string>());
   assert(scene != spawn_id_scene().end() && "a mob's members are of the spawnable kinds");
-  std::unique_ptr<engine::Node2D> node = instantiate_own_scene<engine::Node2D>(scene->second);
+  std::unique_ptr<engine::Node2D> node = instantiate_own_scene<engine::Node2D>(scene->second.scene);
   engine::Node2D* member = node.get();
   member->set_global_position(at);
   member->set("data", record);

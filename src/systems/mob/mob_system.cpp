@@ -173,16 +173,17 @@ void MobSystem::spawn(const std::vector<engine::Value>& batches, SPAWN_MODES mod
       engine::log_error("Invalid spawn id: " + id);
       continue;
     }
-    const engine::Value* record = database().get("enemy_" + id);
-    // The enemy still comes, with its scene's presets. A group has no record of its own:
-    // its node reads the batch, and its members' records.
-    if (!record && id != "mob") engine::log_error("Missing enemy record: enemy_" + id + " (src/enemies)");
+    const engine::Value* record = scene->second.has_record ? database().get("enemy_" + id) : nullptr;
+    // The enemy still comes, with its scene's presets.
+    if (!record && scene->second.has_record) {
+      engine::log_error("Missing enemy record: enemy_" + id + " (src/enemies)");
+    }
     const engine::Value data = record ? FP::merge_dictionary(*record, batch) : batch;
     const int count = int(engine::value_number(batch.value("size", engine::Value(0))));
     for (int i = 0; i < count; ++i) {
-      std::unique_ptr<engine::Node> node = engine::instantiate_scene(scene->second);
+      std::unique_ptr<engine::Node> node = engine::instantiate_scene(scene->second.scene);
       if (!node) break;
-      if (!node->set("data", data)) engine::log_error("Invalid spawn scene: " + scene->second);
+      if (!node->set("data", data)) engine::log_error("Invalid spawn scene: " + scene->second.scene);
       made.push_back(std::move(node));
     }
   }

@@ -35,9 +35,9 @@ TEST_F(EnemyContentTest, EveryKindStartsFromItsRecordAndSceneWithoutAFault) {
     SCOPED_TRACE(kind);
     const engine::Value* record = database().get("enemy_" + kind);
     ASSERT_NE(record, nullptr);
-    EXPECT_EQ(record->value("scene", ""), spawn_id_scene().at(kind));
+    EXPECT_EQ(record->value("scene", ""), spawn_id_scene().at(kind).scene);
     engine::ErrorCapture errors;
-    TargetBase* body = spawn(spawn_id_scene().at(kind), {240, 60});
+    TargetBase* body = spawn(spawn_id_scene().at(kind).scene, {240, 60});
     ASSERT_NE(body, nullptr);
     finish_spawning();
     EXPECT_TRUE(errors.errors().empty()) << errors.errors().front();

@@ -58,7 +58,7 @@ class MobSystemTest : public GameFixture {
     player->position = {1000, 1000};
     auto made = std::make_unique<MobSystem>();
     made->plan_file = user_dir.path() / "no_waves.json";
-    made->spawn_scenes = {{"jelly", "test/mob_system/enemy"}, {"bat", "test/mob_system/enemy"}};
+    made->spawn_scenes = {{"jelly", {"test/mob_system/enemy"}}, {"bat", {"test/mob_system/enemy"}}};
     mob = main->add_child(std::move(made));
     tree.set_current_scene(std::move(main));
     global().set_nodes_refs();
@@ -194,7 +194,7 @@ TEST_F(MobSystemTest, EntriesGiveTheirLevelOrTheWaveAndEventIndex) {
 }
 
 TEST_F(MobSystemTest, AGroupEntryComesWithoutARecordAndWithoutAnError) {
-  mob->spawn_scenes["mob"] = "test/mob_system/enemy";
+  mob->spawn_scenes["mob"] = {"test/mob_system/enemy", false};
   use_plans({plan({event("mob", 1)}, 5, 10, 10)});
   engine::ErrorCapture errors;
   tick();
