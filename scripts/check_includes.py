@@ -9,8 +9,6 @@ import sys
 # Lowest first: a folder may include itself and the folders before it.
 ORDER = ["classes", "consumables", "core", "components", "effects", "hud", "player", "spells",
          "systems", "behaviors", "enemies", "maps", "replay", "popup", "screens", "debug", "main"]
-# The one include against the order left: the hub owns the enemies' soft collision grid.
-KNOWN = {("src/core/global.cpp", "src/components/soft_collision/soft_collision_grid.h")}
 INCLUDE = re.compile(r'\s*#\s*include\s+"src/([^/"]+)/')
 
 
@@ -32,8 +30,6 @@ def main():
             if not match or match.group(1) == folder:
                 continue
             target = match.group(1)
-            if (str(shown), line.split('"')[1]) in KNOWN:
-                continue
             if target not in rank:
                 errors.append(f"{shown}:{number}: includes src/{target}, a folder not in the order")
             elif rank[target] > rank[folder]:

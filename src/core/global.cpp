@@ -11,7 +11,6 @@
 #include "engine/i18n/translation.h"
 #include "engine/physics/layer_names.h"
 #include "engine/platform/system.h"
-#include "src/components/soft_collision/soft_collision_grid.h"
 #include "src/core/floating_text_pool.h"
 #include "src/core/persistent.h"
 #include "src/core/physics_layer_names.h"
@@ -44,8 +43,7 @@ Global::Global(engine::SceneTree& tree, Settings& settings, PlatformLink& platfo
       tree_(tree),
       settings_(settings),
       platform_(platform),
-      floating_texts_(std::make_unique<FloatingTextPool>()),
-      soft_collisions_(std::make_unique<SoftCollisionGrid>(tree)) {
+      floating_texts_(std::make_unique<FloatingTextPool>()) {
   // A seed given on the command line makes the run repeatable.
   if (seed) {
     engine::rng().set_seed(*seed);

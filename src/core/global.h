@@ -33,7 +33,6 @@ namespace game {
 
 class Settings;
 class FloatingTextPool;
-class SoftCollisionGrid;
 
 // The choices that outlive a change of scene.
 struct Session {
@@ -189,8 +188,6 @@ class Global : public engine::Object {
 
   engine::SceneTree& tree() const { return tree_; }
   PlatformLink& platform() const { return platform_; }
-  // Where the enemies' soft collisions stand, for their neighbour queries.
-  SoftCollisionGrid& soft_collisions() const { return *soft_collisions_; }
 
  private:
   void _on_joypad_connection_changed(int device_id, bool connected);
@@ -200,7 +197,6 @@ class Global : public engine::Object {
   Settings& settings_;
   PlatformLink& platform_;
   std::unique_ptr<FloatingTextPool> floating_texts_;
-  std::unique_ptr<SoftCollisionGrid> soft_collisions_;
   std::vector<engine::ScopedConnection> connections_;
 };
 

@@ -1,8 +1,6 @@
 #include "src/components/soft_collision/soft_collision.h"
 
 #include "src/components/soft_collision/soft_collision_grid.h"
-#include "src/core/global.h"
-#include "src/core/services.h"
 
 namespace game {
 
@@ -14,7 +12,7 @@ SoftCollision::SoftCollision(float radius) : engine::Node2D("soft_collision"), r
 SoftCollision::~SoftCollision() = default;
 
 void SoftCollision::_enter_tree() {
-  grid_ = &global().soft_collisions();
+  grid_ = &SoftCollisionGrid::of(*get_tree());
   grid_->add(*this);
 }
 

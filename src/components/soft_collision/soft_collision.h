@@ -2,7 +2,7 @@
 // Keeps neighbours apart softly: the other soft collisions whose circles meet this one
 // become a push away from them. After a push it rests for 0.3 s shared among the
 // neighbours it met (unseen by them meanwhile), while the push fades; then the push ends
-// and it looks again. Neighbours are found through the hub's SoftCollisionGrid, which
+// and it looks again. Neighbours are found through the tree's SoftCollisionGrid, which
 // sees them as they stood at the end of the last physics tick.
 
 #include <cstdint>

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cassert>
 #include <cmath>
+#include <memory>
 
 #include "engine/core/scene_tree.h"
 #include "src/components/soft_collision/soft_collision.h"
@@ -19,7 +20,18 @@ int32_t cell_of(float coordinate, float cell_size) {
   return int32_t(std::floor(coordinate / cell_size));
 }
 
+// The grid's key among the tree's services.
+const char GRID_KEY = 0;
+
 }  // namespace
+
+SoftCollisionGrid& SoftCollisionGrid::of(engine::SceneTree& tree) {
+  if (void* found = tree.get_service(&GRID_KEY)) return *static_cast<SoftCollisionGrid*>(found);
+  auto grid = std::make_shared<SoftCollisionGrid>(tree);
+  SoftCollisionGrid& made = *grid;
+  tree.set_service(&GRID_KEY, std::move(grid));
+  return made;
+}
 
 SoftCollisionGrid::SoftCollisionGrid(engine::SceneTree& tree)
     : ticked_(tree.physics_ticked.connect([this](double) { rebuild(); })) {}

@@ -5,9 +5,9 @@
 // next tick. A crowd of thousands of enemies keeps apart through it without an overlap
 // area per enemy in the physics world, whose enter and exit events nobody listens to.
 //
-// Members join and leave with the tree; one that leaves is dropped from the picture at
-// once, so a query never returns a node that is gone. The grid may go before its members
-// (the hub is torn down before a scene that outlives it).
+// One grid per scene tree, kept by the tree until every node has left it. Members join
+// and leave with the tree; one that leaves is dropped from the picture at once, so a
+// query never returns a node that is gone.
 
 #include <cstdint>
 #include <vector>
@@ -25,8 +25,11 @@ class SoftCollision;
 
 class SoftCollisionGrid {
  public:
+  // The grid of `tree`, made on first use.
+  static SoftCollisionGrid& of(engine::SceneTree& tree);
+
   explicit SoftCollisionGrid(engine::SceneTree& tree);
-  // Members still in the tree are let go: they find no neighbours from then on.
+  // Members still listed are let go: they find no neighbours from then on.
   ~SoftCollisionGrid();
   SoftCollisionGrid(const SoftCollisionGrid&) = delete;
   SoftCollisionGrid& operator=(const SoftCollisionGrid&) = delete;

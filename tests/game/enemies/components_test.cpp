@@ -53,19 +53,19 @@ TEST_F(ComponentsTest, SoftCollisionsSeeNeighboursAcrossCellsOnceButNotRestingOr
   soft_at({40, 0});  // too far
   step();
   std::vector<SoftCollision*> seen;
-  global().soft_collisions().overlapping(*middle, seen);
+  SoftCollisionGrid::of(tree).overlapping(*middle, seen);
   EXPECT_EQ(seen.size(), 2u);
   // Resting, it leaves the next picture; gone, it leaves this one at once.
   left->get_push_vector();
   step();
-  global().soft_collisions().overlapping(*middle, seen);
+  SoftCollisionGrid::of(tree).overlapping(*middle, seen);
   EXPECT_EQ(seen.size(), 1u);
   SoftCollision* right = soft_at({5, 0});
   step();
-  global().soft_collisions().overlapping(*middle, seen);
+  SoftCollisionGrid::of(tree).overlapping(*middle, seen);
   EXPECT_EQ(seen.size(), 2u);
   entities->remove_child(right);
-  global().soft_collisions().overlapping(*middle, seen);
+  SoftCollisionGrid::of(tree).overlapping(*middle, seen);
   EXPECT_EQ(seen.size(), 1u);
 }
 
