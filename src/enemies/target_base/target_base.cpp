@@ -43,8 +43,7 @@ std::unique_ptr<TargetBase> TargetBase::make(const EnemyPreset& preset) {
   return std::make_unique<TargetBase>(preset);
 }
 
-TargetBase::TargetBase(const EnemyPreset& preset)
-    : engine::KinematicBody2D(preset.id), id(preset.id), base_color(preset.base_color) {
+TargetBase::TargetBase(const EnemyPreset& preset) : EnemyFighter(preset.id, preset.base_color, 1.0) {
   add_to_group("enemies");
   set_collision_layer(layer_bit("enemy"));
   // Walls only: enemies keep apart through their soft collision.
@@ -113,21 +112,13 @@ TargetBase::~TargetBase() = default;
 
 const engine::PropertyTable& TargetBase::class_properties() {
   static const engine::PropertyTable table{
-      &engine::KinematicBody2D::class_properties(),
-      {engine::field("id", &TargetBase::id), engine::field("base_color", &TargetBase::base_color),
-       engine::field("sync_animation_with_move_speed", &TargetBase::sync_animation_with_move_speed),
-       engine::field("damage_knockback", &TargetBase::damage_knockback),
-       engine::field("experience", &TargetBase::experience), engine::field("level", &TargetBase::level),
-       engine::field("drops", &TargetBase::drops), engine::field("data", &TargetBase::data),
+      &EnemyFighter::class_properties(),
+      {engine::field("sync_animation_with_move_speed", &TargetBase::sync_animation_with_move_speed),
        engine::field("has_idle_animation", &TargetBase::has_idle_animation),
        engine::field("animation_speed", &TargetBase::animation_speed),
-       enemy_body::state_property<TargetBase>(), vector_property<&BehaviourHost::direction>("direction"),
+       vector_property<&BehaviourHost::direction>("direction"),
        vector_property<&BehaviourHost::velocity>("velocity")}};
   return table;
-}
-
-double TargetBase::get_move_speed() const {
-  return stats->value(StatKey::move_speed);
 }
 
 bool TargetBase::_can_move() const {

@@ -13,28 +13,20 @@
 #include <string>
 
 #include "engine/core/timer.h"
-#include "engine/core/value_json.h"
 #include "engine/physics/collision_shape_2d.h"
-#include "engine/physics/kinematic_body_2d.h"
-#include "engine/render/animated_sprite.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_frames.h"
 #include "src/components/stats/hit_record.h"
-#include "src/core/fighter.h"
-#include "src/enemies/behaviours/behaviour_host.h"
+#include "src/enemies/target_base/enemy_fighter.h"
 #include "src/enemies/target_base/enemy_preset.h"
 
 namespace game {
 
-class BehaviourContainer;
-class HealthBar;
 class HitBox;
-class HurtBox;
 class SoftCollision;
 class SpawnEffect;
-class Stats;
 
-class TargetBase : public engine::KinematicBody2D, public BehaviourHost, public Fighter {
+class TargetBase : public EnemyFighter {
  public:
   // A speed-synchronised walk animates at most this many times its authored speed.
   static constexpr double MAX_WALK_ANIMATION_FACTOR = 2.5;
@@ -46,28 +38,14 @@ class TargetBase : public engine::KinematicBody2D, public BehaviourHost, public 
   explicit TargetBase(const EnemyPreset& preset);
   ~TargetBase() override;
 
-  std::string id;
-  engine::Color base_color;
   bool sync_animation_with_move_speed = true;
-  double damage_knockback = 0.0;
-  double experience = 1.0;
-  int level = 1;
-  // Drop entries {id, proc_chance}, read by the drop spawner.
-  engine::Value drops = engine::Value::array();
-  // The content record; a spawner may fill it before the body enters the scene.
-  engine::Value data = engine::Value::object();
   bool has_idle_animation = true;
   // The authored speed of "walk" in frames per second, fraction cut off.
   int animation_speed = 0;
 
-  // Children, made with the body and living as long as it (but the spawn effect, which
-  // frees itself, and the thief's hit box).
-  engine::AnimatedSprite* animated_sprite;
+  // Children beside the shared ones, made with the body and living as long as it (but
+  // the spawn effect, which frees itself, and the thief's hit box).
   engine::Sprite* shadow;
-  Stats* stats;
-  BehaviourContainer* behaviour_container;
-  HealthBar* health_bar;
-  HurtBox* hurt_box;
   engine::CollisionShape2D* collision_shape;
   SoftCollision* soft_collision;
   engine::Handle<SpawnEffect> spawn_effect;
@@ -78,21 +56,6 @@ class TargetBase : public engine::KinematicBody2D, public BehaviourHost, public 
   virtual void die(bool emit = true);
   // False while the stats hold "debuff_frozen".
   bool _can_move() const override;
-
-  // ---- Fighter ----
-  engine::Node2D& fighter_node() override { return *this; }
-  const std::string& fighter_id() const override { return id; }
-  STATES get_state() const override { return state; }
-  void set_state(STATES value) override { state = value; }
-  HurtBox* get_hurt_box() const override { return hurt_box; }
-  double death_experience() const override { return experience; }
-  const engine::Value& death_drops() const override { return drops; }
-
-  // ---- BehaviourHost and Fighter ----
-  engine::Node2D& host_node() override { return *this; }
-  double get_move_speed() const override;
-  Stats* get_stats() const override { return stats; }
-  double get_damage_knockback() const override { return damage_knockback; }
 
   static const engine::PropertyTable& class_properties();
   const engine::PropertyTable& property_table() const override { return class_properties(); }

@@ -32,7 +32,7 @@ using enemy_body::layer_bit;
 
 }  // namespace
 
-CentipedeBoss::CentipedeBoss() : engine::KinematicBody2D("centipede_boss"), base_color(engine::Color{}) {
+CentipedeBoss::CentipedeBoss() : EnemyFighter("centipede_boss", engine::Color{}, 5000.0) {
   state = STATES::WALK;
   add_to_group("enemies");
   set_collision_layer(layer_bit("enemy"));
@@ -72,20 +72,10 @@ CentipedeBoss::CentipedeBoss() : engine::KinematicBody2D("centipede_boss"), base
 CentipedeBoss::~CentipedeBoss() = default;
 
 const engine::PropertyTable& CentipedeBoss::class_properties() {
-  static const engine::PropertyTable table{
-      &engine::KinematicBody2D::class_properties(),
-      {engine::field("id", &CentipedeBoss::id), engine::field("base_color", &CentipedeBoss::base_color),
-       engine::field("body_max_size", &CentipedeBoss::body_max_size),
-       engine::field("damage_knockback", &CentipedeBoss::damage_knockback),
-       engine::field("experience", &CentipedeBoss::experience), engine::field("level", &CentipedeBoss::level),
-       engine::field("drops", &CentipedeBoss::drops), engine::field("data", &CentipedeBoss::data),
-       engine::field("body_margin", &CentipedeBoss::body_margin),
-       enemy_body::state_property<CentipedeBoss>()}};
+  static const engine::PropertyTable table{&EnemyFighter::class_properties(),
+                                           {engine::field("body_max_size", &CentipedeBoss::body_max_size),
+                                            engine::field("body_margin", &CentipedeBoss::body_margin)}};
   return table;
-}
-
-double CentipedeBoss::get_move_speed() const {
-  return stats->value(StatKey::move_speed);
 }
 
 bool CentipedeBoss::_can_move() const {

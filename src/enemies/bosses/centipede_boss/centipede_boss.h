@@ -13,24 +13,17 @@
 #include <vector>
 
 #include "engine/core/timer.h"
-#include "engine/core/value_json.h"
 #include "engine/physics/collision_shape_2d.h"
-#include "engine/physics/kinematic_body_2d.h"
 #include "engine/render/animated_sprite.h"
 #include "engine/render/sprite_frames.h"
-#include "src/core/fighter.h"
-#include "src/enemies/behaviours/behaviour_host.h"
+#include "src/enemies/target_base/enemy_fighter.h"
 
 namespace game {
 
-class BehaviourContainer;
-class HealthBar;
 class HitBox;
-class HurtBox;
-class Stats;
 struct HitRecord;
 
-class CentipedeBoss : public engine::KinematicBody2D, public BehaviourHost, public Fighter {
+class CentipedeBoss : public EnemyFighter {
  public:
   static constexpr const char* SCENE = "src/enemies/bosses/centipede_boss/centipede_boss";
   static constexpr double GROWTH_SECONDS = 1.0;
@@ -49,26 +42,14 @@ class CentipedeBoss : public engine::KinematicBody2D, public BehaviourHost, publ
   CentipedeBoss();
   ~CentipedeBoss() override;
 
-  std::string id = "centipede_boss";
-  engine::Color base_color;
   // Segments at start; segments from this index on show the tail.
   int body_max_size = 10;
-  double damage_knockback = 0.0;
-  double experience = 5000.0;
-  int level = 1;
-  engine::Value drops = engine::Value::array();
-  engine::Value data = engine::Value::object();
   // Head first, tail last.
   std::vector<BodyPart> body_parts;
   float body_margin = 14.0f;
 
-  Stats* stats;
-  BehaviourContainer* behaviour_container;
-  engine::AnimatedSprite* animated_sprite;
-  HurtBox* hurt_box;
   HitBox* hit_box;
   engine::CollisionShape2D* head_hit_shape;
-  HealthBar* health_bar;
   engine::Timer* increase_body_timer;
 
   // Always announced: enemy_died, a death burst at the head and every segment, gone.
@@ -77,21 +58,6 @@ class CentipedeBoss : public engine::KinematicBody2D, public BehaviourHost, publ
   bool _can_move() const override;
   // One more segment behind the tail (the growth timer's work).
   void _on_increase_body_timer_timeout();
-
-  // ---- Fighter ----
-  engine::Node2D& fighter_node() override { return *this; }
-  const std::string& fighter_id() const override { return id; }
-  STATES get_state() const override { return state; }
-  void set_state(STATES value) override { state = value; }
-  HurtBox* get_hurt_box() const override { return hurt_box; }
-  double death_experience() const override { return experience; }
-  const engine::Value& death_drops() const override { return drops; }
-
-  // ---- BehaviourHost and Fighter ----
-  engine::Node2D& host_node() override { return *this; }
-  double get_move_speed() const override;
-  Stats* get_stats() const override { return stats; }
-  double get_damage_knockback() const override { return damage_knockback; }
 
   static const engine::PropertyTable& class_properties();
   const engine::PropertyTable& property_table() const override { return class_properties(); }
