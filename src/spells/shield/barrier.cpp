@@ -5,6 +5,7 @@
 #include "src/components/hurt_box/hurt_box.h"
 #include "src/components/stats/stats.h"
 #include "src/core/global.h"
+#include "src/core/pushable.h"
 #include "src/core/services.h"
 #include "src/player/base_caster.h"
 #include "src/player/player.h"
@@ -78,12 +79,11 @@ void Barrier::set_hittable(bool hittable) {
 }
 
 void Barrier::_on_stats_hitted(const HitRecord& result) {
-  if (engine::Object* attacker = result.owner.get(); attacker && attacker->has_property("knockback_force") &&
-                                                     attacker->has_property("knockback_direction")) {
+  engine::Object* attacker = result.owner.get();
+  if (auto* pushed = dynamic_cast<Pushable*>(attacker)) {
     const auto* placed = dynamic_cast<const engine::Node2D*>(attacker);
     const engine::Vec2 from = placed ? placed->get_global_position() : result.position;
-    attacker->set("knockback_direction", engine::Value((from - get_global_position()).normalized()));
-    attacker->set("knockback_force", damage_knockback);
+    pushed->push((from - get_global_position()).normalized(), damage_knockback);
   }
   if (const BaseCaster* owner = caster.get()) global().log_spell_damage(owner->id, result.damage);
 }

@@ -6,11 +6,12 @@
 
 #include "engine/core/signal.h"
 #include "src/components/stats/hit_record.h"
+#include "src/core/pushable.h"
 #include "src/enemies/behaviours/behaviour.h"
 
 namespace game {
 
-class KnockbackBehaviour : public Behaviour {
+class KnockbackBehaviour : public Behaviour, public Pushable {
  public:
   KnockbackBehaviour() : Behaviour(true) {}
 
@@ -20,6 +21,11 @@ class KnockbackBehaviour : public Behaviour {
   void on_start() override;
   void on_frame(double delta) override;
   void _on_stats_hitted(const HitRecord& result);
+  // Sets the push alone: the move group stays as it is.
+  void push(engine::Vec2 direction, double force) override {
+    knockback_direction = direction;
+    knockback_force = force;
+  }
 
   static const engine::PropertyTable& class_properties();
   const engine::PropertyTable& property_table() const override { return class_properties(); }

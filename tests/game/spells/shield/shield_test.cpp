@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/property_field.h"
 #include "src/components/hit_box/hit_box.h"
 #include "src/components/hurt_box/hurt_box.h"
 #include "src/components/stats/stats.h"
+#include "src/core/pushable.h"
 #include "src/spells/dash/dash_caster.h"
 #include "src/spells/shield/barrier.h"
 #include "src/spells/shield/shield_caster.h"
@@ -18,20 +18,16 @@ namespace {
 using engine::Value;
 
 // Something that can be pushed, as the barrier pushes its attackers.
-class PushableAttacker : public engine::Node2D {
+class PushableAttacker : public engine::Node2D, public Pushable {
  public:
   PushableAttacker() : engine::Node2D("attacker") {}
   double knockback_force = 0.0;
   engine::Vec2 knockback_direction;
 
-  static const engine::PropertyTable& class_properties() {
-    static const engine::PropertyTable table{
-        &engine::Node2D::class_properties(),
-        {engine::field("knockback_force", &PushableAttacker::knockback_force),
-         engine::field("knockback_direction", &PushableAttacker::knockback_direction)}};
-    return table;
+  void push(engine::Vec2 direction, double force) override {
+    knockback_direction = direction;
+    knockback_force = force;
   }
-  const engine::PropertyTable& property_table() const override { return class_properties(); }
 };
 
 class ShieldTest : public LearnedSpellFixture {
