@@ -23,6 +23,7 @@
 #include "src/core/map_bounds.h"
 #include "src/core/physics_layer_names.h"
 #include "src/core/platform_link.h"
+#include "src/core/wave_progress.h"
 
 namespace engine {
 class TileMap;
@@ -106,6 +107,8 @@ class Global : public engine::Object {
   engine::Handle<engine::Node> hud_consumable_slots;
   engine::Handle<engine::Node> hud_toast_container;
   engine::Handle<engine::Node> mob_system;
+  // The spawner's count of waves; null while there is none.
+  WaveProgress* wave_progress() const { return dynamic_cast<WaveProgress*>(mob_system.get()); }
 
   // Fills the registry from the fixed paths under the root node "main".
   void set_nodes_refs();

@@ -29,8 +29,8 @@ void save_run(Global& hub) {
   auto* owner = dynamic_cast<SlotPlayer*>(hub.player.get());
   if (!owner) return;
   Persistent& store = persistent();
-  if (engine::Node* spawner = hub.mob_system.get())
-    store.set_data("game.wave_index", spawner->get("wave_index").value_or(0));
+  if (const WaveProgress* waves = hub.wave_progress())
+    store.set_data("game.wave_index", waves->get_wave_index());
   store.set_data("game.log_data", hub.log_data);
   store.set_data("game.time_ellapsed", hub.time_ellapsed);
   store.set_data("game.kills", hub.kills);
@@ -90,8 +90,9 @@ void restore_run(Global& hub) {
       int(engine::value_number(store.get_data("game.difficulty", int(hub.session.difficulty))));
   if (difficulty >= 0 && difficulty <= int(DIFFICULTIES::HARD))
     hub.session.difficulty = DIFFICULTIES(difficulty);
-  if (engine::Node* spawner = hub.mob_system.get())
-    spawner->set("wave_index", store.get_data("game.wave_index", 0));
+  if (WaveProgress* waves = hub.wave_progress()) {
+    waves->set_wave_index(int(engine::value_number(store.get_data("game.wave_index", 0))));
+  }
 }
 
 void reset(Global& hub) {

@@ -274,12 +274,8 @@ void Hud::apply_language() {
 std::string Hud::level_text() const {
   int level = 1;
   if (auto* player = dynamic_cast<const SlotPlayer*>(global().player.get())) level = player->get_level();
-  int wave_index = 0;
-  if (engine::Node* mobs = global().mob_system.get()) {
-    if (std::optional<engine::Value> index = mobs->get("wave_index")) {
-      wave_index = int(engine::value_number(*index));
-    }
-  }
+  const WaveProgress* waves = global().wave_progress();
+  const int wave_index = waves ? waves->get_wave_index() : 0;
   return engine::tr("LEVEL") + " " + std::to_string(level) + "\n" + engine::tr("WAVE") + " " +
          std::to_string(wave_index + 1);
 }

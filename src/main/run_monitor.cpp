@@ -12,10 +12,7 @@ namespace game {
 namespace {
 
 int wave_index_now() {
-  if (engine::Node* spawner = global().mob_system.get()) {
-    if (std::optional<engine::Value> index = spawner->get("wave_index"))
-      return int(engine::value_number(*index));
-  }
+  if (const WaveProgress* waves = global().wave_progress()) return waves->get_wave_index();
   return int(engine::value_number(persistent().get_data("game.wave_index", 0)));
 }
 

@@ -22,10 +22,7 @@ uint64_t run_state_hash(const engine::SceneTree& tree) {
     state.svarint(mage->coins);
   }
   state.varint(tree.get_nodes_in_group("enemies").size());
-  if (engine::Node* spawner = hub.mob_system.get()) {
-    if (std::optional<engine::Value> index = spawner->get("wave_index"))
-      state.svarint(int64_t(engine::value_number(*index)));
-  }
+  if (const WaveProgress* waves = hub.wave_progress()) state.svarint(waves->get_wave_index());
   return engine::fnv1a64(state.bytes());
 }
 

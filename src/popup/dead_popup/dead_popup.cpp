@@ -37,9 +37,8 @@ VBoxContainer* column(engine::Node& parent, const char* name, int separation) {
 }
 
 int wave_index() {
-  engine::Node* mobs = global().mob_system.get();
-  std::optional<engine::Value> index = mobs ? mobs->get("wave_index") : std::nullopt;
-  return index ? int(engine::value_number(*index)) : 0;
+  const WaveProgress* waves = global().wave_progress();
+  return waves ? waves->get_wave_index() : 0;
 }
 
 // The label of a content record, translated; the id itself for an unknown record.

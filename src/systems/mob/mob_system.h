@@ -16,6 +16,7 @@
 #include "engine/core/node2d.h"
 #include "engine/core/timer.h"
 #include "engine/math/rect2.h"
+#include "src/core/wave_progress.h"
 #include "src/systems/mob/spawn_id_scene.h"
 #include "src/systems/mob/waves_data.h"
 
@@ -25,7 +26,7 @@ class Random;
 
 namespace game {
 
-class MobSystem : public engine::Node {
+class MobSystem : public engine::Node, public WaveProgress {
  public:
   enum class SPAWN_MODES { CIRCLE, MAP_BOUNDS };
 
@@ -50,6 +51,8 @@ class MobSystem : public engine::Node {
   // The number of waves completed so far; the current wave's index. Set from the save
   // slot before `start` when a run is continued.
   int wave_index = 0;
+  int get_wave_index() const override { return wave_index; }
+  void set_wave_index(int index) override { wave_index = index; }
   int wave_event_index = 0;
   // Loaded when the node enters the scene; spawn entries count their `size` down.
   WavePlans waves;

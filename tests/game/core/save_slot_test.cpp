@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/property_field.h"
 #include "engine/io/atomic_file.h"
 #include "src/components/stats/content_record.h"
 #include "src/components/stats/stats.h"
 #include "src/core/global.h"
 #include "src/core/persistent.h"
 #include "src/core/slot_player.h"
+#include "src/core/wave_progress.h"
 #include "tests/game/core/fake_fighter.h"
 #include "tests/game/core/game_fixture.h"
 
@@ -58,16 +58,12 @@ class FakePlayer : public FakeFighter, public SlotPlayer {
   std::vector<std::string> calls;
 };
 
-class WaveCounter : public engine::Node {
+class WaveCounter : public engine::Node, public WaveProgress {
  public:
   WaveCounter() : engine::Node("mob_system") {}
   int wave_index = 0;
-  static const engine::PropertyTable& class_properties() {
-    static const engine::PropertyTable t{&engine::Node::class_properties(),
-                                         {engine::field("wave_index", &WaveCounter::wave_index)}};
-    return t;
-  }
-  const engine::PropertyTable& property_table() const override { return class_properties(); }
+  int get_wave_index() const override { return wave_index; }
+  void set_wave_index(int index) override { wave_index = index; }
 };
 
 class SaveSlotTest : public GameFixture {

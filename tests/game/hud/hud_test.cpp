@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/property_field.h"
 #include "engine/input/input.h"
 #include "engine/ui/popup.h"
 #include "src/core/global.h"
 #include "src/core/settings.h"
 #include "src/core/ui_fonts.h"
+#include "src/core/wave_progress.h"
 #include "src/hud/hud_screen.h"
 #include "src/hud/hud_test_player.h"
 #include "tests/game/hud/hud_fixture.h"
@@ -36,17 +36,13 @@ class SpyScreen : public engine::ui::Popup, public HudScreen, public WaveComplet
   bool pauses_;
 };
 
-// The wave spawner as the HUD sees it: the index of the wave under way, by name.
-class FakeMobSystem : public engine::Node {
+// The wave spawner as the HUD sees it: the index of the wave under way.
+class FakeMobSystem : public engine::Node, public WaveProgress {
  public:
   FakeMobSystem() : engine::Node("mob_system") {}
   int wave_index = 0;
-  static const engine::PropertyTable& class_properties() {
-    static const engine::PropertyTable table{&engine::Node::class_properties(),
-                                             {engine::field("wave_index", &FakeMobSystem::wave_index)}};
-    return table;
-  }
-  const engine::PropertyTable& property_table() const override { return class_properties(); }
+  int get_wave_index() const override { return wave_index; }
+  void set_wave_index(int index) override { wave_index = index; }
 };
 
 class HudTest : public HudFixture {
