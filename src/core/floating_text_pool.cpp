@@ -1,12 +1,11 @@
 #include "src/core/floating_text_pool.h"
 
 #include <algorithm>
-#include <cassert>
 #include <charconv>
 #include <cmath>
 
-#include "engine/core/scene_registry.h"
 #include "engine/core/scene_tree.h"
+#include "src/core/typed_scene.h"
 
 namespace game {
 namespace {
@@ -39,9 +38,9 @@ FloatingText& FloatingTextPool::take(engine::Node& parent) {
   FloatingText* text = slot.get();
   // A text of an earlier scene is gone with it, or was never made.
   if (!text || text->get_parent() != &parent || text->is_queued_for_deletion()) {
-    std::unique_ptr<engine::Node> made = engine::instantiate_scene("src/effects/floating_text/floating_text");
-    auto* fresh = dynamic_cast<FloatingText*>(made.get());
-    assert(fresh && "the floating text scene makes a FloatingText");
+    std::unique_ptr<FloatingText> made =
+        instantiate_own_scene<FloatingText>("src/effects/floating_text/floating_text");
+    FloatingText* fresh = made.get();
     fresh->z_index = 999;
     parent.add_child(std::move(made));
     slot = fresh;

@@ -7,7 +7,6 @@
 #include "engine/core/log.h"
 #include "engine/core/node2d.h"
 #include "engine/core/random.h"
-#include "engine/core/scene_registry.h"
 #include "engine/i18n/translation.h"
 #include "engine/physics/layer_names.h"
 #include "engine/platform/system.h"
@@ -19,6 +18,7 @@
 #include "src/core/services.h"
 #include "src/core/settings.h"
 #include "src/core/toast_node.h"
+#include "src/core/typed_scene.h"
 
 namespace game {
 
@@ -175,8 +175,8 @@ engine::Handle<engine::Node> Global::add_drop(std::unique_ptr<engine::Node> node
 void Global::add_toast(const std::string& text, const engine::Value& options) {
   engine::Node* container = hud_toast_container.get();
   if (!container) return;
-  std::unique_ptr<engine::Node> made = engine::instantiate_scene("src/components/toast/toast");
-  auto* toast = dynamic_cast<ToastNode*>(made.get());
+  std::unique_ptr<ToastNode> made = instantiate_own_scene<ToastNode>("src/components/toast/toast");
+  ToastNode* toast = made.get();
   if (!toast) return;
   toast->text = text;
   if (options.is_object()) {
@@ -226,7 +226,7 @@ void Global::add_miss_text(engine::Vec2 position, engine::Color color) {
 
 void Global::add_floor_hit_effect(engine::Vec2 position, double area, engine::Color color) {
   std::unique_ptr<engine::Node> made =
-      engine::instantiate_scene("src/effects/floor_hit_effect/floor_hit_effect");
+      instantiate_own_scene<engine::Node>("src/effects/floor_hit_effect/floor_hit_effect");
   if (!made) return;
   set_fields(*made, {{"area", area}, {"color", color}});
   // The position is global: the floor container sits at the origin of the game scene.
@@ -236,14 +236,14 @@ void Global::add_floor_hit_effect(engine::Vec2 position, double area, engine::Co
 
 void Global::add_hit_effect(engine::Vec2 position) {
   if (engine::Node* placed =
-          place_now(game, engine::instantiate_scene("src/effects/hit_effect/hit_effect"))) {
+          place_now(game, instantiate_own_scene<engine::Node>("src/effects/hit_effect/hit_effect"))) {
     set_global_position(*placed, position);
   }
 }
 
 void Global::add_player_dead_effect(engine::Vec2 position, bool sprite_flip_h) {
   std::unique_ptr<engine::Node> made =
-      engine::instantiate_scene("src/effects/player_dead_effect/player_dead_effect");
+      instantiate_own_scene<engine::Node>("src/effects/player_dead_effect/player_dead_effect");
   if (!made) return;
   set_fields(*made, {{"sprite_flip_h", sprite_flip_h}});
   set_global_position(*made, position);
@@ -252,27 +252,28 @@ void Global::add_player_dead_effect(engine::Vec2 position, bool sprite_flip_h) {
 
 void Global::add_dead_effect(engine::Vec2 position, engine::Color color) {
   if (!settings_.get_particle_effect() || !game) return;
-  std::unique_ptr<engine::Node> made = engine::instantiate_scene("src/effects/dead_effect/dead_effect");
+  std::unique_ptr<engine::Node> made =
+      instantiate_own_scene<engine::Node>("src/effects/dead_effect/dead_effect");
   if (!made) return;
   set_fields(*made, {{"color", color}});
   set_global_position(*place_now(game, std::move(made)), position);
 }
 
 std::unique_ptr<engine::Node> Global::create_levelup_effect() {
-  return engine::instantiate_scene("src/effects/levelup_effect");
+  return instantiate_own_scene<engine::Node>("src/effects/levelup_effect");
 }
 std::unique_ptr<engine::Node> Global::create_levelup_text() {
-  return engine::instantiate_scene("src/effects/levelup_text");
+  return instantiate_own_scene<engine::Node>("src/effects/levelup_text");
 }
 std::unique_ptr<engine::Node> Global::create_frozen_effect() {
-  return engine::instantiate_scene("src/effects/frozen_effect/frozen_effect");
+  return instantiate_own_scene<engine::Node>("src/effects/frozen_effect/frozen_effect");
 }
 std::unique_ptr<engine::Node> Global::create_joystick_button() {
-  return engine::instantiate_scene("src/components/joystick_input/joystick_button");
+  return instantiate_own_scene<engine::Node>("src/components/joystick_input/joystick_button");
 }
 
 std::unique_ptr<engine::Node> Global::create_drop(const engine::Value& data) {
-  std::unique_ptr<engine::Node> made = engine::instantiate_scene("src/components/drop/drop");
+  std::unique_ptr<engine::Node> made = instantiate_own_scene<engine::Node>("src/components/drop/drop");
   if (!made) return nullptr;
   set_fields(*made, {{"id", data.value("id", engine::Value(""))},
                      {"texture", data.value("texture", engine::Value(""))}});

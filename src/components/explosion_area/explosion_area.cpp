@@ -5,6 +5,7 @@
 #include "src/components/hurt_box/hurt_box.h"
 #include "src/core/global.h"
 #include "src/core/services.h"
+#include "src/core/typed_scene.h"
 
 namespace game {
 
@@ -44,9 +45,9 @@ void ExplosionArea::_on_area_entered(engine::Area2D* other) {
 }
 
 engine::Handle<ExplosionArea> add_explosion_area(const ExplosionSource& source) {
-  std::unique_ptr<engine::Node> made =
-      engine::instantiate_scene("src/components/explosion_hitbox/explosion_hitbox");
-  auto* explosion = dynamic_cast<ExplosionArea*>(made.get());
+  std::unique_ptr<ExplosionArea> made =
+      instantiate_own_scene<ExplosionArea>("src/components/explosion_hitbox/explosion_hitbox");
+  ExplosionArea* explosion = made.get();
   if (!explosion) return {};
   explosion->area = source.area;
   explosion->damage = source.damage;

@@ -8,6 +8,7 @@
 #include "src/components/timed_modifier/modifier_icon_bar.h"
 #include "src/core/global.h"
 #include "src/core/services.h"
+#include "src/core/typed_scene.h"
 
 namespace game {
 
@@ -69,8 +70,9 @@ void TimedModifier::release_icon() {
 
 engine::Handle<TimedModifier> add_modifier_node(const std::shared_ptr<DataRecord>& data, bool with_icon,
                                                 Stats& parent) {
-  std::unique_ptr<engine::Node> made = engine::instantiate_scene("src/components/modifier/modifier");
-  auto* node = dynamic_cast<TimedModifier*>(made.get());
+  std::unique_ptr<TimedModifier> made =
+      instantiate_own_scene<TimedModifier>("src/components/modifier/modifier");
+  TimedModifier* node = made.get();
   if (!node) return {};
   node->host = &parent;
   node->set_name(data->id());
