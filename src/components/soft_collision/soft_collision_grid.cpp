@@ -21,15 +21,16 @@ int32_t cell_of(float coordinate, float cell_size) {
 }
 
 // The grid's key among the tree's services.
-const char GRID_KEY = 0;
+const char SOFT_COLLISION_GRID_KEY = 0;
 
 }  // namespace
 
 SoftCollisionGrid& SoftCollisionGrid::of(engine::SceneTree& tree) {
-  if (void* found = tree.get_service(&GRID_KEY)) return *static_cast<SoftCollisionGrid*>(found);
+  if (void* found = tree.get_service(&SOFT_COLLISION_GRID_KEY))
+    return *static_cast<SoftCollisionGrid*>(found);
   auto grid = std::make_shared<SoftCollisionGrid>(tree);
   SoftCollisionGrid& made = *grid;
-  tree.set_service(&GRID_KEY, std::move(grid));
+  tree.set_service(&SOFT_COLLISION_GRID_KEY, std::move(grid));
   return made;
 }
 
