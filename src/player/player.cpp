@@ -1,6 +1,7 @@
 #include "src/player/player.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <numbers>
 
@@ -304,6 +305,7 @@ void Player::sync_stats() {
 }
 
 void Player::_on_stats_modifier_removed(const std::shared_ptr<DataRecord>& data) {
+  assert(data && "the stats hand over the removed modifier's record");
   if (!data) return;
   if (auto it = find_key(items, data->id()); it != items.end()) items.erase(it);
 }
@@ -331,6 +333,8 @@ void Player::remove_spell(const std::string& spell_id) {
 
 void Player::upgrade_spell(const std::string& spell_id) {
   BaseCaster* caster = get_spell(spell_id);
+  // The container keeps only casters that found their record.
+  assert((!caster || caster->data) && "a learned spell has its record");
   if (!caster || !caster->data) return;
   caster->upgrade();
   global().log_spell_level(spell_id, caster->data->level());
@@ -338,6 +342,8 @@ void Player::upgrade_spell(const std::string& spell_id) {
 
 void Player::upgrade_spell(const std::string& spell_id, int next_level) {
   BaseCaster* caster = get_spell(spell_id);
+  // The container keeps only casters that found their record.
+  assert((!caster || caster->data) && "a learned spell has its record");
   if (!caster || !caster->data) return;
   caster->upgrade(next_level);
   global().log_spell_level(spell_id, caster->data->level());
