@@ -158,7 +158,9 @@ void Mob::add_member(engine::Vec2 at, const engine::Value& record) {
   std::unique_ptr<engine::Node2D> node = instantiate_own_scene<engine::Node2D>(scene->second.scene);
   engine::Node2D* member = node.get();
   member->set_global_position(at);
-  member->set("data", record);
+  auto* spawned = dynamic_cast<Spawnable*>(member);
+  assert(spawned && "a mob's members are spawnable kinds");
+  if (spawned) spawned->set_spawn_data(record);
   if (spawn_nodes.empty()) {
     if (auto* body = dynamic_cast<TargetBase*>(member); body && body->spawn_effect) {
       body->spawn_effect->finished.connect(this, [this] { state = STATES::IDLE; });

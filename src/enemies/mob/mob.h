@@ -16,13 +16,14 @@
 #include "engine/core/timer.h"
 #include "engine/core/value_json.h"
 #include "engine/math/rect2.h"
+#include "src/core/spawnable.h"
 #include "src/enemies/behaviours/behaviour_host.h"
 
 namespace game {
 
 class BehaviourContainer;
 
-class Mob : public engine::Node2D, public BehaviourHost {
+class Mob : public engine::Node2D, public BehaviourHost, public Spawnable {
  public:
   enum class SPAWN_TYPES { CIRCLE, COLUMN_LEFT, COLUMN_RIGHT, ROW_TOP, ROW_BOTTOM };
   static constexpr const char* SCENE = "src/enemies/mob/mob";
@@ -56,6 +57,9 @@ class Mob : public engine::Node2D, public BehaviourHost {
     engine::Vec2 start, destination;
   };
   static std::vector<LineMember> line_members(SPAWN_TYPES type, const engine::Rect2& bounds);
+
+  // ---- Spawnable: the batch ----
+  void set_spawn_data(const engine::Value& batch) override { data = batch; }
 
   // ---- BehaviourHost ----
   engine::Node2D& host_node() override { return *this; }

@@ -10,6 +10,7 @@
 #include "engine/physics/kinematic_body_2d.h"
 #include "engine/render/animated_sprite.h"
 #include "src/core/fighter.h"
+#include "src/core/spawnable.h"
 #include "src/enemies/behaviours/behaviour_host.h"
 
 namespace game {
@@ -19,7 +20,7 @@ class HealthBar;
 class HurtBox;
 class Stats;
 
-class EnemyFighter : public engine::KinematicBody2D, public BehaviourHost, public Fighter {
+class EnemyFighter : public engine::KinematicBody2D, public BehaviourHost, public Fighter, public Spawnable {
  public:
   // `id` names the body too.
   EnemyFighter(const std::string& id, engine::Color base_color, double experience);
@@ -56,6 +57,9 @@ class EnemyFighter : public engine::KinematicBody2D, public BehaviourHost, publi
   double get_move_speed() const override;
   Stats* get_stats() const override { return stats; }
   double get_damage_knockback() const override { return damage_knockback; }
+
+  // ---- Spawnable ----
+  void set_spawn_data(const engine::Value& record) override { data = record; }
 
   // id, base_color, damage_knockback, experience, level, drops, data and state.
   static const engine::PropertyTable& class_properties();

@@ -12,8 +12,10 @@
 #include "src/classes/fp.h"
 #include "src/classes/global_enums.h"
 #include "src/core/database.h"
+#include "src/core/fighter.h"
 #include "src/core/global.h"
 #include "src/core/services.h"
+#include "src/core/spawnable.h"
 #include "src/core/targets.h"
 
 namespace game {
@@ -35,9 +37,10 @@ double entry_size(const engine::Value* entry) {
   return entry ? engine::value_number(entry->value("size", engine::Value(0))) : 0.0;
 }
 
-std::string node_id(const engine::Node& node) {
-  const std::optional<engine::Value> id = node.get("id");
-  return id && id->is_string() ? id->get<std::string>() : std::string();
+// A fighter's content id; empty for other nodes.
+std::string enemy_fighter_id(const engine::Node& node) {
+  const auto* fighter = dynamic_cast<const Fighter*>(&node);
+  return fighter ? fighter->fighter_id() : std::string();
 }
 
 }  // namespace
@@ -183,7 +186,11 @@ void MobSystem::spawn(const std::vector<engine::Value>& batches, SPAWN_MODES mod
     for (int i = 0; i < count; ++i) {
       std::unique_ptr<engine::Node> node = engine::instantiate_scene(scene->second.scene);
       if (!node) break;
-      if (!node->set("data", data)) engine::log_error("Invalid spawn scene: " + scene->second.scene);
+      if (auto* spawned = dynamic_cast<Spawnable*>(node.get())) {
+        spawned->set_spawn_data(data);
+      } else {
+        engine::log_error("Invalid spawn scene: " + scene->second.scene);
+      }
       made.push_back(std::move(node));
     }
   }
@@ -254,7 +261,7 @@ void MobSystem::set_nodes_position_by_map_bounds(const std::vector<engine::Node2
       node->set_global_position(point);
       placed = true;
     }
-    if (!placed) engine::log_error("set node position to map bounds fail: " + node_id(*node));
+    if (!placed) engine::log_error("set node position to map bounds fail: " + enemy_fighter_id(*node));
   }
 }
 
@@ -264,7 +271,7 @@ void MobSystem::relocate_far_enemies() {
   std::vector<engine::Node2D*> far;
   for (engine::Node* enemy : get_tree()->get_nodes_in_group("enemies")) {
     if (!enemy->is_node2d() || enemy->is_queued_for_deletion()) continue;
-    const std::string id = node_id(*enemy);
+    const std::string id = enemy_fighter_id(*enemy);
     if (id.empty() || id == "centipede_boss") continue;
     auto* body = static_cast<engine::Node2D*>(enemy);
     if (body->get_global_position().distance_to(center) >= RELOCATE_DISTANCE) far.push_back(body);

@@ -5,11 +5,11 @@
 #include <set>
 
 #include "engine/core/log.h"
-#include "engine/core/property_field.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_registry.h"
 #include "src/classes/global_enums.h"
 #include "src/core/global.h"
+#include "src/core/spawnable.h"
 #include "tests/game/core/fake_fighter.h"
 #include "tests/game/core/game_fixture.h"
 
@@ -18,20 +18,13 @@ namespace {
 
 // Stands in for the player and for enemies: a fighter with the fields the spawner
 // fills and reads.
-class FakeBody : public FakeFighter {
+class FakeBody : public FakeFighter, public Spawnable {
  public:
   explicit FakeBody(std::string name, bool enemy) : FakeFighter(std::move(name)) {
     if (enemy) add_to_group("enemies");
   }
   engine::Value data = engine::Value::object();
-
-  static const engine::PropertyTable& class_properties() {
-    static const engine::PropertyTable table{
-        &engine::Node2D::class_properties(),
-        {engine::field("id", &FakeBody::id), engine::field("data", &FakeBody::data)}};
-    return table;
-  }
-  const engine::PropertyTable& property_table() const override { return class_properties(); }
+  void set_spawn_data(const engine::Value& record) override { data = record; }
 
  protected:
   void _ready() override { id = data.value("id", id); }
