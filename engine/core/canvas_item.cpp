@@ -4,8 +4,9 @@
 
 namespace engine {
 
-CanvasItem::CanvasItem(std::string name) : Node(std::move(name)) {
+CanvasItem::CanvasItem(std::string name, bool draws) : Node(std::move(name)) {
   add_kind_flag(KIND_CANVAS_ITEM);
+  if (draws) add_kind_flag(KIND_DRAWS);
 }
 
 const PropertyTable& CanvasItem::class_properties() {

@@ -16,7 +16,8 @@ class Canvas;
 
 class CanvasItem : public Node {
  public:
-  explicit CanvasItem(std::string name = {});
+  // `draws`: whether the kind draws itself (Node2D kinds say so with set_drawing).
+  explicit CanvasItem(std::string name = {}, bool draws = true);
 
   bool visible = true;
   // Tints this item and its children.
@@ -43,8 +44,7 @@ class CanvasItem : public Node {
   // Draws this item alone (not its children) in its own space.
   virtual void _draw(Canvas& /*canvas*/) {}
   // What `_draw` covers, in the item's own space, so that items out of view are left
-  // out; nothing when the item cannot tell, and it is always drawn. Node2D answers an
-  // empty rectangle (it draws nothing): a Node2D kind that draws overrides this too.
+  // out; nothing when the item cannot tell, and it is always drawn.
   virtual std::optional<Rect2> get_draw_rect() { return std::nullopt; }
 
   static const PropertyTable& class_properties();

@@ -87,6 +87,9 @@ void Node::add_child_node(std::unique_ptr<Node> child) {
   Node* raw = child.get();
   children_.push_back(std::move(child));
   index_child(raw);
+  if (raw->draws_in_branch()) {
+    for (Node* n = this; n && !n->drawing_below_; n = n->parent_) n->drawing_below_ = true;
+  }
   if (tree_) {
     raw->enter_tree(tree_);
     raw->propagate_ready();

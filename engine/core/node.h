@@ -103,6 +103,10 @@ class Node : public Object {
   bool is_node2d() const { return kind_flags_ & KIND_NODE2D; }
   // An interface control (engine/ui): the layout and input walks test it often.
   bool is_control() const { return kind_flags_ & KIND_CONTROL; }
+  // A canvas item of a kind that draws itself (engine/render, the controls).
+  bool draws() const { return kind_flags_ & KIND_DRAWS; }
+  // This node or one below it draws, or once did: the draw walk skips other branches.
+  bool draws_in_branch() const { return draws() || drawing_below_; }
 
   template <class T = Node>
   Handle<T> handle() const {
@@ -110,7 +114,7 @@ class Node : public Object {
   }
 
  protected:
-  enum KindFlag : uint8_t { KIND_CANVAS_ITEM = 1, KIND_NODE2D = 2, KIND_CONTROL = 4 };
+  enum KindFlag : uint8_t { KIND_CANVAS_ITEM = 1, KIND_NODE2D = 2, KIND_CONTROL = 4, KIND_DRAWS = 8 };
   void add_kind_flag(KindFlag flag) { kind_flags_ |= flag; }
 
   virtual void _enter_tree() {}
@@ -148,6 +152,8 @@ class Node : public Object {
   bool ready_done_ = false;
   bool queued_for_deletion_ = false;
   uint8_t kind_flags_ = 0;
+  // Set for good when a node that draws joins this branch (see draws_in_branch).
+  bool drawing_below_ = false;
   std::string name_;
   std::vector<std::string> groups_;
   // Only on parents with many children: children by name, and the next number to try

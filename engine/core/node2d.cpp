@@ -4,7 +4,7 @@
 
 namespace engine {
 
-Node2D::Node2D(std::string name) : CanvasItem(std::move(name)) {
+Node2D::Node2D(std::string name) : CanvasItem(std::move(name), false) {
   add_kind_flag(KIND_NODE2D);
 }
 

@@ -17,10 +17,6 @@ class Node2D : public CanvasItem {
   Vec2 scale{1.0f, 1.0f};
 
   Transform2D get_transform() const override { return Transform2D::from(position, rotation, scale); }
-  // A plain Node2D (a body, an area, a shape, a holder of children) draws nothing, so the
-  // renderer leaves it out; a kind that draws says what it covers, or nothing to be drawn
-  // always.
-  std::optional<Rect2> get_draw_rect() override { return Rect2{}; }
   Vec2 get_global_position() const { return get_global_transform().origin; }
   void set_global_position(Vec2 global);
   float get_global_rotation() const { return get_global_transform().rotation(); }
@@ -31,6 +27,12 @@ class Node2D : public CanvasItem {
 
   static const PropertyTable& class_properties();
   const PropertyTable& property_table() const override { return class_properties(); }
+
+ protected:
+  // A plain Node2D (a body, an area, a shape, a holder of children) draws nothing, and
+  // the renderer passes it by, with any branch below it that holds nothing that draws; a
+  // kind that draws says so in its constructor.
+  void set_drawing() { add_kind_flag(KIND_DRAWS); }
 };
 
 }  // namespace engine

@@ -29,6 +29,8 @@ Transform2D scaling(Vec2 s) {
 void CanvasRenderer::collect(const Node& parent, const Inherited& from) {
   for (const auto& child : parent.get_children()) {
     Node* node = child.get();
+    // Timers, stats, shapes, areas and the branches that hold only such things.
+    if (!node->draws_in_branch()) continue;
     if (node->is_canvas_item()) {
       auto* item = static_cast<CanvasItem*>(node);
       if (!item->visible) continue;
@@ -36,14 +38,11 @@ void CanvasRenderer::collect(const Node& parent, const Inherited& from) {
       next.transform = from.transform * item->get_transform();
       next.modulate = from.modulate * item->modulate;
       next.z = item->z_as_relative ? from.z + item->z_index : item->z_index;
-      if (in_view(*item, next.transform, next.view)) {
+      if (item->draws() && in_view(*item, next.transform, next.view)) {
         order_.push_back(sort_key(next.layer, next.z, entries_.size()));
         entries_.push_back({item, next.transform, next.modulate * item->self_modulate, next.view});
       }
       if (!node->get_children().empty()) collect(*node, next);
-    } else if (node->get_children().empty()) {
-      // Timers, stats and the like: nothing to draw below them.
-      continue;
     } else if (auto* layer = dynamic_cast<const CanvasLayer*>(node)) {
       if (!layer->visible) continue;
       Inherited next;

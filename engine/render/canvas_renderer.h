@@ -2,7 +2,8 @@
 // Draws a scene tree's canvas items: walks the tree once, carrying transforms, tints
 // and z indices down, skips hidden branches, orders the items by canvas layer, then
 // effective z index, then tree order, and calls each item's `_draw`. Items whose
-// draw rectangle lies wholly out of the output are left out (their children are not).
+// draw rectangle lies wholly out of the output are left out (their children are not),
+// and branches with nothing that draws are not walked.
 // The world layer is seen through the current camera; canvas layers are in screen
 // space. Its lists are reused, so a steady frame allocates nothing.
 

@@ -9,7 +9,9 @@
 
 namespace engine {
 
-CPUParticles2D::CPUParticles2D(std::string name) : Node2D(std::move(name)), random_(get_instance_id()) {}
+CPUParticles2D::CPUParticles2D(std::string name) : Node2D(std::move(name)), random_(get_instance_id()) {
+  set_drawing();
+}
 
 const PropertyTable& CPUParticles2D::class_properties() {
   static const PropertyTable table{

@@ -64,9 +64,8 @@ class CPUParticles2D : public Node2D {
 
   Signal<> finished;
 
-  void _draw(Canvas& canvas) override;
   // Drawn whenever it is visible.
-  std::optional<Rect2> get_draw_rect() override { return std::nullopt; }
+  void _draw(Canvas& canvas) override;
 
   static const PropertyTable& class_properties();
   const PropertyTable& property_table() const override { return class_properties(); }

@@ -13,7 +13,9 @@ bool same(const TextLayoutOptions& a, const TextLayoutOptions& b) {
 
 }  // namespace
 
-Label2D::Label2D(std::string name, std::string text_) : Node2D(std::move(name)), text(std::move(text_)) {}
+Label2D::Label2D(std::string name, std::string text_) : Node2D(std::move(name)), text(std::move(text_)) {
+  set_drawing();
+}
 
 const PropertyTable& Label2D::class_properties() {
   static const PropertyTable table{&Node2D::class_properties(),

@@ -5,7 +5,9 @@
 
 namespace engine {
 
-Line2D::Line2D(std::string name) : Node2D(std::move(name)) {}
+Line2D::Line2D(std::string name) : Node2D(std::move(name)) {
+  set_drawing();
+}
 
 const PropertyTable& Line2D::class_properties() {
   static const PropertyTable table{

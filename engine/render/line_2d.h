@@ -30,9 +30,8 @@ class Line2D : public Node2D {
   void clear_points() { points.clear(); }
   int get_point_count() const { return int(points.size()); }
 
-  void _draw(Canvas& canvas) override;
   // Drawn whenever it is visible.
-  std::optional<Rect2> get_draw_rect() override { return std::nullopt; }
+  void _draw(Canvas& canvas) override;
 
   static const PropertyTable& class_properties();
   const PropertyTable& property_table() const override { return class_properties(); }

@@ -39,7 +39,7 @@ std::shared_ptr<const Texture> picture(const std::string& name, Image (*make)())
 // A glowing ball drawn with circles.
 class Orb : public Node2D {
  public:
-  using Node2D::Node2D;
+  explicit Orb(std::string name) : Node2D(std::move(name)) { set_drawing(); }
   void _draw(Canvas& canvas) override {
     canvas.set_blend_mode(BlendMode::ADD);
     canvas.draw_circle({}, 7, Color(1.0f, 0.5f, 0.1f, 0.35f));
@@ -53,7 +53,7 @@ class Orb : public Node2D {
 // A framed box for the HUD.
 class Panel : public Node2D {
  public:
-  Panel(std::string name, Vec2 size) : Node2D(std::move(name)), size_(size) {}
+  Panel(std::string name, Vec2 size) : Node2D(std::move(name)), size_(size) { set_drawing(); }
   void _draw(Canvas& canvas) override {
     canvas.draw_rect({{}, size_}, Color(0.06f, 0.05f, 0.12f, 0.8f));
     canvas.draw_rect({{}, size_}, Color(0.75f, 0.65f, 0.95f), false);

@@ -6,7 +6,9 @@
 
 namespace engine {
 
-SpriteBase::SpriteBase(std::string name) : Node2D(std::move(name)) {}
+SpriteBase::SpriteBase(std::string name) : Node2D(std::move(name)) {
+  set_drawing();
+}
 
 const PropertyTable& SpriteBase::class_properties() {
   static const PropertyTable table{

@@ -16,7 +16,9 @@ uint32_t ordered(int v) {
 
 }  // namespace
 
-TileMap::TileMap(std::string name) : Node2D(std::move(name)) {}
+TileMap::TileMap(std::string name) : Node2D(std::move(name)) {
+  set_drawing();
+}
 
 const PropertyTable& TileMap::class_properties() {
   static const PropertyTable table{&Node2D::class_properties(), {field("cell_size", &TileMap::cell_size)}};

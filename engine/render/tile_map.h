@@ -48,9 +48,8 @@ class TileMap : public Node2D {
   // of solid cells along a row are merged into one).
   std::vector<Rect2> solid_cell_rects() const;
 
-  void _draw(Canvas& canvas) override;
   // Drawn whenever it is visible.
-  std::optional<Rect2> get_draw_rect() override { return std::nullopt; }
+  void _draw(Canvas& canvas) override;
 
   static const PropertyTable& class_properties();
   const PropertyTable& property_table() const override { return class_properties(); }

@@ -31,6 +31,7 @@ bool is_or_owns(const engine::Node* collider, const engine::Node* node) {
 }  // namespace
 
 ContextSteering::ContextSteering() : engine::Node2D("context_steering") {
+  set_drawing();
   area_2d = add_child(std::make_unique<engine::Area2D>("area_2d"));
   area_2d->set_collision_layer(0);
 }

@@ -50,9 +50,8 @@ class ContextSteering : public engine::Node2D {
   void set_danger();
   void choose_direction();
 
-  void _draw(engine::Canvas& canvas) override;
   // Drawn whenever it is visible.
-  std::optional<engine::Rect2> get_draw_rect() override { return std::nullopt; }
+  void _draw(engine::Canvas& canvas) override;
 
   static const engine::PropertyTable& class_properties();
   const engine::PropertyTable& property_table() const override { return class_properties(); }

@@ -13,6 +13,7 @@ const engine::Color FILL = *engine::Color::parse("#b8303a");
 }  // namespace
 
 HealthBar::HealthBar(float width_) : engine::Node2D("health_bar"), width(width_) {
+  set_drawing();
   hide_timer = add_child(std::make_unique<engine::Timer>("health_bar_hide_timer", 1.5, true, false));
   hide_timer->timeout.connect(this, [this] { hide(); });
   hide();

@@ -54,14 +54,45 @@ TEST_F(CanvasRendererTest, LaterSiblingsAndHigherZDrawOnTop) {
 // Notes the order it is drawn in.
 class Recorder : public Node2D {
  public:
-  Recorder(int id, std::vector<int>& drawn) : Node2D("recorder"), id_(id), drawn_(drawn) {}
+  Recorder(int id, std::vector<int>& drawn) : Node2D("recorder"), id_(id), drawn_(drawn) { set_drawing(); }
   void _draw(Canvas& /*canvas*/) override { drawn_.push_back(id_); }
-  std::optional<Rect2> get_draw_rect() override { return std::nullopt; }
 
  private:
   int id_;
   std::vector<int>& drawn_;
 };
+
+// Would note its draws, but is of a kind that does not say it draws.
+class Silent : public Node2D {
+ public:
+  explicit Silent(std::vector<int>& drawn) : Node2D("silent"), drawn_(drawn) {}
+  void _draw(Canvas& /*canvas*/) override { drawn_.push_back(-1); }
+
+ private:
+  std::vector<int>& drawn_;
+};
+
+// The walk passes by branches with nothing that draws, so each way of bringing an item
+// into a branch must make the branch count.
+TEST_F(CanvasRendererTest, ItemsDeepInBranchesAreDrawnHoweverTheBranchWasBuilt) {
+  std::vector<int> drawn;
+  // Into a branch already in the tree, under a plain node and a Node2D.
+  Node* plain = root()->add_child(std::make_unique<Node>("plain"));
+  plain->add_child(std::make_unique<Node2D>("holder"))->add_child(std::make_unique<Recorder>(1, drawn));
+  // A branch built apart, then added.
+  auto built = std::make_unique<Node2D>("built");
+  built->add_child(std::make_unique<Node>("between"))->add_child(std::make_unique<Recorder>(2, drawn));
+  root()->add_child(std::move(built));
+  // Moved into a branch that held nothing that draws.
+  Node2D* empty = root()->add_child(std::make_unique<Node2D>("empty"));
+  empty->add_child(std::make_unique<Silent>(drawn));
+  Node2D* source = root()->add_child(std::make_unique<Node2D>("source"));
+  Node* moved = source->add_child(std::make_unique<Recorder>(3, drawn));
+  frame();
+  empty->add_child_node(source->remove_child(moved));
+  frame();
+  EXPECT_EQ(drawn, (std::vector<int>{1, 2, 3, 1, 2, 3}));
+}
 
 // A crowd with z indices far apart (a centipede's segments count down past 255) on
 // three layers: layer, then z, then tree order.
@@ -142,7 +173,9 @@ TEST_F(CanvasRendererTest, CanvasLayersDrawInScreenSpaceAboveOrBelowTheWorld) {
 class Bounded : public Node2D {
  public:
   Bounded(int id, std::optional<Rect2> rect, std::vector<int>& drawn)
-      : Node2D("bounded"), id_(id), rect_(rect), drawn_(drawn) {}
+      : Node2D("bounded"), id_(id), rect_(rect), drawn_(drawn) {
+    set_drawing();
+  }
   void _draw(Canvas& /*canvas*/) override { drawn_.push_back(id_); }
   std::optional<Rect2> get_draw_rect() override { return rect_; }
 

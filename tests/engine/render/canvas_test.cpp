@@ -9,11 +9,10 @@ namespace {
 // Draws one region of a texture, four times larger, at the screen's corner.
 class Region : public Node2D {
  public:
-  Region(const Texture& texture, Rect2 source) : texture_(texture), source_(source) {}
+  Region(const Texture& texture, Rect2 source) : texture_(texture), source_(source) { set_drawing(); }
   void _draw(Canvas& canvas) override {
     canvas.draw_texture_rect_region(texture_, {{0, 0}, source_.size * 4.0f}, source_);
   }
-  std::optional<Rect2> get_draw_rect() override { return std::nullopt; }
 
  private:
   const Texture& texture_;

@@ -32,9 +32,10 @@ inline Rgba pixel(const Image& image, int x, int y) {
 
 class Box : public Node2D {
  public:
-  Box(std::string name, Rect2 rect, Color color) : Node2D(std::move(name)), rect_(rect), color_(color) {}
+  Box(std::string name, Rect2 rect, Color color) : Node2D(std::move(name)), rect_(rect), color_(color) {
+    set_drawing();
+  }
   void _draw(Canvas& canvas) override { canvas.draw_rect(rect_, color_); }
-  std::optional<Rect2> get_draw_rect() override { return std::nullopt; }
 
  private:
   Rect2 rect_;

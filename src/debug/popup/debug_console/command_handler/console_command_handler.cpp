@@ -17,6 +17,7 @@ constexpr int Z_INDEX = 100;
 }  // namespace
 
 ConsoleCommandHandler::ConsoleCommandHandler() : engine::Node2D("console_command_handler") {
+  set_drawing();
   z_index = Z_INDEX;
 }
 

@@ -33,9 +33,8 @@ class ConsoleCommandHandler : public engine::Node2D {
   // A world position in the node's own space.
   engine::Vec2 to_local(engine::Vec2 world) const;
 
-  void _draw(engine::Canvas& canvas) override;
   // Drawn whenever it is visible.
-  std::optional<engine::Rect2> get_draw_rect() override { return std::nullopt; }
+  void _draw(engine::Canvas& canvas) override;
 
  protected:
   void _process(double delta) override;
