@@ -52,16 +52,17 @@ void HurtBox::damage_effect(double damage, engine::Vec2 position) {
   global().add_damage_text(damage, position, damage_text_color, get_instance_id());
   sfx().add_hit();
   if (engine::SpriteBase* s = sprite.get()) {
-    s->set_shader_param("add_color", true);
+    // Set directly: a crowd caught by one blast flashes in one frame.
     engine::Color flash = damage_sprite_color;
     flash.a *= settings().flash_strength();
-    s->set_shader_param("color", flash);
+    s->shader_params.add_color = true;
+    s->shader_params.color = flash;
   }
 }
 
 void HurtBox::_on_hit_effect_timer_timeout() {
   set_owner_state_unless_dead(STATES::IDLE);
-  if (engine::SpriteBase* s = sprite.get()) s->set_shader_param("add_color", false);
+  if (engine::SpriteBase* s = sprite.get()) s->shader_params.add_color = false;
 }
 
 }  // namespace game
