@@ -46,6 +46,9 @@ class CanvasItem : public Node {
   // What `_draw` covers, in the item's own space, so that items out of view are left
   // out; nothing when the item cannot tell, and it is always drawn.
   virtual std::optional<Rect2> get_draw_rect() { return std::nullopt; }
+  // What this item and every item below it draw, in its own space, so that a whole
+  // branch out of view is passed by; nothing when the item cannot tell.
+  virtual std::optional<Rect2> get_branch_rect() { return std::nullopt; }
 
   static const PropertyTable& class_properties();
   const PropertyTable& property_table() const override { return class_properties(); }

@@ -38,11 +38,16 @@ void CanvasRenderer::collect(const Node& parent, const Inherited& from) {
       next.transform = from.transform * item->get_transform();
       next.modulate = from.modulate * item->modulate;
       next.z = item->z_as_relative ? from.z + item->z_index : item->z_index;
+      const bool has_children = !node->get_children().empty();
+      if (has_children) {
+        const std::optional<Rect2> branch = item->get_branch_rect();
+        if (branch && !in_view(*branch, next.transform, next.view)) continue;
+      }
       if (item->draws() && in_view(*item, next.transform, next.view)) {
         order_.push_back(sort_key(next.layer, next.z, entries_.size()));
         entries_.push_back({item, next.transform, next.modulate * item->self_modulate, next.view});
       }
-      if (!node->get_children().empty()) collect(*node, next);
+      if (has_children) collect(*node, next);
     } else if (auto* layer = dynamic_cast<const CanvasLayer*>(node)) {
       if (!layer->visible) continue;
       Inherited next;
@@ -63,14 +68,17 @@ void CanvasRenderer::collect(const Node& parent, const Inherited& from) {
 
 bool CanvasRenderer::in_view(CanvasItem& item, const Transform2D& to_layer, uint32_t view) const {
   const std::optional<Rect2> rect = item.get_draw_rect();
-  if (!rect) return true;
+  return !rect || in_view(*rect, to_layer, view);
+}
+
+bool CanvasRenderer::in_view(const Rect2& rect, const Transform2D& to_layer, uint32_t view) const {
   const Transform2D m = views_[view] * to_layer;
-  const Vec2 corner = m.xform(rect->position);
+  const Vec2 corner = m.xform(rect.position);
   Rect2 bounds{corner, {}};
-  bounds = bounds.expand_to(m.xform(rect->position + Vec2{rect->size.x, 0.0f}));
-  bounds = bounds.expand_to(m.xform(rect->end()));
-  bounds = bounds.expand_to(m.xform(rect->position + Vec2{0.0f, rect->size.y}));
-  return bounds.intersects(output_rect_) && rect->size.x > 0.0f && rect->size.y > 0.0f;
+  bounds = bounds.expand_to(m.xform(rect.position + Vec2{rect.size.x, 0.0f}));
+  bounds = bounds.expand_to(m.xform(rect.end()));
+  bounds = bounds.expand_to(m.xform(rect.position + Vec2{0.0f, rect.size.y}));
+  return bounds.intersects(output_rect_) && rect.size.x > 0.0f && rect.size.y > 0.0f;
 }
 
 void CanvasRenderer::sort_order() {

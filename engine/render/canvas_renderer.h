@@ -3,7 +3,7 @@
 // and z indices down, skips hidden branches, orders the items by canvas layer, then
 // effective z index, then tree order, and calls each item's `_draw`. Items whose
 // draw rectangle lies wholly out of the output are left out (their children are not),
-// and branches with nothing that draws are not walked.
+// and branches with nothing that draws or wholly out of view are not walked.
 // The world layer is seen through the current camera; canvas layers are in screen
 // space. Its lists are reused, so a steady frame allocates nothing.
 
@@ -43,6 +43,7 @@ class CanvasRenderer {
 
   void collect(const Node& parent, const Inherited& from);
   bool in_view(CanvasItem& item, const Transform2D& to_layer, uint32_t view) const;
+  bool in_view(const Rect2& rect, const Transform2D& to_layer, uint32_t view) const;
   // Sorts order_ by layer and z index, keeping tree order within each.
   void sort_order();
 

@@ -25,6 +25,8 @@ namespace {
 using enemy_body::layer_bit;
 
 constexpr const char* TARGET_BASE_FROZEN = "debuff_frozen";
+// Room round the sprite in the branch rectangle: the spawn glow, the ice of a freeze.
+constexpr float BRANCH_MARGIN = 40.0f;
 
 template <engine::Vec2 BehaviourHost::*member>
 engine::Property vector_property(std::string_view name) {
@@ -51,6 +53,9 @@ TargetBase::TargetBase(const EnemyPreset& preset) : EnemyFighter(preset.id, pres
 
   const std::shared_ptr<const engine::SpriteSheet> sheet = engine::SpriteSheet::load(preset.sheet);
   const float height = sheet->frame_size().y * preset.sprite_scale;
+  const float reach = std::max(sheet->frame_size().x, sheet->frame_size().y) * preset.sprite_scale +
+                      preset.hover + BRANCH_MARGIN;
+  branch_rect_ = {-reach, -reach, 2.0f * reach, 2.0f * reach};
   // The hurt box reaches a pixel below the feet.
   const engine::Vec2 middle{0.0f, 1.0f - preset.hurt_half_extents.y};
 

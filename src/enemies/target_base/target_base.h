@@ -56,6 +56,9 @@ class TargetBase : public EnemyFighter {
   virtual void die(bool emit = true);
   // False while the stats hold "debuff_frozen".
   bool _can_move() const override;
+  // A square round the feet, wide enough for the sprite, its glow and shadow, the health
+  // bar and what spells hang on the body: a crowd off screen costs the draw walk nothing.
+  std::optional<engine::Rect2> get_branch_rect() override { return branch_rect_; }
 
   static const engine::PropertyTable& class_properties();
   const engine::PropertyTable& property_table() const override { return class_properties(); }
@@ -79,6 +82,7 @@ class TargetBase : public EnemyFighter {
   // The kind's animations, shared by all its bodies: a body's own walk pace is its
   // sprite's speed scale while "walk" plays.
   std::shared_ptr<const engine::SpriteFrames> frames_;
+  engine::Rect2 branch_rect_;
   double walk_speed_scale_ = 1.0;
   // A modifier came or went since the stats last finished a recomputation.
   bool modifiers_changed_ = false;

@@ -208,5 +208,28 @@ TEST_F(CanvasRendererTest, ItemsWhollyOutOfViewAreLeftOutButNotTheirChildren) {
   EXPECT_EQ(drawn, (std::vector<int>{1, 2, 4, 5, 6}));
 }
 
+// Draws nothing itself; says what its branch covers.
+class Holder : public Node2D {
+ public:
+  explicit Holder(Rect2 branch) : Node2D("holder"), branch_(branch) {}
+  std::optional<Rect2> get_branch_rect() override { return branch_; }
+
+ private:
+  Rect2 branch_;
+};
+
+TEST_F(CanvasRendererTest, ABranchWhollyOutOfViewIsPassedByWithItsChildren) {
+  std::vector<int> drawn;
+  const Rect2 branch{-8, -8, 16, 16};
+  for (const auto& [id, at] : {std::pair{1, Vec2{10, 10}}, {2, Vec2{-7, 10}}, {3, Vec2{80, 10}}}) {
+    auto* holder = root()->add_child(std::make_unique<Holder>(branch));
+    holder->position = at;
+    holder->add_child(std::make_unique<Recorder>(id, drawn));
+  }
+  frame();
+  // The second reaches one pixel into the 64 x 36 screen; the third lies beyond it.
+  EXPECT_EQ(drawn, (std::vector<int>{1, 2}));
+}
+
 }  // namespace
 }  // namespace engine::test

@@ -196,5 +196,66 @@ TEST_F(TargetBaseTest, TheFreezeHoldsFromItsAddingToItsRemovalNotFromTheRecomput
   EXPECT_TRUE(body->_can_move());
 }
 
+// Every rectangle drawn below `node`, in the space of the node the walk began at.
+void drawn_rects(engine::Node& node, const engine::Transform2D& to_body, std::vector<engine::Rect2>& out) {
+  for (const auto& child : node.get_children()) {
+    engine::Transform2D to_child = to_body;
+    if (child->is_canvas_item()) {
+      auto* item = static_cast<engine::CanvasItem*>(child.get());
+      to_child = to_body * item->get_transform();
+      const std::optional<engine::Rect2> rect = item->draws() ? item->get_draw_rect() : std::nullopt;
+      if (rect && rect->size.x > 0.0f && rect->size.y > 0.0f) {
+        out.push_back(
+            engine::Rect2{to_child.xform(rect->position), {}}.expand_to(to_child.xform(rect->end())));
+      }
+    }
+    drawn_rects(*child, to_child, out);
+  }
+}
+
+// The draw walk passes by a body whose branch rectangle is out of view, so whatever it
+// shows must lie inside: spawning, hit and frozen, for every kind built on TargetBase.
+TEST_F(TargetBaseTest, EverythingABodyDrawsLiesInItsBranchRectangle) {
+  for (const char* scene :
+       {SKELETON, "src/enemies/bat/bat", "src/enemies/jelly/jelly", "src/enemies/eye/eye",
+        "src/enemies/ghost/ghost", "src/enemies/thief/thief", "src/enemies/mini_bosses/bat_king/bat_king",
+        "src/enemies/mini_bosses/book/book", "src/enemies/mini_bosses/eye_king/eye_king",
+        "src/enemies/mini_bosses/ghost_king/ghost_king", "src/enemies/mini_bosses/jelly_king/jelly_king",
+        "src/enemies/mini_bosses/skeleton_king/skeleton_king"}) {
+    SCOPED_TRACE(scene);
+    TargetBase* body = spawn(scene, {100, 135});
+    ASSERT_NE(body, nullptr);
+    const engine::Handle<TargetBase> alive = body->handle<TargetBase>();
+    const std::optional<engine::Rect2> branch = body->get_branch_rect();
+    ASSERT_TRUE(branch.has_value());
+    auto expect_inside = [&](const char* when) {
+      std::vector<engine::Rect2> rects;
+      drawn_rects(*body, {}, rects);
+      EXPECT_FALSE(rects.empty()) << when;
+      for (const engine::Rect2& rect : rects) {
+        const bool inside = rect.position.x >= branch->position.x && rect.position.y >= branch->position.y &&
+                            rect.end().x <= branch->end().x && rect.end().y <= branch->end().y;
+        EXPECT_TRUE(inside) << when << ": " << rect.position.x << "," << rect.position.y << " " << rect.size.x
+                            << "x" << rect.size.y;
+      }
+    };
+    step(5);
+    expect_inside("spawning");
+    finish_spawning();
+    body->stats->add_modifier({{"id", "debuff_frozen"}, {"move_speed", "-100%"}});
+    body->stats->apply_modifiers();
+    Caster caster;
+    HitRecord record = hit(1.0);
+    record.owner = &caster;
+    body->stats->hitted(record);
+    step(2);
+    ASSERT_TRUE(alive) << "a light hit does not kill";
+    ASSERT_NE(body->find_child("frozen_effect"), nullptr);
+    expect_inside("hit and frozen");
+    body->queue_free();
+    step();
+  }
+}
+
 }  // namespace
 }  // namespace game::test
