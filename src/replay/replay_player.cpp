@@ -184,6 +184,10 @@ std::string ReplayPlayer::verdict() const {
     return "Replay went out of step at frame " + std::to_string(*out_of_step_frame_) + " of " +
            std::to_string(frame_count());
   }
+  if (!finished_) {
+    return "Replay stopped at frame " + std::to_string(frame_) + " of " + std::to_string(frame_count()) +
+           ", in step so far (" + std::to_string(checks_passed_) + " checks)";
+  }
   return "Replay stayed in step (" + std::to_string(checks_passed_) + " checks over " +
          std::to_string(frame_count()) + " frames)";
 }

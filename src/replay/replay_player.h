@@ -41,7 +41,8 @@ class ReplayPlayer {
   // The first frame whose state differed from the recording's; none while in step.
   std::optional<uint64_t> out_of_step_frame() const { return out_of_step_frame_; }
   size_t checks_passed() const { return checks_passed_; }
-  // "Replay stayed in step (...)" or "Replay went out of step at ...".
+  // "Replay stayed in step (...)", "Replay went out of step at ..." or, stopped before
+  // its end, "Replay stopped at frame ..., in step so far (...)".
   std::string verdict() const;
 
   // After the last recorded frame; the player's own settings and saves are back.

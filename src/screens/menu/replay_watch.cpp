@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/log.h"
 #include "engine/core/scene_registry.h"
 #include "engine/i18n/translation.h"
 #include "engine/render/canvas_layer.h"
@@ -84,6 +85,8 @@ void ReplayWatch::stop() {
   engine::SceneTree* tree = get_tree();
   if (!tree) return;
   tree->call_deferred(this, [this, tree] {
+    // Whether it played as it was played, for whoever watches the log.
+    engine::log_info(player_->verdict());
     // Gives the player's settings, saves and keys back before the menu is made.
     player_.reset();
     input_connection_.disconnect();

@@ -177,6 +177,8 @@ TEST_F(ReplayWatchTest, AReplayWatchedInAWindowOfAnotherShapePlaysInStepOnItsRec
   EXPECT_EQ(watch()->get_player()->out_of_step_frame(), std::nullopt);
   EXPECT_GE(watch()->get_player()->checks_passed(), 2u);
 
+  EXPECT_NE(watch()->get_player()->verdict().find("in step so far"), std::string::npos);
+
   // Cancelled, the records come back in the window's own shape, and follow it again.
   watch()->stop();
   step(2);
