@@ -138,17 +138,11 @@ void PhysicsWorld::for_each_shape(uint32_t object_slot, F&& fn) {
 // ---- Membership -------------------------------------------------------------------
 
 void PhysicsWorld::add_object(CollisionObject2D* object) {
-  uint32_t slot;
-  if (free_objects_.empty()) {
-    slot = uint32_t(objects_.size());
-    objects_.emplace_back();
-    places_.emplace_back();
-  } else {
-    slot = free_objects_.back();
-    free_objects_.pop_back();
-  }
-  ObjectRecord& r = objects_[slot];
-  r = ObjectRecord{};
+  // New slots go at the end, so the records keep the order the nodes were made in,
+  // which is about the order the tree visits them.
+  const uint32_t slot = uint32_t(objects_.size());
+  ObjectRecord& r = objects_.emplace_back();
+  places_.emplace_back();
   r.node = object;
   r.handle = object;
   r.serial = next_serial_++;
@@ -178,7 +172,7 @@ void PhysicsWorld::remove_object(CollisionObject2D* object) {
     const uint32_t next = shapes_[s].next;
     shapes_[s].node->world_slot_ = NONE;
     shapes_[s] = ShapeRecord{};
-    free_shapes_.push_back(s);
+    ++free_shapes_;
     s = next;
   }
   if (is_static(r)) {
@@ -189,7 +183,7 @@ void PhysicsWorld::remove_object(CollisionObject2D* object) {
   if (r.kind == uint8_t(CollisionObject2D::Kind::KINEMATIC))
     static_cast<KinematicBody2D*>(object)->world_ = nullptr;
   r = ObjectRecord{};
-  free_objects_.push_back(slot);
+  ++free_objects_;
   object->world_slot_ = NONE;
 }
 
@@ -218,17 +212,9 @@ void PhysicsWorld::add_shape(CollisionShape2D* shape) {
     log_error("Collision shape without a collision object parent: " + shape->get_name());
     return;
   }
-  uint32_t slot;
-  if (free_shapes_.empty()) {
-    slot = uint32_t(shapes_.size());
-    shapes_.emplace_back();
-  } else {
-    slot = free_shapes_.back();
-    free_shapes_.pop_back();
-  }
+  const uint32_t slot = uint32_t(shapes_.size());
   ObjectRecord& r = objects_[owner->world_slot_];
-  ShapeRecord& s = shapes_[slot];
-  s = ShapeRecord{};
+  ShapeRecord& s = shapes_.emplace_back();
   s.node = shape;
   s.object = owner->world_slot_;
   s.next = r.first_shape;
@@ -252,8 +238,68 @@ void PhysicsWorld::remove_shape(CollisionShape2D* shape) {
   }
   if (is_static(r)) statics_dirty_ = true;
   shapes_[slot] = ShapeRecord{};
-  free_shapes_.push_back(slot);
+  ++free_shapes_;
   shape->world_slot_ = NONE;
+}
+
+// Freed slots are closed up once they are a quarter of the records, keeping the order;
+// between two steps nothing but the nodes and the lists below holds a slot.
+void PhysicsWorld::compact_slots() {
+  if (free_objects_ * 4 > objects_.size()) compact_objects();
+  if (free_shapes_ * 4 > shapes_.size()) compact_shapes();
+}
+
+void PhysicsWorld::compact_objects() {
+  remap_.assign(objects_.size(), NONE);
+  uint32_t live = 0;
+  for (uint32_t slot = 0; slot < objects_.size(); ++slot) {
+    if (objects_[slot].node) remap_[slot] = live++;
+  }
+  for (uint32_t slot = 0; slot < objects_.size(); ++slot) {
+    const uint32_t to = remap_[slot];
+    if (to == NONE) continue;
+    ObjectRecord& r = objects_[slot];
+    if (r.parent != NONE) r.parent = remap_[r.parent];
+    r.node->world_slot_ = to;
+    if (to != slot) {
+      objects_[to] = std::move(r);
+      places_[to] = places_[slot];
+    }
+  }
+  objects_.resize(live);
+  places_.resize(live);
+  free_objects_ = 0;
+  for (ShapeRecord& s : shapes_) {
+    if (s.node) s.object = remap_[s.object];
+  }
+  for (uint32_t& slot : statics_) slot = remap_[slot];
+  for (uint32_t& slot : tiles_) slot = remap_[slot];
+  std::erase_if(listed_, [&](Candidate& c) {
+    c.slot = remap_[c.slot];
+    return c.slot == NONE;
+  });
+  statics_dirty_ = true;  // its index names slots
+}
+
+void PhysicsWorld::compact_shapes() {
+  remap_.assign(shapes_.size(), NONE);
+  uint32_t live = 0;
+  for (uint32_t slot = 0; slot < shapes_.size(); ++slot) {
+    if (shapes_[slot].node) remap_[slot] = live++;
+  }
+  for (uint32_t slot = 0; slot < shapes_.size(); ++slot) {
+    const uint32_t to = remap_[slot];
+    if (to == NONE) continue;
+    ShapeRecord& s = shapes_[slot];
+    if (s.next != NONE) s.next = remap_[s.next];
+    s.node->world_slot_ = to;
+    if (to != slot) shapes_[to] = s;
+  }
+  shapes_.resize(live);
+  free_shapes_ = 0;
+  for (ObjectRecord& r : objects_) {
+    if (r.node && r.first_shape != NONE) r.first_shape = remap_[r.first_shape];
+  }
 }
 
 void PhysicsWorld::queue_shape_switch(CollisionShape2D* shape) {
@@ -283,6 +329,7 @@ std::span<const PhysicsWorld::Overlap> PhysicsWorld::overlaps_of(const Collision
 // ---- The step ---------------------------------------------------------------------
 
 void PhysicsWorld::step() {
+  compact_slots();
   read_shape_transforms();
   sync_moving();
   if (sync_statics() || statics_dirty_) rebuild_static_index();

@@ -174,6 +174,9 @@ class PhysicsWorld {
   std::optional<KinematicCollision> sweep_move(KinematicBody2D& body, Vec2 motion);
 
   void apply_shape_switches();
+  void compact_slots();
+  void compact_objects();
+  void compact_shapes();
   void sync_moving();
   void file(uint32_t slot, bool add_to_grid);
   void ensure_filed(uint32_t mask);
@@ -208,9 +211,10 @@ class PhysicsWorld {
   SceneTree& tree_;
   std::vector<ObjectRecord> objects_;
   std::vector<Placement> places_;  // by slot, kept for static bodies and tile walls only
-  std::vector<uint32_t> free_objects_;
+  size_t free_objects_ = 0;  // freed slots not yet closed up
   std::vector<ShapeRecord> shapes_;
-  std::vector<uint32_t> free_shapes_;
+  size_t free_shapes_ = 0;
+  std::vector<uint32_t> remap_;  // old slot to new, while closing up
   std::vector<uint32_t> statics_;  // slots of static bodies and tile walls
   std::vector<uint32_t> tiles_;    // slots of tile walls
   uint32_t next_serial_ = 1;

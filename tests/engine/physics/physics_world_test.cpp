@@ -81,13 +81,17 @@ TEST(PhysicsWorld, PointAndCircleQueries) {
 
 // The grid must report exactly what testing every pair reports, whatever the sizes
 // and however the objects move.
+// Between the rounds areas move, change their layers, masks and sizes, and a third of
+// them go while new ones come (some riding on a body), so freed records get closed up.
 TEST(PhysicsWorld, OverlapsMatchTestingEveryPair) {
   Random random(11);
   auto r = [&](double a, double b) { return float(random.randf_range(a, b)); };
   SceneTree tree;
   PhysicsWorld::of(&tree)->set_cell_size(32);
-  std::vector<Area2D*> areas;
-  for (int i = 0; i < 300; ++i) {
+  std::vector<Area2D*> areas;  // in creation order, as overlaps are listed
+  int made = 0;
+  auto make_area = [&] {
+    const int i = made++;
     std::unique_ptr<CollisionShape2D> shape;
     if (i % 3 == 0) {
       shape = CollisionShape2D::rectangle({r(1, i % 30 == 0 ? 600 : 40), r(1, 40)});
@@ -96,17 +100,36 @@ TEST(PhysicsWorld, OverlapsMatchTestingEveryPair) {
     }
     shape->position = {r(-5, 5), r(-5, 5)};
     const uint32_t layer = 1u << (i % 3), mask = i % 5 == 0 ? 0u : 1u << (i % 2);
-    areas.push_back(add_object<Area2D>(tree.get_root(), {}, layer, mask, std::move(shape)));
-  }
+    Node* parent = tree.get_root();
+    if (i % 4 == 0) parent = add_object<KinematicBody2D>(parent, {}, 0, 0, CollisionShape2D::circle(1));
+    areas.push_back(add_object<Area2D>(parent, {}, layer, mask, std::move(shape)));
+  };
+  for (int i = 0; i < 300; ++i) make_area();
   auto box_of = [](Area2D* a) {
     const CollisionShape2D* s = shape_of(a);
-    const Vec2 c = a->position + s->position;
+    const Vec2 c = a->get_global_position() + s->position;
     return s->get_kind() == CollisionShape2D::Kind::CIRCLE ? RoundedBox{c, {}, s->get_radius()}
                                                            : RoundedBox{c, s->get_half_extents(), 0};
   };
   std::vector<Area2D*> seen;
   for (int round = 0; round < 6; ++round) {
-    for (Area2D* a : areas) a->position = {r(-400, 400), r(-400, 400)};
+    if (round > 0) {
+      std::erase_if(areas, [&](Area2D* a) {
+        if (random.randf() >= 1.0 / 3) return false;
+        Node* holder = a->get_parent() == tree.get_root() ? a : a->get_parent();
+        holder->queue_free();
+        return true;
+      });
+      for (int i = 0; i < 100; ++i) make_area();
+    }
+    for (Area2D* a : areas) {
+      Node2D* mover = a->get_parent() == tree.get_root() ? a : static_cast<Node2D*>(a->get_parent());
+      mover->position = {r(-400, 400), r(-400, 400)};
+      if (random.randf() < 0.1) a->set_collision_layer(a->get_collision_layer() ^ 3u);
+      if (random.randf() < 0.1) a->set_collision_mask(a->get_collision_mask() ^ 1u);
+      if (random.randf() < 0.1) shape_of(a)->set_radius(r(0.5, 30));
+      if (random.randf() < 0.1) shape_of(a)->set_half_extents({r(1, 40), r(1, 40)});
+    }
     tree.step(TICK);
     for (Area2D* a : areas) {
       std::vector<Area2D*> expected;
