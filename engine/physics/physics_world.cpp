@@ -397,7 +397,7 @@ void PhysicsWorld::begin_sync() {
 // The shapes' own transforms are the one thing read from their nodes each step; the
 // nodes lie all over memory, so the next ones are fetched while this one is read.
 void PhysicsWorld::read_shape_transforms() {
-  constexpr size_t AHEAD = 8;
+  constexpr size_t AHEAD = 32;
   for (size_t i = 0; i < shapes_.size(); ++i) {
     if (i + AHEAD < shapes_.size() && shapes_[i + AHEAD].node)
       __builtin_prefetch(&shapes_[i + AHEAD].node->position);
@@ -409,7 +409,7 @@ void PhysicsWorld::read_shape_transforms() {
 }
 
 void PhysicsWorld::sync_moving() {
-  constexpr uint32_t AHEAD = 8;
+  constexpr uint32_t AHEAD = 32;
   begin_sync();
   for (LayerGrid& g : moving_) g.hash.clear();
   kinematic_layers_ = 0;
