@@ -10,8 +10,8 @@ class Node2D : public CanvasItem {
  public:
   explicit Node2D(std::string name = {});
 
-  // The transform starts a cache line, and the fields of the collision nodes follow it:
-  // each physics tick reads one line of every shape and area, not two.
+  // The transform starts a cache line: it is all that physics reads of a collision
+  // node each tick.
   alignas(64) Vec2 position;
   float rotation = 0.0f;
   Vec2 scale{1.0f, 1.0f};

@@ -7,7 +7,8 @@
 //
 // Moves and queries see areas and kinematic bodies where they were at the last step
 // (or, for a layer that nothing looked for then, where they are at the first query that
-// asks for it). Static bodies count from the moment they join or leave the tree; moving
+// asks for it); a moving body starts from where it is now, with its shapes placed on it
+// as they were at the last step. Static bodies count from the moment they join or leave the tree; moving
 // one by hand or switching its shapes counts from the next step. A paused tree does not
 // step.
 
@@ -211,10 +212,10 @@ class PhysicsWorld {
   SceneTree& tree_;
   std::vector<ObjectRecord> objects_;
   std::vector<Placement> places_;  // by slot, kept for static bodies and tile walls only
-  size_t free_objects_ = 0;  // freed slots not yet closed up
+  size_t free_objects_ = 0;        // freed slots not yet closed up
   std::vector<ShapeRecord> shapes_;
   size_t free_shapes_ = 0;
-  std::vector<uint32_t> remap_;  // old slot to new, while closing up
+  std::vector<uint32_t> remap_;    // old slot to new, while closing up
   std::vector<uint32_t> statics_;  // slots of static bodies and tile walls
   std::vector<uint32_t> tiles_;    // slots of tile walls
   uint32_t next_serial_ = 1;
