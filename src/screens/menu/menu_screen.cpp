@@ -1,5 +1,7 @@
 #include "src/screens/menu/menu_screen.h"
 
+#include <cassert>
+
 #include "engine/core/log.h"
 #include "engine/core/scene_registry.h"
 #include "engine/input/input.h"
@@ -133,7 +135,9 @@ void MenuScreen::add_screen(const char* scene, const char* name) {
 }
 
 BookButton* MenuScreen::get_button(const std::string& name) const {
-  return button_container_->get_node_as<BookButton>(name);
+  auto* button = button_container_->get_node_as<BookButton>(name);
+  assert(button && "the menu names one of its own buttons");
+  return button;
 }
 
 Control* MenuScreen::get_popup(const std::string& name) const {

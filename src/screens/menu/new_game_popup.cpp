@@ -1,5 +1,7 @@
 #include "src/screens/menu/new_game_popup.h"
 
+#include <cassert>
+
 #include "src/core/global.h"
 #include "src/core/persistent.h"
 #include "src/core/services.h"
@@ -32,7 +34,9 @@ NewGamePopup::NewGamePopup() : SlotPopup("new_game_popup", "NEW_GAME") {
 }
 
 SolidButton* NewGamePopup::get_difficulty_button(int index) const {
-  return difficulty_controls_->get_node_as<SolidButton>(difficulty_name(index));
+  auto* button = difficulty_controls_->get_node_as<SolidButton>(difficulty_name(index));
+  assert(button && "every difficulty has its button");
+  return button;
 }
 
 void NewGamePopup::open() {
