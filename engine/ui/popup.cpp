@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/frame_notes.h"
 #include "engine/ui/gui.h"
 #include "engine/ui/painter.h"
 
@@ -102,6 +103,7 @@ void Popup::_visibility_changed() {
   Gui* gui = get_gui();
   if (visible) {
     if (gui) gui->popup_shown(this);
+    if (FrameNotes::enabled()) FrameNotes::add("popup " + get_name(), 0.0);
     return;
   }
   popup_hide.emit();
