@@ -4,7 +4,7 @@ namespace engine {
 
 namespace {
 
-std::vector<FrameNote>& notes() {
+std::vector<FrameNote>& frame_note_list() {
   static std::vector<FrameNote> list;
   return list;
 }
@@ -13,16 +13,16 @@ std::vector<FrameNote>& notes() {
 
 void FrameNotes::set_enabled(bool enabled) {
   enabled_ = enabled;
-  notes().clear();
+  frame_note_list().clear();
 }
 
 void FrameNotes::add(std::string what, double ms) {
-  if (enabled_) notes().push_back({std::move(what), ms});
+  if (enabled_) frame_note_list().push_back({std::move(what), ms});
 }
 
 std::vector<FrameNote> FrameNotes::take() {
   std::vector<FrameNote> taken;
-  taken.swap(notes());
+  taken.swap(frame_note_list());
   return taken;
 }
 

@@ -14,18 +14,18 @@
 namespace engine {
 namespace {
 
-struct Job {
+struct WriteJob {
   std::function<bool()> write;
   std::function<void()> on_failure;
 };
 
 #if !defined(__EMSCRIPTEN__)
 // One thread, started with the first queued write and joined when writes are turned off.
-class Writer {
+class WriterThread {
  public:
-  Writer() : thread_([this] { run(); }) {}
+  WriterThread() : thread_([this] { run(); }) {}
 
-  ~Writer() {
+  ~WriterThread() {
     {
       std::lock_guard lock(mutex_);
       stopping_ = true;
@@ -34,7 +34,7 @@ class Writer {
     thread_.join();
   }
 
-  void push(Job job) {
+  void push(WriteJob job) {
     {
       std::lock_guard lock(mutex_);
       queue_.push_back(std::move(job));
@@ -59,7 +59,7 @@ class Writer {
       wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
       // Queued writes are finished before the thread stops.
       if (queue_.empty()) return;
-      Job job = std::move(queue_.front());
+      WriteJob job = std::move(queue_.front());
       queue_.pop_front();
       busy_ = true;
       lock.unlock();
@@ -74,7 +74,7 @@ class Writer {
   std::mutex mutex_;
   std::condition_variable wake_;
   std::condition_variable idle_;
-  std::deque<Job> queue_;
+  std::deque<WriteJob> queue_;
   std::vector<std::function<void()>> failures_;
   bool busy_ = false;
   bool stopping_ = false;
@@ -82,74 +82,74 @@ class Writer {
 };
 #else
 // The browser build has no threads: writes run at once.
-class Writer {
+class WriterThread {
  public:
-  void push(Job) {}
+  void push(WriteJob) {}
   void wait() {}
   std::vector<std::function<void()>> take_failures() { return {}; }
 };
 #endif
 
-struct State {
+struct BackgroundWriteState {
   bool on = false;
-  std::unique_ptr<Writer> writer;
+  std::unique_ptr<WriterThread> writer;
 };
 
-State& state() {
-  static State s;
+BackgroundWriteState& background_write_state() {
+  static BackgroundWriteState s;
   return s;
 }
 
-void run_all(std::vector<std::function<void()>> callbacks) {
+void run_failure_callbacks(std::vector<std::function<void()>> callbacks) {
   for (std::function<void()>& callback : callbacks) callback();
 }
 
 }  // namespace
 
 void set_background_writes(bool on) {
-  State& s = state();
+  BackgroundWriteState& s = background_write_state();
 #if defined(__EMSCRIPTEN__)
   on = false;
 #endif
   if (!on && s.writer) {
     s.writer->wait();
-    std::unique_ptr<Writer> writer = std::move(s.writer);
+    std::unique_ptr<WriterThread> writer = std::move(s.writer);
     std::vector<std::function<void()>> failures = writer->take_failures();
     writer.reset();
-    run_all(std::move(failures));
+    run_failure_callbacks(std::move(failures));
   }
   s.on = on;
 }
 
 bool background_writes_on() {
-  return state().on;
+  return background_write_state().on;
 }
 
 bool write_in_background(std::function<bool()> write, std::function<void()> on_failure) {
-  State& s = state();
+  BackgroundWriteState& s = background_write_state();
   if (!s.on) {
     if (write()) return true;
     if (on_failure) on_failure();
     return false;
   }
-  if (!s.writer) s.writer = std::make_unique<Writer>();
+  if (!s.writer) s.writer = std::make_unique<WriterThread>();
   s.writer->push({std::move(write), std::move(on_failure)});
   return true;
 }
 
 void wait_for_background_writes() {
-  State& s = state();
+  BackgroundWriteState& s = background_write_state();
   if (!s.writer) return;
   s.writer->wait();
-  run_all(s.writer->take_failures());
+  run_failure_callbacks(s.writer->take_failures());
 }
 
 bool run_background_write_failures() {
-  Writer* writer = state().writer.get();
+  WriterThread* writer = background_write_state().writer.get();
   if (!writer) return false;
   std::vector<std::function<void()>> failures = writer->take_failures();
   const bool any = !failures.empty();
-  run_all(std::move(failures));
+  run_failure_callbacks(std::move(failures));
   return any;
 }
 

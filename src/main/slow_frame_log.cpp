@@ -7,13 +7,13 @@ namespace game {
 
 namespace {
 
-struct Summed {
+struct SummedNote {
   std::string what;
   double ms = 0.0;
   int count = 0;
 };
 
-std::string fixed(double value) {
+std::string two_decimals(double value) {
   char text[32];
   std::snprintf(text, sizeof text, "%.2f", value);
   return text;
@@ -37,23 +37,23 @@ void SlowFrameLog::end_frame(int64_t frame, double seconds, double ms, double cp
 
 std::string slow_frame_line(int64_t frame, double seconds, double ms, double cpu_ms,
                             const std::vector<engine::FrameNote>& notes) {
-  std::vector<Summed> summed;
+  std::vector<SummedNote> summed;
   for (const engine::FrameNote& note : notes) {
     auto it =
-        std::find_if(summed.begin(), summed.end(), [&](const Summed& s) { return s.what == note.what; });
+        std::find_if(summed.begin(), summed.end(), [&](const SummedNote& s) { return s.what == note.what; });
     if (it == summed.end()) it = summed.insert(summed.end(), {note.what});
     it->ms += note.ms;
     ++it->count;
   }
   std::stable_sort(summed.begin(), summed.end(),
-                   [](const Summed& a, const Summed& b) { return a.ms > b.ms; });
-  std::string line = "slow frame " + std::to_string(frame) + " at " + fixed(seconds) + " s: " + fixed(ms) +
-                     " ms (cpu " + fixed(cpu_ms) + ")";
+                   [](const SummedNote& a, const SummedNote& b) { return a.ms > b.ms; });
+  std::string line = "slow frame " + std::to_string(frame) + " at " + two_decimals(seconds) +
+                     " s: " + two_decimals(ms) + " ms (cpu " + two_decimals(cpu_ms) + ")";
   for (size_t i = 0; i < summed.size(); ++i) {
     line += i == 0 ? ": " : ", ";
     line += summed[i].what;
     if (summed[i].count > 1) line += " x" + std::to_string(summed[i].count);
-    line += " " + fixed(summed[i].ms);
+    line += " " + two_decimals(summed[i].ms);
   }
   return line;
 }

@@ -10,9 +10,9 @@ namespace engine {
 namespace {
 
 // Writes on for the test's length, and off (waited for) after it.
-struct BackgroundWrites {
-  BackgroundWrites() { set_background_writes(true); }
-  ~BackgroundWrites() { set_background_writes(false); }
+struct WritesOnForTheTest {
+  WritesOnForTheTest() { set_background_writes(true); }
+  ~WritesOnForTheTest() { set_background_writes(false); }
 };
 
 TEST(BackgroundWrites, OffTheyRunAtOnceAndAFailureIsToldThen) {
@@ -32,7 +32,7 @@ TEST(BackgroundWrites, OffTheyRunAtOnceAndAFailureIsToldThen) {
 }
 
 TEST(BackgroundWrites, OnTheyRunInOrderBesideTheCallerAndFailuresComeBackToIt) {
-  BackgroundWrites on;
+  WritesOnForTheTest on;
   const std::thread::id caller = std::this_thread::get_id();
   std::mutex mutex;
   std::vector<int> order;
@@ -60,7 +60,7 @@ TEST(BackgroundWrites, TurningThemOffFinishesTheQueuedOnes) {
   int written = 0;
   bool failure_told = false;
   {
-    BackgroundWrites on;
+    WritesOnForTheTest on;
     for (int i = 0; i < 5; ++i)
       write_in_background(
           [&] {
