@@ -1,6 +1,7 @@
 #include "engine/core/scene_tree.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/frame_notes.h"
 #include "engine/core/log.h"
@@ -30,6 +31,8 @@ SceneTree* SceneTree::current() {
 }
 
 void SceneTree::step(double frame_delta) {
+  // Taken out first: a call may ask for the frame after.
+  for (std::function<void()>& fn : std::exchange(before_next_frame_, {})) fn();
   frame_delta_ = frame_length_source_ ? frame_length_source_(frame_delta) : frame_delta;
   const double screens = frame_delta_ * time_scale_;
   const double delta = screens * game_speed_;
@@ -234,7 +237,12 @@ void SceneTree::queue_delete(Node* node) {
   delete_queue_.emplace_back(node);
 }
 
+void SceneTree::call_before_next_frame(std::function<void()> fn) {
+  before_next_frame_.push_back(std::move(fn));
+}
+
 void SceneTree::flush_end_of_frame() {
+  ending_frame_ = true;
   // Deferred work may defer more work or free more nodes; run until both queues are empty.
   // The batches keep their buffers from frame to frame.
   for (int round = 0; round < 64 && (!deferred_.empty() || !delete_queue_.empty() || pending_factory_);
@@ -256,6 +264,7 @@ void SceneTree::flush_end_of_frame() {
     free_nodes(free_batch_);
     if (pending_factory_) swap_scene();
   }
+  ending_frame_ = false;
 }
 
 void SceneTree::free_nodes(const std::vector<Handle<Node>>& nodes) {

@@ -87,6 +87,12 @@ class SceneTree {
 
   void call_deferred(std::function<void()> fn);
   void call_deferred(const Node* target, std::function<void()> fn);
+  // Calls `fn` at the start of the next `step`, before anything of that frame (its
+  // length, its input): as if it had been called between two frames.
+  void call_before_next_frame(std::function<void()> fn);
+  // True while the end-of-frame queue runs (deferred calls, additions, frees, a scene
+  // change): what is made then has its own deferred work done before the next frame.
+  bool is_ending_frame() const { return ending_frame_; }
 
   // Per-tree state of an engine server (the physics world), found by a key the server
   // owns (any address of its own). Kept until the tree goes, after every node has left it.
@@ -157,6 +163,8 @@ class SceneTree {
   double game_speed_ = 1.0;
   bool paused_ = false;
   bool in_physics_tick_ = false;
+  bool ending_frame_ = false;
+  std::vector<std::function<void()>> before_next_frame_;
   SceneTree* previous_current_ = nullptr;
   std::vector<std::pair<const void*, std::shared_ptr<void>>> services_;
 };

@@ -92,7 +92,7 @@ bool start_game(game::GameRun& run) {
 int64_t frames_to_run(const game::CommandLine& options, const std::optional<game::Replay>& replay,
                       int64_t fallback) {
   if (options.frames >= 0) return options.frames;
-  return replay ? int64_t(replay->frames.size()) : fallback;
+  return replay ? int64_t(replay->frames_to_play()) : fallback;
 }
 
 // The run's summary line, and for a replay whether it stayed in step: status 1 when not.

@@ -170,6 +170,7 @@ engine::Value header_of(const Replay& r) {
   h["input_source"] = r.input_source;
   h["controller_device"] = r.controller_device;
   h["has_touchscreen"] = r.has_touchscreen;
+  h["scene_made_at_frame_end"] = r.scene_made_at_frame_end;
   return h;
 }
 
@@ -197,6 +198,14 @@ bool read_header(const engine::Value& h, Replay& r, std::string& error) {
   r.input_source = h["input_source"].get<int>();
   r.controller_device = h["controller_device"].get<int>();
   r.has_touchscreen = h["has_touchscreen"].get<bool>();
+  // Older recordings do not say; most were made by the program's own runs.
+  if (h.contains("scene_made_at_frame_end")) {
+    if (!h["scene_made_at_frame_end"].is_boolean()) {
+      error = "its header lacks a field or has one of the wrong kind";
+      return false;
+    }
+    r.scene_made_at_frame_end = h["scene_made_at_frame_end"].get<bool>();
+  }
   if (r.difficulty < 0 || r.difficulty > 2 || r.slot < 0 || r.slot > 3 || r.input_source < 0 ||
       r.input_source > 2 || (!r.slot_data.is_null() && !r.slot_data.is_object()) ||
       !is_screen_side(r.screen.width) || !is_screen_side(r.screen.height)) {

@@ -43,9 +43,17 @@ struct Replay {
   int input_source = 2;
   int controller_device = 0;
   bool has_touchscreen = false;
+  // The run's scene was made at the end of a frame (from the menu) rather than before
+  // the first one (a run started by the program): its own set-up then came before the
+  // first recorded frame, and a replay enters it the same way.
+  bool scene_made_at_frame_end = false;
 
   std::vector<ReplayFrame> frames;
   std::vector<ReplayCheckpoint> checkpoints;
+
+  // The frames a program that starts with this replay runs to play it all: one more
+  // than recorded when its scene is made at the end of the first.
+  size_t frames_to_play() const { return frames.size() + (scene_made_at_frame_end ? 1 : 0); }
 
   std::string encode() const;
   // False, with `error` saying what is wrong, for bytes that are not a whole replay.

@@ -64,12 +64,16 @@ const ReplayPlayer* ReplayPlayer::current() {
   return g_playing;
 }
 
-void ReplayPlayer::start(bool at_frame_end) {
-  if (!at_frame_end) {
+void ReplayPlayer::start(bool from_inside_game) {
+  // The scene's own deferred set-up runs in the flush that makes it, or at the end of
+  // the first frame: either way is in step only with a recording made the same way.
+  if (replay_.scene_made_at_frame_end) {
+    tree_.call_deferred([this] { enter(); });
+  } else if (from_inside_game) {
+    tree_.call_before_next_frame([this] { enter(); });
+  } else {
     enter();
-    return;
   }
-  tree_.call_deferred([this] { enter(); });
 }
 
 void ReplayPlayer::enter() {

@@ -25,9 +25,11 @@ class ReplayPlayer {
   ReplayPlayer(const ReplayPlayer&) = delete;
   ReplayPlayer& operator=(const ReplayPlayer&) = delete;
 
-  // Enters the game scene now (before the first frame of a program) or, with
-  // `at_frame_end`, at the end of the frame (from inside the game).
-  void start(bool at_frame_end = false);
+  // Enters the game scene the way the recording's was made: before a frame (now, before
+  // the first frame of a program; before the next one, `from_inside_game`), or at the
+  // end of a frame (this one; for a program, its first frame, which the replay does
+  // not count: see `Replay::frames_to_play`).
+  void start(bool from_inside_game = false);
 
   // The player playing a replay now; null when none plays.
   static const ReplayPlayer* current();

@@ -66,6 +66,7 @@ void ReplayRecorder::game_scene_made() {
   replay_.input_source = int(input_source().source);
   replay_.controller_device = hub.session.controller_device;
   replay_.has_touchscreen = hub.has_touchscreen;
+  replay_.scene_made_at_frame_end = tree_.is_ending_frame();
   events_.clear();
   // Named now, so that the run's history entry can point at its replay.
   in_folder_ = next_path_.empty();

@@ -5,9 +5,12 @@
 #include "engine/io/atomic_file.h"
 #include "engine/io/user_dir.h"
 #include "engine/platform/window.h"
+#include "src/core/global.h"
 #include "src/core/persistent.h"
 #include "src/core/replay_store.h"
+#include "src/core/services.h"
 #include "src/core/settings.h"
+#include "src/main/bot_player.h"
 #include "src/main/game_run.h"
 #include "src/main/window_events.h"
 #include "tests/game/main/run_fixture.h"
@@ -75,6 +78,70 @@ TEST_F(ReplayRunTest, FramesOfWindowLikeLengthsStayInStep) {
   size_t checks = 0;
   EXPECT_EQ(play_back(checks), std::nullopt);
   EXPECT_GT(checks, 20u);
+}
+
+// A run begun from the menu has its scene's own set-up done before its first frame, one
+// the program begins after it. Entered the other way, this idle run drifts at 16 s.
+TEST_F(ReplayRunTest, RunsBegunFromTheMenuOrByTheProgramPlayInStepWatchedOrReplayed) {
+  constexpr int FRAMES = 60 * 18;
+  const auto steps = [this](GameRun& run, size_t count) {
+    for (size_t frame = 0; frame < count; ++frame) {
+      tree.step(engine::SceneTree::PHYSICS_DELTA);
+      run.end_frame();
+    }
+  };
+  for (const bool from_menu : {false, true}) {
+    SCOPED_TRACE(from_menu ? "begun from the menu" : "begun by the program");
+    std::filesystem::remove_all(dir.path() / "replays");
+    if (from_menu) {
+      GameRun run(tree, input, options({"--seed", "2"}), false);
+      std::string error;
+      ASSERT_TRUE(run.start(error)) << error;
+      steps(run, 5);
+      global().session.difficulty = DIFFICULTIES::HARD;
+      global().change_scene(Global::main_scene);
+      tree.get_root()->add_child(std::make_unique<BotPlayer>(BotMode::IDLE));
+      steps(run, FRAMES);
+      tree.get_root()->remove_child(tree.get_root()->find_child("bot_player"));
+      global().change_scene(Global::menu_screen_scene);
+      steps(run, 2);
+    } else {
+      GameRun run(tree, input,
+                  options({"--seed", "2", "--difficulty", "hard", "--bot", "idle", "--record",
+                           (dir.path() / "replays" / "replay_program.wbreplay").string()}),
+                  false);
+      std::string error;
+      ASSERT_TRUE(run.start(error)) << error;
+      steps(run, FRAMES);
+    }
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path() / "replays"))
+      files.push_back(entry.path());
+    ASSERT_EQ(files.size(), 1u);
+    Replay replay;
+    std::string error;
+    ASSERT_TRUE(Replay::load(files[0], replay, error)) << error;
+    EXPECT_EQ(replay.scene_made_at_frame_end, from_menu);
+
+    for (const bool watched : {false, true}) {
+      SCOPED_TRACE(watched ? "watched from inside the game" : "replayed by the program");
+      const std::vector<std::string> args =
+          watched ? std::vector<std::string>{"--scene", "src/screens/menu/menu_screen"}
+                  : std::vector<std::string>{"--replay", files[0].string()};
+      GameRun run(tree, input, options(args), false, watched ? std::nullopt : std::optional<Replay>(replay));
+      ASSERT_TRUE(run.start(error)) << error;
+      std::unique_ptr<ReplayPlayer> own;
+      if (watched) {
+        steps(run, 3);
+        own = std::make_unique<ReplayPlayer>(tree, input, replay);
+        own->start(true);
+      }
+      const ReplayPlayer* player = watched ? own.get() : run.replay_player();
+      steps(run, replay.frames_to_play());
+      EXPECT_TRUE(player->is_finished());
+      EXPECT_EQ(player->out_of_step_frame(), std::nullopt);
+    }
+  }
 }
 
 TEST_F(ReplayRunTest, AReplayOfAnotherSeedIsCaughtOutOfStep) {
