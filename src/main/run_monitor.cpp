@@ -22,7 +22,7 @@ RunMonitor::RunMonitor(engine::SceneTree& tree, double slow_frame_ms) : tree_(tr
   if (slow_frame_ms > 0.0) slow_frames_ = std::make_unique<SlowFrameLog>(slow_frame_ms);
   frame_started_ = tree.frame_started.connect([this] {
     start_ = std::chrono::steady_clock::now();
-    start_cpu_ = std::clock();
+    start_cpu_ms_ = thread_cpu_ms();
     timing_ = true;
   });
   Global& hub = global();
@@ -47,8 +47,7 @@ void RunMonitor::end_frame() {
   worst_ms_ = std::max(worst_ms_, ms);
   if (tree_.get_time() > 1.0) worst_after_first_second_ms_ = std::max(worst_after_first_second_ms_, ms);
   if (slow_frames_) {
-    const double cpu_ms = 1000.0 * double(std::clock() - start_cpu_) / CLOCKS_PER_SEC;
-    slow_frames_->end_frame(tree_.get_frame(), tree_.get_time(), ms, cpu_ms);
+    slow_frames_->end_frame(tree_.get_frame(), tree_.get_time(), ms, thread_cpu_ms() - start_cpu_ms_);
   }
   max_enemies_alive_ = std::max(max_enemies_alive_, int(tree_.get_nodes_in_group("enemies").size()));
 }

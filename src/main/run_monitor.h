@@ -5,7 +5,6 @@
 // headless run ends with.
 
 #include <chrono>
-#include <ctime>
 #include <memory>
 #include <optional>
 
@@ -50,7 +49,7 @@ class RunMonitor {
   engine::ScopedConnection level_changed_;
   engine::ScopedConnection wave_completed_;
   std::chrono::steady_clock::time_point start_;
-  std::clock_t start_cpu_ = 0;
+  double start_cpu_ms_ = 0.0;
   std::unique_ptr<SlowFrameLog> slow_frames_;
   bool timing_ = false;
   int64_t frames_ = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 
 namespace game {
 
@@ -20,6 +21,16 @@ std::string two_decimals(double value) {
 }
 
 }  // namespace
+
+double thread_cpu_ms() {
+#if defined(CLOCK_THREAD_CPUTIME_ID)
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6;
+#else
+  return 1000.0 * double(std::clock()) / CLOCKS_PER_SEC;
+#endif
+}
 
 SlowFrameLog::SlowFrameLog(double threshold_ms) : threshold_ms_(threshold_ms) {
   engine::FrameNotes::set_enabled(true);

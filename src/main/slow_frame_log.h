@@ -25,6 +25,10 @@ class SlowFrameLog {
   double threshold_ms_;
 };
 
+// The processor time this thread has used, in milliseconds: a frame's share of it
+// leaves out the time the machine gave to other programs (and to the save writer).
+double thread_cpu_ms();
+
 // "slow frame 812 at 13.53 s: 6.10 ms (cpu 5.92): save 3.02, scene src/enemies/bat/bat x4 1.20, ..."
 // Notes of one name are summed; the longest come first.
 std::string slow_frame_line(int64_t frame, double seconds, double ms, double cpu_ms,

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/core/frame_notes.h"
 
 namespace game {
@@ -34,6 +37,15 @@ TEST(SlowFrameLog, StepsAreNotedOnlyWhileALogListens) {
   }
   engine::FrameNotes::add("wave end", 0.0);
   EXPECT_TRUE(engine::FrameNotes::take().empty());
+}
+
+// A frame's processor time leaves out the time the thread waited.
+TEST(SlowFrameLog, ProcessorTimeDoesNotCountSleep) {
+  const double before = thread_cpu_ms();
+  std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  const double slept = thread_cpu_ms() - before;
+  EXPECT_GE(slept, 0.0);
+  EXPECT_LT(slept, 10.0);
 }
 
 }  // namespace
