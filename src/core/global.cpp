@@ -104,8 +104,9 @@ void Global::log_player_level(int level) {
 }
 
 void Global::log_spell_damage(const std::string& spell_id, double damage) {
-  engine::Value& totals = log_data["spell_damage"];
-  totals[spell_id] = engine::value_number(totals.value(spell_id, engine::Value(0))) + damage;
+  // Called on every hit a spell lands: one lookup of the spell's entry.
+  engine::Value& total = log_data["spell_damage"][spell_id];
+  total = engine::value_number(total) + damage;
 }
 
 void Global::log_player_damage_taken(double damage) {

@@ -102,6 +102,11 @@ Settings::Settings(const std::string& system_locale) : values_(engine::Value::ob
   choose_language(system_locale);
 }
 
+void Settings::refresh_hit_settings() {
+  floating_text_ = get_setting("general", "floating_text", true).get<bool>();
+  reduce_flashing_ = get_setting("general", "reduce_flashing", false).get<bool>();
+}
+
 std::filesystem::path Settings::file_path() {
   return engine::user_path("settings.cfg");
 }
@@ -123,6 +128,7 @@ void Settings::set_setting(std::string_view category, std::string_view key, cons
   if (!after) return;
   const engine::Value before = get_setting(category, key);
   values_[std::string(category)][std::string(key)] = *after;
+  refresh_hit_settings();
   // 0 and 0.0 are the same volume.
   const bool same = before.is_number() && after->is_number() ? before.get<double>() == after->get<double>()
                                                              : before == *after;
@@ -156,6 +162,7 @@ void Settings::take_from(const engine::ConfigFile& file) {
     if (std::optional<engine::Value> v = checked_value(row, file.get_value(row.section, row.key)))
       values_[std::string(row.section)][std::string(row.key)] = std::move(*v);
   }
+  refresh_hit_settings();
 }
 
 void Settings::choose_language(const std::string& system_locale) {
@@ -193,9 +200,6 @@ bool Settings::get_particle_effect() const {
 void Settings::set_particle_effect(bool value) {
   set_setting("general", "particle_effect", value);
 }
-bool Settings::get_floating_text() const {
-  return get_setting("general", "floating_text", true).get<bool>();
-}
 void Settings::set_floating_text(bool value) {
   set_setting("general", "floating_text", value);
 }
@@ -221,9 +225,6 @@ int Settings::get_game_speed() const {
 }
 void Settings::set_game_speed(int percent) {
   set_setting("general", "game_speed", percent);
-}
-bool Settings::get_reduce_flashing() const {
-  return get_setting("general", "reduce_flashing", false).get<bool>();
 }
 void Settings::set_reduce_flashing(bool value) {
   set_setting("general", "reduce_flashing", value);

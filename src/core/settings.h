@@ -60,7 +60,8 @@ class Settings {
   void set_sfx_volume(double value);
   bool get_particle_effect() const;
   void set_particle_effect(bool value);
-  bool get_floating_text() const;
+  // Read on every hit: kept at hand rather than looked up by name.
+  bool get_floating_text() const { return floating_text_; }
   void set_floating_text(bool value);
   bool get_fullscreen() const;
   void set_fullscreen(bool value);
@@ -70,7 +71,7 @@ class Settings {
   int get_game_speed() const;
   void set_game_speed(int percent);
   // Softer hit flashes and death and level-up bursts.
-  bool get_reduce_flashing() const;
+  bool get_reduce_flashing() const { return reduce_flashing_; }
   void set_reduce_flashing(bool value);
   // How strong flashes and bursts show: 1, or REDUCED_FLASH while flashing is reduced.
   float flash_strength() const { return get_reduce_flashing() ? REDUCED_FLASH : 1.0f; }
@@ -90,10 +91,14 @@ class Settings {
 
  private:
   void choose_language(const std::string& system_locale);
+  // Brings the kept copies of the hit-time settings up to the values held.
+  void refresh_hit_settings();
 
   // section -> key -> value, in the order the settings file lists them.
   engine::Value values_;
   bool file_writes_ = true;
+  bool floating_text_ = true;
+  bool reduce_flashing_ = false;
 };
 
 }  // namespace game

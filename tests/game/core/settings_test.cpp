@@ -77,6 +77,32 @@ TEST_F(SettingsTest, SetSettingEmitsOnlyOnARealChange) {
   EXPECT_EQ(heard, (std::vector<std::string>{"audio/music_volume", "controller/device"}));
 }
 
+// Both are kept at hand for the hits: every way a value arrives must reach them.
+TEST_F(SettingsTest, HitTimeSettingsFollowEveryWayAValueArrives) {
+  Settings& s = settings();
+  std::vector<std::pair<bool, bool>> heard;
+  s.settings_changed.connect([&](const std::string&, const std::string&) {
+    heard.emplace_back(s.get_floating_text(), s.get_reduce_flashing());
+  });
+  s.set_setting("general", "floating_text", false);
+  s.set_setting("general", "reduce_flashing", true);
+  EXPECT_FALSE(s.get_floating_text());
+  EXPECT_EQ(s.flash_strength(), Settings::REDUCED_FLASH);
+  s.set_setting("general", "floating_text", "");  // emptied: the default again
+  s.set_reduce_flashing(false);
+  EXPECT_TRUE(s.get_floating_text());
+  EXPECT_EQ(s.flash_strength(), 1.0f);
+  EXPECT_EQ(heard,
+            (std::vector<std::pair<bool, bool>>{{false, false}, {false, true}, {true, true}, {true, false}}));
+
+  engine::ConfigFile file;
+  file.set_value("general", "floating_text", false);
+  file.set_value("general", "reduce_flashing", true);
+  s.take_from(file);
+  EXPECT_FALSE(s.get_floating_text());
+  EXPECT_TRUE(s.get_reduce_flashing());
+}
+
 TEST_F(SettingsTest, UnknownSettingsAndWrongTypesAreRefused) {
   engine::ErrorCapture errors;
   Settings& s = settings();
