@@ -14,7 +14,7 @@
 #include "src/core/input_source.h"
 #include "src/core/key_bindings.h"
 #include "src/core/settings.h"
-#include "tests/game/core/game_fixture.h"
+#include "tests/game/core/input_game_fixture.h"
 
 namespace game::test {
 namespace {
@@ -22,13 +22,10 @@ namespace {
 using engine::InputEvent;
 using engine::Vec2;
 
-class InputControllerTest : public GameFixture {
+class InputControllerTest : public InputGameFixture {
  protected:
   void SetUp() override {
-    engine::TextureStore::instance().set_root(GAME_SOURCE_DIR);
-    GameFixture::SetUp();
-    input.attach(tree);
-    input_source().attach(input);
+    InputGameFixture::SetUp();
     controller = tree.get_root()->add_child(std::make_unique<InputController>());
   }
   void send(const InputEvent& event) {
@@ -36,7 +33,6 @@ class InputControllerTest : public GameFixture {
     step();
   }
 
-  engine::Input input;
   InputController* controller = nullptr;
 };
 

@@ -11,17 +11,14 @@
 #include "src/core/global.h"
 #include "src/core/input_source.h"
 #include "src/player/player.h"
-#include "tests/game/core/game_fixture.h"
+#include "tests/game/core/input_game_fixture.h"
 
 namespace game::test {
 
-class PlayerFixture : public GameFixture {
+class PlayerFixture : public InputGameFixture {
  protected:
   void SetUp() override {
-    engine::TextureStore::instance().set_root(GAME_SOURCE_DIR);
-    GameFixture::SetUp();
-    input.attach(tree);
-    input_source().attach(input);
+    InputGameFixture::SetUp();
     auto* main = tree.get_root()->add_child(std::make_unique<engine::Node2D>("main"));
     main->add_child(std::make_unique<engine::Node2D>("floor_container"));
     main->add_child(std::make_unique<engine::Node2D>("drop_container"));
@@ -40,7 +37,6 @@ class PlayerFixture : public GameFixture {
   // Runs whole seconds of frames.
   void run(double seconds) { step(int(seconds * 60 + 0.5)); }
 
-  engine::Input input;
   engine::Node2D* entity_container = nullptr;
   Player* player = nullptr;
 };

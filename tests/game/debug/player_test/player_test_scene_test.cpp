@@ -16,21 +16,12 @@
 #include "src/core/input_source.h"
 #include "src/player/player.h"
 #include "tests/game/core/draw_scene.h"
-#include "tests/game/core/game_fixture.h"
+#include "tests/game/core/input_game_fixture.h"
 
 namespace game::test {
 namespace {
 
-class PlayerTestSceneTest : public GameFixture {
- protected:
-  void SetUp() override {
-    engine::TextureStore::instance().set_root(GAME_SOURCE_DIR);
-    GameFixture::SetUp();
-    input.attach(tree);
-    input_source().attach(input);
-  }
-  engine::Input input;
-};
+class PlayerTestSceneTest : public InputGameFixture {};
 
 TEST_F(PlayerTestSceneTest, TheMageWalksAndAllFiveSpellsHit) {
   auto* scene = static_cast<PlayerTestScene*>(

@@ -16,19 +16,16 @@
 #include "src/hud/hud.h"
 #include "src/player/player.h"
 #include "src/popup/chest_popup/chest_popup.h"
-#include "tests/game/core/game_fixture.h"
+#include "tests/game/core/input_game_fixture.h"
 
 namespace game::test {
 
-class ChestFixture : public GameFixture {
+class ChestFixture : public InputGameFixture {
  protected:
   void SetUp() override {
-    engine::TextureStore::instance().set_root(GAME_SOURCE_DIR);
     // Other tests register stand-ins under the toast's path.
     engine::register_scene(Toast::SCENE, [] { return std::make_unique<Toast>(); });
-    GameFixture::SetUp();
-    input.attach(tree);
-    input_source().attach(input);
+    InputGameFixture::SetUp();
     gui = tree.get_root()->add_child(std::make_unique<engine::ui::Gui>());
     gui->attach_input(input);
     auto* main = tree.get_root()->add_child(std::make_unique<engine::Node2D>("main"));
@@ -68,7 +65,6 @@ class ChestFixture : public GameFixture {
     return texts;
   }
 
-  engine::Input input;
   engine::ui::Gui* gui = nullptr;
   Player* player = nullptr;
   Hud* hud = nullptr;

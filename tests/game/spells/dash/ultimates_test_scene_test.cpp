@@ -14,26 +14,19 @@
 #include "src/spells/absolute_chaos/chaos_aura.h"
 #include "src/spells/dash/ghost_effect.h"
 #include "src/spells/shield/barrier.h"
-#include "tests/game/core/game_fixture.h"
+#include "tests/game/core/input_game_fixture.h"
 
 namespace game::test {
 namespace {
 
-class UltimatesTestSceneTest : public GameFixture {
+class UltimatesTestSceneTest : public InputGameFixture {
  protected:
-  void SetUp() override {
-    engine::TextureStore::instance().set_root(GAME_SOURCE_DIR);
-    GameFixture::SetUp();
-    input.attach(tree);
-    input_source().attach(input);
-  }
   template <class T>
   static int count(const engine::Node& parent) {
     int n = 0;
     for (const auto& child : parent.get_children()) n += dynamic_cast<const T*>(child.get()) != nullptr;
     return n;
   }
-  engine::Input input;
 };
 
 TEST_F(UltimatesTestSceneTest, ItFreezesWithAllThreeShowing) {
