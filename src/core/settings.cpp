@@ -98,6 +98,7 @@ std::optional<engine::Value> checked_value(const SettingRow& row, const engine::
 Settings::Settings(const std::string& system_locale) : values_(engine::Value::object()) {
   for (const SettingRow& row : setting_rows())
     values_[std::string(row.section)][std::string(row.key)] = row.fallback;
+  refresh_hit_settings();
   load_settings();
   choose_language(system_locale);
 }
