@@ -30,7 +30,7 @@ std::filesystem::path new_path() {
   // Runs that end within one second are numbered, past the highest number there: a
   // number freed by the pruning would file the new run as the oldest.
   const auto numbered = [&](int n) {
-    char suffix[8];
+    char suffix[16];  // room for any int: GCC checks the whole range
     std::snprintf(suffix, sizeof suffix, "_%02d", n);
     return folder() / ("replay_" + stamp + suffix + EXTENSION);
   };
