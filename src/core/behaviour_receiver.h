@@ -1,5 +1,5 @@
 #pragma once
-// What the hub needs of an enemy's behaviour container to apply an enemy record.
+// What an enemy record needs of the body's behaviour container to add its behaviours.
 
 #include <string>
 

@@ -7,8 +7,11 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/property_field.h"
+#include "engine/physics/collision_object_2d.h"
 #include "src/components/stats/stats.h"
 #include "src/core/behaviour_receiver.h"
+#include "src/core/enemy_record_target.h"
 #include "src/core/global.h"
 #include "src/core/services.h"
 
@@ -26,8 +29,31 @@ void set_stats_from(Stats& stats, const engine::Value& values) {
   }
 }
 
-void set_body_field(engine::Node& body, const std::string& name, const engine::Value& value) {
-  if (!body.set(name, value)) engine::log_error("Body has no field " + name + ": " + body.get_name());
+// The record's value at `key` as an F; nothing when the key is absent, and nothing but a
+// logged error when the value has the wrong type or is out of F's range.
+template <class F>
+std::optional<F> record_field(const engine::Value& data, const char* key, const engine::Node& body) {
+  if (!data.contains(key)) return std::nullopt;
+  std::optional<F> value = engine::value_as<F>(data[key]);
+  if (!value)
+    engine::log_error(std::string("Invalid enemy field ") + key + " = " + data[key].dump() + ": " +
+                      body.get_name());
+  return value;
+}
+
+// A layer name or a list of them as bits: an empty text is no layer, an unknown name is
+// layer 1 (bit 0).
+uint32_t layer_bits(const engine::Value& names) {
+  std::vector<engine::Value> listed;
+  if (names.is_string()) listed.push_back(names);
+  if (names.is_array()) listed.assign(names.begin(), names.end());
+  uint32_t bits = 0;
+  for (const engine::Value& name : listed) {
+    if (name.is_string() && !name.get_ref<const std::string&>().empty()) {
+      bits |= 1u << global().get_layer(name.get<std::string>());
+    }
+  }
+  return bits;
 }
 
 }  // namespace
@@ -46,66 +72,54 @@ void apply_character(engine::Node& body, const engine::Value& data) {
   stats->set_current_health(stats->get_max_health());
 }
 
-void apply_enemy(engine::Node& body, const engine::Value& data) {
-  auto* stats = body.get_node_as<Stats>("stats");
+void apply_enemy(EnemyRecordTarget& body, const engine::Value& data) {
+  engine::CollisionObject2D& node = body.record_body();
   if (!data.is_object()) {
     engine::log_error("Invalid enemy record: " + data.dump());
     return;
   }
-  if (!stats) {
-    engine::log_error("Body has no stats: " + body.get_name());
-    return;
-  }
-  for (const char* key : {"level", "experience", "damage_knockback", "drops"}) {
-    if (data.contains(key)) set_body_field(body, key, data[key]);
-  }
+  const std::optional<int> level = record_field<int>(data, "level", node);
+  if (level) body.set_level(*level);
+  if (auto experience = record_field<double>(data, "experience", node)) body.set_experience(*experience);
+  if (auto knockback = record_field<double>(data, "damage_knockback", node))
+    body.set_damage_knockback(*knockback);
+  if (data.contains("drops")) body.set_drops(data["drops"]);
   if (const engine::Value& behaviours = data.value("behaviours", engine::Value()); behaviours.is_array()) {
-    auto* container = body.get_node_as<BehaviourReceiver>("behaviour_container");
-    for (const engine::Value& entry : behaviours) {
-      if (!container) break;
-      if (entry.is_string()) {
-        container->add_behaviour(entry.get<std::string>(), nullptr, {});
-      } else if (entry.is_object()) {
-        const engine::Value& entry_data = entry.value("data", engine::Value());
-        const bool to_player =
-            entry_data.is_object() && entry_data.value("target", engine::Value()) == "player";
-        container->add_behaviour(entry.value("id", ""), entry_data,
-                                 to_player ? global().player.node_handle() : engine::Handle<engine::Node>{});
-      }
-    }
+    add_behaviours(body.record_behaviours(), behaviours);
   }
   // Present even with an empty value: the scene's bits are cleared.
-  for (const char* key : {"collision_layer", "collision_mask"}) {
-    if (!data.contains(key)) continue;
-    std::vector<engine::Value> names;
-    if (data[key].is_string()) names.push_back(data[key]);
-    if (data[key].is_array()) names.assign(data[key].begin(), data[key].end());
-    uint32_t bits = 0;
-    for (const engine::Value& name : names) {
-      // An empty text is no layer; an unknown name is layer 1 (bit 0).
-      if (name.is_string() && !name.get_ref<const std::string&>().empty()) {
-        bits |= 1u << global().get_layer(name.get<std::string>());
-      }
-    }
-    set_body_field(body, key, bits);
-  }
-  set_stats_from(*stats, data.value("stats", engine::Value::object()));
+  if (data.contains("collision_layer")) node.set_collision_layer(layer_bits(data["collision_layer"]));
+  if (data.contains("collision_mask")) node.set_collision_mask(layer_bits(data["collision_mask"]));
+  Stats& stats = body.record_stats();
+  set_stats_from(stats, data.value("stats", engine::Value::object()));
 
-  const int level = int(engine::value_number(data.value("level", engine::Value(1)), 1));
-  if (level > 1) {
+  if (level && *level > 1) {
     const engine::Value& buff = data.value("buff_per_level", engine::Value());
     const auto factor = [&](const char* key) {
-      return 1.0 + (buff.is_object() ? engine::value_number(buff.value(key, engine::Value(0))) : 0.0) * level;
+      return 1.0 +
+             (buff.is_object() ? engine::value_number(buff.value(key, engine::Value(0))) : 0.0) * *level;
     };
-    stats->set_raw_value("max_health", stats->get_raw_value(StatKey::max_health) * factor("max_health"));
-    stats->set_raw_value(
+    stats.set_raw_value("max_health", stats.get_raw_value(StatKey::max_health) * factor("max_health"));
+    stats.set_raw_value(
         "move_speed",
-        std::trunc(std::min(stats->get_raw_value(StatKey::move_speed) * factor("move_speed"), 100.0)));
-    if (std::optional<engine::Value> experience = body.get("experience")) {
-      set_body_field(body, "experience", engine::value_number(*experience) * factor("experience"));
+        std::trunc(std::min(stats.get_raw_value(StatKey::move_speed) * factor("move_speed"), 100.0)));
+    body.set_experience(body.get_experience() * factor("experience"));
+  }
+  stats.set_current_health(stats.get_max_health());
+}
+
+void add_behaviours(BehaviourReceiver& container, const engine::Value& behaviours) {
+  for (const engine::Value& entry : behaviours) {
+    if (entry.is_string()) {
+      container.add_behaviour(entry.get<std::string>(), nullptr, {});
+    } else if (entry.is_object()) {
+      const engine::Value& entry_data = entry.value("data", engine::Value());
+      const bool to_player =
+          entry_data.is_object() && entry_data.value("target", engine::Value()) == "player";
+      container.add_behaviour(entry.value("id", ""), entry_data,
+                              to_player ? global().player.node_handle() : engine::Handle<engine::Node>{});
     }
   }
-  stats->set_current_health(stats->get_max_health());
 }
 
 engine::Value attribute_values(const Stats& stats) {

@@ -17,7 +17,7 @@ uint32_t layer_bit(const char* name) {
   return 1u << global().get_layer(name);
 }
 
-void set_data(engine::Node& body, const std::string& id, engine::Value& data) {
+void set_data(EnemyRecordTarget& body, const std::string& id, engine::Value& data) {
   if (data.empty()) {
     if (const engine::Value* record = database().get("enemy_" + id)) {
       data = *record;

@@ -13,6 +13,7 @@
 
 namespace game {
 
+class EnemyRecordTarget;
 class HealthBar;
 class Stats;
 struct HitRecord;
@@ -37,7 +38,7 @@ engine::Property state_property() {
 
 // Hands the body its content record: `data` when a spawner filled it, else the record
 // "enemy_" + `id` (an unknown id is logged and leaves `data` empty).
-void set_data(engine::Node& body, const std::string& id, engine::Value& data);
+void set_data(EnemyRecordTarget& body, const std::string& id, engine::Value& data);
 
 // After a hit: the bar shows the health left (a living enemy at least a tenth of a bar)
 // until its hide timer runs out, and the spell that hit is credited with the damage.

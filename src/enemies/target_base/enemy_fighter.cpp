@@ -1,13 +1,26 @@
 #include "src/enemies/target_base/enemy_fighter.h"
 
+#include <cassert>
+
 #include "engine/core/property_field.h"
 #include "src/components/stats/stats.h"
+#include "src/enemies/behaviours/container/behaviour_container.h"
 #include "src/enemies/target_base/enemy_body.h"
 
 namespace game {
 
 EnemyFighter::EnemyFighter(const std::string& id, engine::Color base_color, double experience)
     : engine::KinematicBody2D(id), id(id), base_color(base_color), experience(experience) {}
+
+Stats& EnemyFighter::record_stats() {
+  assert(stats && "the kind's constructor made the stats");
+  return *stats;
+}
+
+BehaviourReceiver& EnemyFighter::record_behaviours() {
+  assert(behaviour_container && "the kind's constructor made the behaviour container");
+  return *behaviour_container;
+}
 
 double EnemyFighter::get_move_speed() const {
   return stats->value(StatKey::move_speed);

@@ -9,6 +9,7 @@
 #include "engine/math/color.h"
 #include "engine/physics/kinematic_body_2d.h"
 #include "engine/render/animated_sprite.h"
+#include "src/core/enemy_record_target.h"
 #include "src/core/fighter.h"
 #include "src/core/spawnable.h"
 #include "src/enemies/behaviours/behaviour_host.h"
@@ -20,7 +21,11 @@ class HealthBar;
 class HurtBox;
 class Stats;
 
-class EnemyFighter : public engine::KinematicBody2D, public BehaviourHost, public Fighter, public Spawnable {
+class EnemyFighter : public engine::KinematicBody2D,
+                     public BehaviourHost,
+                     public Fighter,
+                     public Spawnable,
+                     public EnemyRecordTarget {
  public:
   // `id` names the body too.
   EnemyFighter(const std::string& id, engine::Color base_color, double experience);
@@ -60,6 +65,16 @@ class EnemyFighter : public engine::KinematicBody2D, public BehaviourHost, publi
 
   // ---- Spawnable ----
   void set_spawn_data(const engine::Value& record) override { data = record; }
+
+  // ---- EnemyRecordTarget ----
+  engine::CollisionObject2D& record_body() override { return *this; }
+  Stats& record_stats() override;
+  BehaviourReceiver& record_behaviours() override;
+  void set_level(int value) override { level = value; }
+  double get_experience() const override { return experience; }
+  void set_experience(double value) override { experience = value; }
+  void set_damage_knockback(double value) override { damage_knockback = value; }
+  void set_drops(const engine::Value& value) override { drops = value; }
 
   // id, base_color, damage_knockback, experience, level, drops, data and state.
   static const engine::PropertyTable& class_properties();

@@ -5,9 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
-#include "engine/core/property_field.h"
+#include "engine/physics/kinematic_body_2d.h"
 #include "src/components/stats/stats.h"
 #include "src/core/behaviour_receiver.h"
+#include "src/core/enemy_record_target.h"
 #include "src/core/global.h"
 #include "tests/game/core/fake_fighter.h"
 #include "tests/game/core/game_fixture.h"
@@ -30,30 +31,29 @@ class FakeBehaviours : public engine::Node, public BehaviourReceiver {
   std::vector<Added> added;
 };
 
-class FakeEnemy : public engine::Node {
+class FakeEnemy : public engine::KinematicBody2D, public EnemyRecordTarget {
  public:
-  FakeEnemy() : engine::Node("enemy") {
+  FakeEnemy() : engine::KinematicBody2D("enemy") {
     stats = add_child(std::make_unique<Stats>());
     behaviours = add_child(std::make_unique<FakeBehaviours>());
+    // The scene's bits.
+    set_collision_layer(0b1000);
+    set_collision_mask(0b0110);
   }
   int level = 1;
   double experience = 0, damage_knockback = 0;
   engine::Value drops;
-  uint32_t collision_layer = 0b1000, collision_mask = 0b0110;  // the scene's
   Stats* stats;
   FakeBehaviours* behaviours;
 
-  static const engine::PropertyTable& class_properties() {
-    static const engine::PropertyTable t{
-        &engine::Node::class_properties(),
-        {engine::field("level", &FakeEnemy::level), engine::field("experience", &FakeEnemy::experience),
-         engine::field("damage_knockback", &FakeEnemy::damage_knockback),
-         engine::field("drops", &FakeEnemy::drops),
-         engine::field("collision_layer", &FakeEnemy::collision_layer),
-         engine::field("collision_mask", &FakeEnemy::collision_mask)}};
-    return t;
-  }
-  const engine::PropertyTable& property_table() const override { return class_properties(); }
+  engine::CollisionObject2D& record_body() override { return *this; }
+  Stats& record_stats() override { return *stats; }
+  BehaviourReceiver& record_behaviours() override { return *behaviours; }
+  void set_level(int value) override { level = value; }
+  double get_experience() const override { return experience; }
+  void set_experience(double value) override { experience = value; }
+  void set_damage_knockback(double value) override { damage_knockback = value; }
+  void set_drops(const engine::Value& value) override { drops = value; }
 };
 
 class ContentRecordTest : public GameFixture {
@@ -104,6 +104,36 @@ TEST_F(ContentRecordTest, LevelsAboveOneGrowTheEnemy) {
   }
 }
 
+TEST_F(ContentRecordTest, AFieldOfTheWrongTypeIsLoggedAndKeepsTheBodysValue) {
+  struct Case {
+    const char* what;
+    engine::Value record;
+    int level;
+    double experience, knockback, max_health;
+  };
+  const engine::Value buff = {{"max_health", 1.0}, {"experience", 1.0}};
+  const Case cases[] = {
+      {"a text level grows nothing", {{"level", "3"}, {"experience", 4}}, 1, 4, 0, 10},
+      {"a level past int's range", {{"level", 1e12}, {"experience", 4}}, 1, 4, 0, 10},
+      {"a text worth", {{"level", 2}, {"experience", "lots"}, {"damage_knockback", 5}}, 2, 0, 5, 30},
+      {"a list for the knockback", {{"damage_knockback", {1}}, {"experience", 2}}, 1, 2, 0, 10},
+      {"a null level", {{"level", nullptr}}, 1, 0, 0, 10},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    engine::Value record = c.record;
+    record["buff_per_level"] = buff;
+    record["stats"] = {{"max_health", 10}};
+    engine::ErrorCapture errors;
+    FakeEnemy& enemy = make_enemy(record);
+    EXPECT_EQ(errors.errors().size(), 1u);
+    EXPECT_EQ(enemy.level, c.level);
+    EXPECT_EQ(enemy.experience, c.experience);
+    EXPECT_EQ(enemy.damage_knockback, c.knockback);
+    EXPECT_EQ(enemy.stats->get_raw_value(StatKey::max_health), c.max_health);
+  }
+}
+
 TEST_F(ContentRecordTest, CollisionBitsFollowTheLayerNames) {
   struct Case {
     const char* what;
@@ -124,8 +154,8 @@ TEST_F(ContentRecordTest, CollisionBitsFollowTheLayerNames) {
   for (const Case& c : cases) {
     engine::ErrorCapture quiet;
     FakeEnemy& e = make_enemy(c.record);
-    EXPECT_EQ(e.collision_layer, c.layer) << c.what;
-    EXPECT_EQ(e.collision_mask, c.mask) << c.what;
+    EXPECT_EQ(e.get_collision_layer(), c.layer) << c.what;
+    EXPECT_EQ(e.get_collision_mask(), c.mask) << c.what;
   }
 }
 

@@ -129,7 +129,7 @@ TEST_F(BehaviourContainerTest, FaultyIdsAndDataKeysAreLoggedAndTheRestStillAppli
   record["behaviours"] = engine::Value::array({"chase_player", "fly_away"});
   record["behaviours"].push_back(
       {{"id", "chase_drops"}, {"data", {{"no_such_field", 1}, {"find_diretion_cooldown", 4.0}}}});
-  content_record::apply_enemy(*host, record);
+  content_record::add_behaviours(*container, record["behaviours"]);
   EXPECT_TRUE(errors.contains("Invalid behaviour id: fly_away"));
   EXPECT_TRUE(errors.contains("invalid behavior data key: no_such_field"));
   EXPECT_TRUE(container->has("chase_player"));
@@ -139,7 +139,7 @@ TEST_F(BehaviourContainerTest, FaultyIdsAndDataKeysAreLoggedAndTheRestStillAppli
 
 TEST_F(BehaviourContainerTest, APlayerTargetInARecordReachesTheBehaviourAsTheNode) {
   const engine::Value record = {{"behaviours", {{{"id", "chase_steer"}, {"data", {{"target", "player"}}}}}}};
-  content_record::apply_enemy(*host, record);
+  content_record::add_behaviours(*container, record["behaviours"]);
   auto* steer = container->get_as<ChaseSteerBehaviour>("chase_steer");
   ASSERT_NE(steer, nullptr);
   EXPECT_EQ(steer->target.get(), player);

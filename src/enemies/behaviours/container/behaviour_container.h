@@ -62,7 +62,7 @@ class BehaviourContainer : public engine::Node, public BehaviourReceiver {
   void disable_group(int group_id) { set_group_disabled(group_id, true); }
   void enable_group(int group_id) { set_group_disabled(group_id, false); }
 
-  // An enemy record's entry (content_record::apply_enemy): a "player" target arrives as `target`.
+  // An enemy record's entry (content_record::add_behaviours): a "player" target arrives as `target`.
   void add_behaviour(const std::string& id, const engine::Value& data,
                      engine::Handle<engine::Node> target) override;
 
