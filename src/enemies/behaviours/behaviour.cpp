@@ -1,8 +1,11 @@
 #include "src/enemies/behaviours/behaviour.h"
 
+#include <cassert>
+
 #include "engine/core/property_field.h"
 #include "src/core/global.h"
 #include "src/core/services.h"
+#include "src/enemies/behaviours/container/behaviour_container.h"
 
 namespace game {
 
@@ -18,9 +21,14 @@ void Behaviour::set_disabled(bool value) {
   disabled_changed.emit(now);
 }
 
+BehaviourContainer& Behaviour::holder() const {
+  BehaviourContainer* owner = container.get();
+  assert(owner && "a behaviour lives inside its container");
+  return *owner;
+}
+
 engine::Node2D* Behaviour::live_player() {
-  engine::Node* player = global().player.node();
-  return player && player->is_node2d() ? static_cast<engine::Node2D*>(player) : nullptr;
+  return global().player.node();
 }
 
 engine::Vec2 Behaviour::position_of(const engine::Node& node) {

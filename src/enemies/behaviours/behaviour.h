@@ -53,9 +53,11 @@ class Behaviour : public engine::Object {
  protected:
   explicit Behaviour(bool has_frame_work);
 
-  // The host as the behaviour host it drives; null when it is none. The host owns the
-  // container that owns this behaviour, so it is there whenever the behaviour runs.
+  // The host it drives, never null: a container sits under a behaviour host, which owns
+  // the container that owns this behaviour, so it is there whenever the behaviour runs.
   BehaviourHost* body() const { return body_; }
+  // The container that holds this behaviour: it outlives every call it makes.
+  BehaviourContainer& holder() const;
   // The player while it exists, else null.
   static engine::Node2D* live_player();
   // A node's place in the world; nodes that are not 2D sit at the origin.

@@ -160,7 +160,7 @@ void Mob::add_member(engine::Vec2 at, const engine::Value& record) {
   member->set_global_position(at);
   auto* spawned = dynamic_cast<Spawnable*>(member);
   assert(spawned && "a mob's members are spawnable kinds");
-  if (spawned) spawned->set_spawn_data(record);
+  spawned->set_spawn_data(record);
   if (spawn_nodes.empty()) {
     if (auto* body = dynamic_cast<TargetBase*>(member); body && body->spawn_effect) {
       body->spawn_effect->finished.connect(this, [this] { state = STATES::IDLE; });
@@ -192,10 +192,11 @@ void Mob::build_line() {
 void Mob::_process(double /*delta*/) {
   for (; members_followed_ < spawn_nodes.size(); ++members_followed_) {
     engine::Node2D* member = spawn_nodes[members_followed_].get();
+    // Killed already.
     if (!member) continue;
     if (!member->is_inside_tree()) return;
     auto* container = member->get_node_as<BehaviourContainer>("behaviour_container");
-    if (!container) continue;
+    assert(container && "every spawnable kind has a behaviour container");
     if (spawn_type == SPAWN_TYPES::CIRCLE) {
       if (Behaviour* follow = container->get("shadow_chase_target")) follow->set_target(handle());
     } else if (auto* walk = container->get_as<MoveToPositionBehaviour>("move_to_position")) {

@@ -1,6 +1,7 @@
 #include "src/enemies/target_base/target_base.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "engine/core/property_field.h"
 #include "engine/core/random.h"
@@ -84,10 +85,9 @@ TargetBase::TargetBase(const EnemyPreset& preset) : EnemyFighter(preset.id, pres
   hurt_box->set_monitoring(false);
   hurt_box->sprite_path = "../animated_sprite";
   hurt_box->position = middle;
-  engine::CollisionShape2D* hurt_shape =
-      hurt_box->add_child(engine::CollisionShape2D::rectangle(preset.hurt_half_extents));
+  hurt_shape_ = hurt_box->add_child(engine::CollisionShape2D::rectangle(preset.hurt_half_extents));
   // Off from the start: a spawning body takes no hits.
-  hurt_shape->set_disabled(true);
+  hurt_shape_->set_disabled(true);
 
   if (preset.hit_radius > 0.0f) {
     HitBox* contact = add_child(std::make_unique<HitBox>());
@@ -137,8 +137,7 @@ bool TargetBase::_can_move() const {
 
 void TargetBase::set_hurt_shapes_disabled(bool disabled) {
   collision_shape->set_disabled(disabled);
-  if (auto* shape = hurt_box->get_node_as<engine::CollisionShape2D>("collision_shape_2d"))
-    shape->set_disabled(disabled);
+  hurt_shape_->set_disabled(disabled);
 }
 
 // ---- Start-up ----
@@ -172,10 +171,10 @@ void TargetBase::_ready() {
   health_bar->max_value = stats->get_max_health();
   health_bar->value = stats->current_health;
 
-  if (SpawnEffect* glow = spawn_effect.get()) {
-    glow->modulate = base_color;
-    glow->show();
-  }
+  SpawnEffect* glow = spawn_effect.get();
+  assert(glow && "the spawn glow frees itself only once it has played");
+  glow->modulate = base_color;
+  glow->show();
   animated_sprite->hide();
   shadow->hide();
   set_hurt_shapes_disabled(true);
@@ -191,9 +190,11 @@ void TargetBase::_on_spawn_effect_finished() {
   set_hurt_shapes_disabled(false);
   behaviour_container->enable_group(BehaviourConstants::GROUP_ATTACK);
   // Without a melee behaviour the hit box hurts on every contact.
+  // The thief has freed its hit box.
   if (HitBox* contact = hit_box.get(); contact && !behaviour_container->has("melee_attack")) {
-    if (auto* shape = contact->get_node_as<engine::CollisionShape2D>("collision_shape_2d"))
-      shape->set_disabled(false);
+    auto* shape = contact->get_node_as<engine::CollisionShape2D>("collision_shape_2d");
+    assert(shape && "the hit box is made with its shape");
+    shape->set_disabled(false);
   }
 }
 

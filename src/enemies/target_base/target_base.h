@@ -82,6 +82,8 @@ class TargetBase : public EnemyFighter {
   // The kind's animations, shared by all its bodies: a body's own walk pace is its
   // sprite's speed scale while "walk" plays.
   std::shared_ptr<const engine::SpriteFrames> frames_;
+  // The hurt box's shape, made with it.
+  engine::CollisionShape2D* hurt_shape_;
   engine::Rect2 branch_rect_;
   double walk_speed_scale_ = 1.0;
   // A modifier came or went since the stats last finished a recomputation.

@@ -1,5 +1,7 @@
 #include "src/enemies/test_scene/enemy_test_scene.h"
 
+#include <cassert>
+
 #include "engine/core/scene_registry.h"
 #include "src/components/stats/stats.h"
 #include "src/components/target_area/target_area.h"
@@ -63,7 +65,7 @@ EnemyTestScene::EnemyTestScene() : engine::Node2D("main") {
     progress_[i].kind = kPlaced[i].kind;
     std::unique_ptr<engine::Node> made = engine::instantiate_scene(kPlaced[i].scene);
     auto* body = dynamic_cast<TargetBase*>(made.get());
-    if (!body) continue;
+    assert(body && "every placed kind is an ordinary enemy");
     body->position = kPlaced[i].position;
     bodies_[i] = body;
     entity_container->add_child(std::move(made));

@@ -1,6 +1,7 @@
 #include "src/systems/mob/mob_system.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <numbers>
 
@@ -185,7 +186,7 @@ void MobSystem::spawn(const std::vector<engine::Value>& batches, SPAWN_MODES mod
     const int count = int(engine::value_number(batch.value("size", engine::Value(0))));
     for (int i = 0; i < count; ++i) {
       std::unique_ptr<engine::Node> node = engine::instantiate_scene(scene->second.scene);
-      if (!node) break;
+      assert(node && "the spawn table names registered scenes");
       if (auto* spawned = dynamic_cast<Spawnable*>(node.get())) {
         spawned->set_spawn_data(data);
       } else {

@@ -2,6 +2,7 @@
 
 #include "src/systems/screenshot/screenshot_timer.h"
 
+#include <cassert>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -50,7 +51,9 @@ void ScreenshotTimer::_ready() {
 
 void ScreenshotTimer::_on_timer_timeout() {
   engine::SceneTree* tree = get_tree();
-  if (!tree || (!take_shot_on_pause && tree->is_paused())) return;
+  assert(tree && "the timer runs only in the tree");
+  if (!take_shot_on_pause && tree->is_paused()) return;
+  // None in a headless run.
   engine::Renderer* renderer = engine::Renderer::current();
   if (!renderer) return;
   // The view as it stands now, drawn afresh: between two frames the output may

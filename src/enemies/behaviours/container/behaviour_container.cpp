@@ -1,6 +1,7 @@
 #include "src/enemies/behaviours/container/behaviour_container.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "engine/core/log.h"
 #include "src/classes/data_record.h"
@@ -53,6 +54,7 @@ Behaviour* BehaviourContainer::add(const std::string& id, const engine::Value& d
   behaviour->container = this;
   behaviour->host = get_parent();
   behaviour->body_ = dynamic_cast<BehaviourHost*>(get_parent());
+  assert(behaviour->body_ && "a behaviour container sits under a behaviour host");
   entries_.push_back(std::make_unique<Entry>(Entry{id, std::move(made), 1}));
   // Data first: the handler's start-up sees it (and sets its own group over any given).
   set_data(id, data);
@@ -155,6 +157,7 @@ void BehaviourContainer::add_behaviour(const std::string& id, const engine::Valu
 
 void BehaviourContainer::_enter_tree() {
   host_body_ = dynamic_cast<const BehaviourHost*>(get_parent());
+  assert(host_body_ && "a behaviour container sits under a behaviour host");
 }
 
 void BehaviourContainer::_exit_tree() {
@@ -163,22 +166,25 @@ void BehaviourContainer::_exit_tree() {
 
 void BehaviourContainer::_ready() {
   if (!connect_modifiers) return;
-  Stats* stats = get_parent() ? get_parent()->get_node_as<Stats>("stats") : nullptr;
+  // Null for a host without stats.
+  Stats* stats = host_body_->get_stats();
   if (!stats) {
     engine::log_error("not found stats node");
     return;
   }
   stats->modifier_added.connect(this, [this](const Stats::Record& record) {
-    if (record) add_modifier_behaviour(record->id());
+    assert(record && "the stats hand over the added modifier's record");
+    add_modifier_behaviour(record->id());
   });
   stats->modifier_removed.connect(this, [this](const Stats::Record& record) {
-    if (record) remove_modifier_behaviour(record->id());
+    assert(record && "the stats hand over the removed modifier's record");
+    remove_modifier_behaviour(record->id());
   });
 }
 
 void BehaviourContainer::_process(double delta) {
   // A body that died this frame stays dead until it is freed at the frame's end.
-  if (host_body_ && host_body_->state == STATES::DEAD) return;
+  if (host_body_->state == STATES::DEAD) return;
   // Behaviours added during the pass first run in the next one.
   const size_t count = process_queue_.size();
   dispatching_ = true;

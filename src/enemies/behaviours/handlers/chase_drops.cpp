@@ -46,7 +46,7 @@ engine::Node* ChaseDropsBehaviour::closest_drop(engine::Vec2 from) {
 
 void ChaseDropsBehaviour::on_frame(double delta) {
   BehaviourHost* host_body = body();
-  if (!host_body || is_disabled() || host_body->state == STATES::SPAWNING) return;
+  if (is_disabled() || host_body->state == STATES::SPAWNING) return;
   const engine::Vec2 here = host_body->host_node().get_global_position();
 
   find_diretion_timer += delta;

@@ -10,7 +10,7 @@ void ChasePlayerBehaviour::on_start() {
 
 void ChasePlayerBehaviour::on_frame(double /*delta*/) {
   BehaviourHost* host_body = body();
-  if (!host_body || is_disabled() || host_body->state == STATES::SPAWNING) return;
+  if (is_disabled() || host_body->state == STATES::SPAWNING) return;
   engine::Node2D* player = live_player();
   if (!player) {
     host_body->state = STATES::IDLE;

@@ -16,7 +16,8 @@ bool ChaseSteerBehaviour::set_target(const engine::Handle<engine::Node>& value) 
 void ChaseSteerBehaviour::on_frame(double /*delta*/) {
   BehaviourHost* host_body = body();
   engine::Node* goal = target.get();
-  if (!host_body || is_disabled() || !goal) return;
+  // The target may have been freed.
+  if (is_disabled() || !goal) return;
   const float speed = float(host_body->get_move_speed());
   const engine::Vec2 toward =
       (position_of(*goal) - host_body->host_node().get_global_position()).normalized();

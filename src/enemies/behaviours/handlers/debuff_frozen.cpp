@@ -9,31 +9,24 @@ namespace game {
 
 void DebuffFrozenBehaviour::on_start() {
   group = BehaviourConstants::GROUP_DEBUFF;
-  if (BehaviourHost* host_body = body()) {
-    host_body->velocity = {};
-    if (std::unique_ptr<engine::Node> effect = global().create_frozen_effect()) {
-      effect_ = host_body->host_node().add_child_deferred(std::move(effect));
-    }
+  BehaviourHost* host_body = body();
+  host_body->velocity = {};
+  if (std::unique_ptr<engine::Node> effect = global().create_frozen_effect()) {
+    effect_ = host_body->host_node().add_child_deferred(std::move(effect));
   }
-  if (BehaviourContainer* owner = container.get()) {
-    owner->disable_group(BehaviourConstants::GROUP_MOVE);
-    owner->disable_group(BehaviourConstants::GROUP_ATTACK);
-  }
+  holder().disable_group(BehaviourConstants::GROUP_MOVE);
+  holder().disable_group(BehaviourConstants::GROUP_ATTACK);
 }
 
 void DebuffFrozenBehaviour::on_remove() {
   // The effect joins the host at the end of the frame; taking it off then also covers a
   // freeze that ends in the frame it began.
-  if (engine::Node* owner = host.get()) {
-    owner->call_deferred([effect = effect_] {
-      if (engine::Node* node = effect.get()) node->queue_free();
-    });
-  }
+  body()->host_node().call_deferred([effect = effect_] {
+    if (engine::Node* node = effect.get()) node->queue_free();
+  });
   effect_.reset();
-  if (BehaviourContainer* owner = container.get()) {
-    owner->enable_group(BehaviourConstants::GROUP_MOVE);
-    owner->enable_group(BehaviourConstants::GROUP_ATTACK);
-  }
+  holder().enable_group(BehaviourConstants::GROUP_MOVE);
+  holder().enable_group(BehaviourConstants::GROUP_ATTACK);
 }
 
 }  // namespace game

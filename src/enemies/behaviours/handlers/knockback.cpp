@@ -17,29 +17,30 @@ const engine::PropertyTable& KnockbackBehaviour::class_properties() {
 
 void KnockbackBehaviour::on_start() {
   group = BehaviourConstants::GROUP_DEBUFF;
-  if (Stats* stats = body() ? body()->get_stats() : nullptr) {
+  // Group nodes have no stats to be hit through.
+  if (Stats* stats = body()->get_stats()) {
     stats->hitted_signal.connect(this, &KnockbackBehaviour::_on_stats_hitted);
   }
 }
 
 void KnockbackBehaviour::_on_stats_hitted(const HitRecord& result) {
   BehaviourHost* host_body = body();
-  if (!host_body || result.damage_knockback == 0.0) return;
+  if (result.damage_knockback == 0.0) return;
   knockback_direction = result.direction
                             ? *result.direction
                             : (host_body->host_node().get_global_position() - result.position).normalized();
   knockback_force = result.damage_knockback;
-  BehaviourContainer* owner = container.get();
-  if (owner && owner->has_group(BehaviourConstants::GROUP_MOVE) &&
-      !owner->disabled_group(BehaviourConstants::GROUP_MOVE)) {
-    owner->disable_group(BehaviourConstants::GROUP_MOVE);
+  BehaviourContainer& owner = holder();
+  if (owner.has_group(BehaviourConstants::GROUP_MOVE) &&
+      !owner.disabled_group(BehaviourConstants::GROUP_MOVE)) {
+    owner.disable_group(BehaviourConstants::GROUP_MOVE);
     holds_move_group_ = true;
   }
 }
 
 void KnockbackBehaviour::on_frame(double /*delta*/) {
   BehaviourHost* host_body = body();
-  if (!host_body || is_disabled() || knockback_force == 0.0) return;
+  if (is_disabled() || knockback_force == 0.0) return;
   host_body->velocity = knockback_direction * float(knockback_force);
   // Once per frame, whatever the frame's length.
   knockback_force *= 0.9;
@@ -47,7 +48,7 @@ void KnockbackBehaviour::on_frame(double /*delta*/) {
   knockback_force = 0.0;
   if (holds_move_group_) {
     holds_move_group_ = false;
-    if (BehaviourContainer* owner = container.get()) owner->enable_group(BehaviourConstants::GROUP_MOVE);
+    holder().enable_group(BehaviourConstants::GROUP_MOVE);
   }
 }
 

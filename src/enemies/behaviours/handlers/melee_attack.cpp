@@ -24,8 +24,8 @@ const engine::PropertyTable& MeleeAttackBehaviour::class_properties() {
 
 void MeleeAttackBehaviour::on_start() {
   group = BehaviourConstants::GROUP_ATTACK;
-  engine::Node* owner = host.get();
-  if (auto* hit_box = owner ? owner->get_node_as<engine::Area2D>("hit_box") : nullptr) {
+  // Bodies without contact damage have no hit box.
+  if (auto* hit_box = body()->host_node().get_node_as<engine::Area2D>("hit_box")) {
     hit_box->area_entered.connect(this, [this](engine::Area2D*) { set_attacking(true); });
     hit_box_shape_ = hit_box->get_node_as<engine::CollisionShape2D>("collision_shape_2d");
   }

@@ -18,12 +18,12 @@ void MoveToPositionBehaviour::on_start() {
 
 void MoveToPositionBehaviour::on_frame(double /*delta*/) {
   BehaviourHost* host_body = body();
-  if (!host_body || is_disabled() || position == engine::Vec2{}) return;
+  if (is_disabled() || position == engine::Vec2{}) return;
   const engine::Vec2 offset = position - host_body->host_node().get_global_position();
   if (offset.length() < 5.0f) {
     host_body->velocity = {};
     // The container keeps this object alive to the end of its pass, so the signal still goes out.
-    if (BehaviourContainer* owner = container.get()) owner->remove(id);
+    holder().remove(id);
     moved.emit();
     return;
   }

@@ -25,7 +25,7 @@ void RangeAttackBehaviour::on_start() {
 void RangeAttackBehaviour::on_frame(double delta) {
   BehaviourHost* host_body = body();
   engine::Node2D* player = live_player();
-  if (!host_body || is_disabled() || !player) return;
+  if (is_disabled() || !player) return;
   const engine::Vec2 offset = player->get_global_position() - host_body->host_node().get_global_position();
   range_attack_timer += delta;
   const Stats* stats = host_body->get_stats();

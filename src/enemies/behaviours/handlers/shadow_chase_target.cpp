@@ -15,7 +15,7 @@ bool ChaseTargetDirectionBehaviour::set_target(const engine::Handle<engine::Node
 
 void ChaseTargetDirectionBehaviour::on_frame(double /*delta*/) {
   BehaviourHost* host_body = body();
-  if (!host_body || is_disabled() || host_body->state == STATES::SPAWNING) return;
+  if (is_disabled() || host_body->state == STATES::SPAWNING) return;
   auto* leader = dynamic_cast<BehaviourHost*>(target.get());
   if (!leader) {
     // The velocity is left as it was.

@@ -1,5 +1,7 @@
 #include "src/enemies/bosses/centipede_boss/centipede_boss.h"
 
+#include <cassert>
+
 #include "engine/core/log.h"
 #include "engine/core/property_field.h"
 #include "engine/core/scene_registry.h"
@@ -95,10 +97,12 @@ void CentipedeBoss::_ready() {
   stats->hitted_signal.connect(this, &CentipedeBoss::_on_stats_hitted);
   stats->deaded.connect(this, [this] { die(); });
   stats->modifier_added.connect(this, [this](const Stats::Record& record) {
-    if (record && record->id() == FROZEN) _on_frozen_changed(true);
+    assert(record && "the stats hand over the added modifier's record");
+    if (record->id() == FROZEN) _on_frozen_changed(true);
   });
   stats->modifier_removed.connect(this, [this](const Stats::Record& record) {
-    if (record && record->id() == FROZEN) _on_frozen_changed(false);
+    assert(record && "the stats hand over the removed modifier's record");
+    if (record->id() == FROZEN) _on_frozen_changed(false);
   });
   if (Behaviour* melee = behaviour_container->get("melee_attack")) {
     melee->disabled_changed.connect(this, &CentipedeBoss::_on_melee_attack_disabled_changed);
