@@ -40,6 +40,7 @@ struct HordeResult {
   int enemies = 0;
   double mean_ms = 0.0;
   double worst_ms = 0.0;
+  double draw_ms = 0.0;  // the mean frame's drawing alone
   double peak_mb = 0.0;
 };
 
@@ -62,11 +63,13 @@ HordeResult measure(int n, const std::string& screenshots) {
   for (int i = 0; i < WARM_UP_FRAMES + TIMED_FRAMES; ++i) {
     const double start = thread_ms();
     scene.step();
+    const double drawn_from = thread_ms();
     renderer->begin_frame();
     drawer.draw(scene.tree(), *renderer);
-    const double ms = thread_ms() - start;
+    const double end = thread_ms(), ms = end - start;
     if (i < WARM_UP_FRAMES) continue;
     result.mean_ms += ms / TIMED_FRAMES;
+    result.draw_ms += (end - drawn_from) / TIMED_FRAMES;
     result.worst_ms = std::max(result.worst_ms, ms);
   }
   if (!screenshots.empty()) renderer->save_screenshot(screenshots + "horde_" + std::to_string(n) + ".png");
@@ -77,10 +80,11 @@ HordeResult measure(int n, const std::string& screenshots) {
   getrusage(RUSAGE_SELF, &usage);
   result.peak_mb = double(usage.ru_maxrss) / 1024.0;
   std::printf(
-      "{\"n\": %d, \"enemies_alive\": %d, \"ms_per_frame\": %.2f, \"worst_frame_ms\": %.2f, "
+      "{\"n\": %d, \"enemies_alive\": %d, \"ms_per_frame\": %.2f, \"draw_ms_per_frame\": %.2f, "
+      "\"worst_frame_ms\": %.2f, "
       "\"worst_over_mean\": %.2f, \"peak_mb\": %.1f, \"nodes\": %zu, \"floating_texts\": %zu}\n",
-      n, result.enemies, result.mean_ms, result.worst_ms, result.worst_ms / result.mean_ms, result.peak_mb,
-      count.nodes, count.texts);
+      n, result.enemies, result.mean_ms, result.draw_ms, result.worst_ms, result.worst_ms / result.mean_ms,
+      result.peak_mb, count.nodes, count.texts);
   std::fflush(stdout);
   return result;
 }

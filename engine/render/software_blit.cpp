@@ -9,53 +9,103 @@
 namespace engine {
 namespace {
 
-// Untinted translucent texels: SDL's per-pixel alpha blit between equal formats,
-// which divides by 256 (its opaque and clear texels are exact, and are copied or
-// skipped before this).
-void blend_plain(const uint8_t* s, uint8_t* d, int n) {
-  for (int i = 0; i < n; ++i, s += 4, d += 4) {
-    const unsigned a = s[3], rest = 255 - a;
-    d[0] = uint8_t((s[0] * a >> 8) + (d[0] * rest >> 8));
-    d[1] = uint8_t((s[1] * a >> 8) + (d[1] * rest >> 8));
-    d[2] = uint8_t((s[2] * a >> 8) + (d[2] * rest >> 8));
-    d[3] = uint8_t((s[3] * 255 >> 8) + (d[3] * rest >> 8));
+// Four texels as bytes, as whole texels, and widened to 16 bits a channel, where
+// every product of two bytes (and a byte times 256) fits.
+using Bytes = uint8_t __attribute__((vector_size(16)));
+using Texels = uint32_t __attribute__((vector_size(16)));
+using Wide = uint16_t __attribute__((vector_size(32)));
+
+uint32_t texel_at(const uint8_t* p, int i) {
+  uint32_t texel;
+  std::memcpy(&texel, p + i * 4, 4);
+  return texel;
+}
+
+// The first n (under four) texels at p in the low lanes, each put in a lane of its own:
+// a vector read of bytes just stored apart would stall.
+Bytes load_few(const uint8_t* p, int n) {
+  return Bytes(Texels{texel_at(p, 0), n > 1 ? texel_at(p, 1) : 0, n > 2 ? texel_at(p, 2) : 0, 0});
+}
+
+void store_few(uint8_t* p, Bytes v, int n) {
+  const Texels t = Texels(v);
+  const uint32_t texels[3] = {t[0], t[1], t[2]};
+  std::memcpy(p, texels, 4);
+  if (n > 1) std::memcpy(p + 4, texels + 1, 4);
+  if (n > 2) std::memcpy(p + 8, texels + 2, 4);
+}
+
+// Runs `blend(texels, pixels)` over n texels four at a time, the last few in the low
+// lanes of one more round, so every texel takes the same arithmetic.
+template <class Blend>
+void four_at_a_time(const uint8_t* s, uint8_t* d, int n, Blend blend) {
+  for (; n >= 4; n -= 4, s += 16, d += 16) {
+    Bytes in, out;
+    std::memcpy(&in, s, 16);
+    std::memcpy(&out, d, 16);
+    out = blend(in, out);
+    std::memcpy(d, &out, 16);
   }
+  if (n > 0) store_few(d, blend(load_few(s, n), load_few(d, n)), n);
+}
+
+// An opaque run: sprites' runs are short, too short for a call to memcpy to pay.
+void copy_texels(const uint8_t* s, uint8_t* d, int n) {
+  if (n < 4) {
+    store_few(d, load_few(s, n), n);
+    return;
+  }
+  for (int i = 0; i + 4 < n; i += 4) std::memcpy(d + i * 4, s + i * 4, 16);
+  // The last four end the run, overlapping the ones before if need be.
+  std::memcpy(d + (n - 4) * 4, s + (n - 4) * 4, 16);
+}
+
+// Each texel's alpha in all four of its channels.
+Bytes alphas(Bytes s) {
+  return __builtin_shufflevector(s, s, 3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15);
+}
+
+// Lanes 0-2 of each texel set, lane 3 clear.
+constexpr Wide COLOUR_LANES{0xffff, 0xffff, 0xffff, 0, 0xffff, 0xffff, 0xffff, 0,
+                            0xffff, 0xffff, 0xffff, 0, 0xffff, 0xffff, 0xffff, 0};
+
+// Untinted translucent texels: SDL's per-pixel alpha blit between equal formats,
+// (s * a >> 8) + (d * (255 - a) >> 8), with s's alpha times 255 rather than a (its
+// opaque and clear texels are exact, and are copied or skipped before this).
+void blend_plain(const uint8_t* s, uint8_t* d, int n) {
+  four_at_a_time(s, d, n, [](Bytes in, Bytes out) {
+    const Wide a = __builtin_convertvector(alphas(in), Wide);
+    const Wide own = (a & COLOUR_LANES) | (255 & ~COLOUR_LANES);
+    return __builtin_convertvector((__builtin_convertvector(in, Wide) * own >> 8) +
+                                       (__builtin_convertvector(out, Wide) * (255 - a) >> 8),
+                                   Bytes);
+  });
 }
 
 // The same from a copy in another channel order: SDL's blit between swapped formats,
-// which moves the pixel toward the texel by a 256th-based step.
+// which moves the pixel toward the texel by a 256th-based step, d + ((s - d) * a >> 8);
+// as d * 256 is whole in 256ths, that is (d * (256 - a) + s * a) >> 8 without a sign.
+// Its alpha is a + (d * (255 - a) >> 8), the same sum with a times 256.
 void blend_plain_reordered(const uint8_t* s, uint8_t* d, int n) {
-  for (int i = 0; i < n; ++i, s += 4, d += 4) {
-    const int a = s[3];
-    for (int c = 0; c < 3; ++c) d[c] = uint8_t(d[c] + ((s[c] - d[c]) * a >> 8));
-    d[3] = uint8_t(a + (d[3] * (255 - a) >> 8));
-  }
-}
-
-// x / 255, exact for every product of two bytes.
-unsigned div255(unsigned x) {
-  return (x + 1 + (x >> 8)) >> 8;
+  four_at_a_time(s, d, n, [](Bytes in, Bytes out) {
+    const Wide a = __builtin_convertvector(alphas(in), Wide);
+    const Wide own = (a & COLOUR_LANES) | (256 & ~COLOUR_LANES);
+    const Wide rest = 256 - a - (1 & ~COLOUR_LANES);
+    return __builtin_convertvector(
+        (__builtin_convertvector(in, Wide) * own + __builtin_convertvector(out, Wide) * rest) >> 8, Bytes);
+  });
 }
 
 // Opaque texels tinted in colour only, where SDL's general blit below reduces to
-// scaling each channel; four texels at a time.
+// scaling each channel by x / 255, which (x + 1 + (x >> 8)) >> 8 gives exactly for
+// every product of two bytes.
 void tint_opaque(const uint8_t* s, uint8_t* d, int n, const uint8_t tint[4]) {
-  using Bytes = uint8_t __attribute__((vector_size(16)));
-  using Wide = uint16_t __attribute__((vector_size(32)));
   const uint16_t r = tint[0], g = tint[1], b = tint[2];
   const Wide scale{r, g, b, 255, r, g, b, 255, r, g, b, 255, r, g, b, 255};
-  int i = 0;
-  for (; i + 4 <= n; i += 4, s += 16, d += 16) {
-    Bytes in;
-    std::memcpy(&in, s, 16);
+  four_at_a_time(s, d, n, [&](Bytes in, Bytes) {
     const Wide x = __builtin_convertvector(in, Wide) * scale;
-    const Bytes out = __builtin_convertvector((x + 1 + (x >> 8)) >> 8, Bytes);
-    std::memcpy(d, &out, 16);
-  }
-  for (; i < n; ++i, s += 4, d += 4) {
-    for (int c = 0; c < 3; ++c) d[c] = uint8_t(div255(s[c] * unsigned(tint[c])));
-    d[3] = 255;
-  }
+    return __builtin_convertvector((x + 1 + (x >> 8)) >> 8, Bytes);
+  });
 }
 
 // Tinted or added: SDL's general blit, which divides by 255 at each step. SDL skips
@@ -115,7 +165,7 @@ void blit_rows(const Blit& b) {
       const bool opaque = it->kind == AlphaSpans::Kind::OPAQUE;
       if constexpr (LOOK == Look::PLAIN || LOOK == Look::PLAIN_REORDERED) {
         if (opaque) {
-          std::memcpy(d, s, size_t(n) * 4);
+          copy_texels(s, d, n);
         } else if constexpr (LOOK == Look::PLAIN) {
           blend_plain(s, d, n);
         } else {
