@@ -10,6 +10,7 @@
 #include "engine/core/scene_registry.h"
 #include "engine/render/texture_store.h"
 #include "engine/render/tile_map.h"
+#include "src/components/drop/drop.h"
 #include "src/components/stats/stats.h"
 #include "src/core/database.h"
 #include "src/core/global.h"
@@ -133,7 +134,7 @@ void BenchGame::add_drops(int count) {
     // Out of the mage's pick area, so they stay on the floor.
     const engine::Vec2 at{float(random.randf_range(bounds.position.x + 20, bounds.end().x - 20)),
                           float(random.randf_range(bounds.position.y + 20, bounds.position.y + 200))};
-    hub.add_drop(hub.create_drop({{"id", kinds[i % 5]}, {"texture", pictures[i % 5]}, {"position", at}}));
+    hub.add_drop(game::Drop::make(kinds[i % 5], pictures[i % 5], at));
   }
 }
 

@@ -273,19 +273,6 @@ std::unique_ptr<engine::Node> Global::create_joystick_button() {
   return instantiate_own_scene<engine::Node>("src/components/joystick_input/joystick_button");
 }
 
-std::unique_ptr<engine::Node> Global::create_drop(const engine::Value& data) {
-  std::unique_ptr<engine::Node> made = instantiate_own_scene<engine::Node>("src/components/drop/drop");
-  if (!made) return nullptr;
-  set_fields(*made, {{"id", data.value("id", engine::Value(""))},
-                     {"texture", data.value("texture", engine::Value(""))}});
-  const engine::Value& at = data.value("position", engine::Value());
-  if (at.is_object() && at.value("x", engine::Value()).is_number() &&
-      at.value("y", engine::Value()).is_number()) {
-    set_global_position(*made, {at["x"].get<float>(), at["y"].get<float>()});
-  }
-  return made;
-}
-
 void Global::node_remove_children(engine::Node& node) {
   engine::SceneTree* tree = engine::SceneTree::current();
   while (node.get_child_count() > 0) {

@@ -146,8 +146,6 @@ class Global : public engine::Object {
   std::unique_ptr<engine::Node> create_levelup_text();
   std::unique_ptr<engine::Node> create_frozen_effect();
   std::unique_ptr<engine::Node> create_joystick_button();
-  // data: a drop description {id, texture, position}.
-  std::unique_ptr<engine::Node> create_drop(const engine::Value& data);
   // Detaches every child of `node` and frees it.
   static void node_remove_children(engine::Node& node);
 

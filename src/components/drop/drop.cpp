@@ -54,6 +54,14 @@ uint32_t drop_layer_bit(const char* name) {
 
 }  // namespace
 
+std::unique_ptr<Drop> Drop::make(std::string id, std::string texture, engine::Vec2 position) {
+  auto drop = std::make_unique<Drop>();
+  drop->id = std::move(id);
+  drop->texture = std::move(texture);
+  drop->position = position;
+  return drop;
+}
+
 Drop::Drop() : engine::Area2D("drop") {
   shadow = add_child(std::make_unique<engine::Sprite>("shadow"));
   sprite = add_child(std::make_unique<engine::AnimatedSprite>("sprite"));

@@ -4,6 +4,7 @@
 // touches the player's body it gives its reward and goes. The collector orb sends every
 // drop flying at once through `set_picker`.
 
+#include <memory>
 #include <string>
 
 #include "engine/physics/area_2d.h"
@@ -21,6 +22,8 @@ class Drop : public engine::Area2D, public Pickable {
   enum class Kind { COIN, CHEST, CONSUMABLE, UNKNOWN };
 
   Drop();
+  // A drop of `id` showing `texture`, at `position` in the drop container.
+  static std::unique_ptr<Drop> make(std::string id, std::string texture, engine::Vec2 position);
 
   // "coin", "chest", or a consumable's id ("consumable_...").
   std::string id;

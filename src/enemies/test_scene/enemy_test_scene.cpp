@@ -3,6 +3,7 @@
 #include <cassert>
 
 #include "engine/core/scene_registry.h"
+#include "src/components/drop/drop.h"
 #include "src/components/stats/stats.h"
 #include "src/components/target_area/target_area.h"
 #include "src/core/global.h"
@@ -14,6 +15,7 @@
 #include "src/enemies/thief/thief.h"
 #include "src/player/player.h"
 #include "src/player/test_scene/test_arena.h"
+#include "src/systems/drop/drop_system.h"
 
 namespace game {
 namespace {
@@ -83,8 +85,7 @@ void EnemyTestScene::_ready() {
   player->stats->hitted_signal.connect(this, &EnemyTestScene::_on_player_hitted);
   hub.enemy_died.connect(this, &EnemyTestScene::_on_enemy_died);
   for (engine::Vec2 at : kCoins) {
-    hub.add_drop(
-        hub.create_drop({{"id", "coin"}, {"texture", "assets/sprites/drops/coin.json"}, {"position", at}}));
+    hub.add_drop(Drop::make("coin", DropSystem::COIN_TEXTURE, at));
   }
 }
 

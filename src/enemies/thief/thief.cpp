@@ -40,8 +40,7 @@ void Thief::_ready() {
 
 bool Thief::pick(engine::Node& drop_node) {
   const auto* drop = dynamic_cast<const Drop*>(&drop_node);
-  collected_drops.push_back(
-      {drop ? drop->id : std::string(), drop ? engine::Value(drop->texture) : engine::Value(), {}});
+  collected_drops.push_back({drop ? drop->id : std::string(), drop ? drop->texture : std::string(), {}});
   return true;
 }
 
@@ -74,7 +73,7 @@ void Thief::die(bool emit) {
     if (!hub.map_bounds.has_point(positions[i])) continue;
     CollectedDrop& drop = collected_drops[i];
     drop.position = positions[i];
-    hub.add_drop(hub.create_drop({{"id", drop.id}, {"texture", drop.texture}, {"position", drop.position}}));
+    hub.add_drop(Drop::make(drop.id, drop.texture, drop.position));
   }
   TargetBase::die(emit);
 }

@@ -19,7 +19,7 @@ class Thief : public TargetBase {
 
   struct CollectedDrop {
     std::string id;
-    engine::Value texture;
+    std::string texture;
     engine::Vec2 position;
   };
 

@@ -4,6 +4,7 @@
 #include "engine/core/node2d.h"
 #include "engine/core/random.h"
 #include "src/classes/global_enums.h"
+#include "src/components/drop/drop.h"
 #include "src/components/stats/stats.h"
 #include "src/core/database.h"
 #include "src/core/global.h"
@@ -30,25 +31,19 @@ std::string DropSystem::roll(const engine::Value& drops, double factor, engine::
   return {};
 }
 
-engine::Value DropSystem::describe(const std::string& drop_id, engine::Vec2 position,
-                                   engine::Random& random) const {
-  engine::Value description = {{"id", drop_id}, {"texture", ""}, {"position", position}};
-  if (drop_id == "coin") {
-    description["texture"] = COIN_TEXTURE;
-  } else if (drop_id == "chest") {
-    description["texture"] = CHEST_TEXTURE;
-  } else if (drop_id == "consumable") {
+std::optional<DropSystem::DropLook> DropSystem::describe(const std::string& drop_id,
+                                                         engine::Random& random) const {
+  if (drop_id == "coin") return DropLook{drop_id, COIN_TEXTURE};
+  if (drop_id == "chest") return DropLook{drop_id, CHEST_TEXTURE};
+  if (drop_id == "consumable") {
     // With nothing droppable a consumable entry gives nothing.
-    if (consumables.empty()) return nullptr;
+    if (consumables.empty()) return std::nullopt;
     const engine::Value& record =
         *consumables[size_t(random.randi_range(0, int64_t(consumables.size()) - 1))];
-    description["id"] = record.value("id", "");
-    description["texture"] = record.value("icon", "");
-  } else {
-    engine::log_error("Invalid drop id: " + drop_id);
-    return nullptr;
+    return DropLook{record.value("id", ""), record.value("icon", "")};
   }
-  return description;
+  engine::log_error("Invalid drop id: " + drop_id);
+  return std::nullopt;
 }
 
 void DropSystem::_on_enemy_died(engine::Node* body) {
@@ -61,11 +56,10 @@ void DropSystem::_on_enemy_died(engine::Node* body) {
   engine::Random& random = engine::rng();
   const std::string id = roll(enemy->death_drops(), factor, random);
   if (id.empty()) return;
-  const engine::Value description =
-      describe(id, static_cast<engine::Node2D*>(body)->get_global_position(), random);
-  if (description.is_null()) return;
-  if (std::unique_ptr<engine::Node> drop = global().create_drop(description))
-    global().add_drop(std::move(drop));
+  std::optional<DropLook> look = describe(id, random);
+  if (!look) return;
+  global().add_drop(Drop::make(std::move(look->id), std::move(look->texture),
+                               static_cast<engine::Node2D*>(body)->get_global_position()));
 }
 
 }  // namespace game

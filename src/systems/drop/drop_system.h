@@ -3,6 +3,7 @@
 // whose chance, scaled by the player's drop factor, comes up. A "consumable" entry
 // drops one of the droppable consumables, drawn uniformly.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,9 +29,13 @@ class DropSystem : public engine::Node {
 
   // The id of the entry that drops from `drops` ({id, proc_chance} entries), or "" for none.
   static std::string roll(const engine::Value& drops, double factor, engine::Random& random);
-  // The drop description {id, texture, position} for a rolled id; null, logged for an
-  // unknown id, when nothing drops.
-  engine::Value describe(const std::string& drop_id, engine::Vec2 position, engine::Random& random) const;
+  // What a rolled id drops: its id (for a consumable entry, the drawn record's) and picture.
+  struct DropLook {
+    std::string id;
+    std::string texture;
+  };
+  // Nothing, logged for an unknown id, when nothing drops.
+  std::optional<DropLook> describe(const std::string& drop_id, engine::Random& random) const;
 
   void _on_enemy_died(engine::Node* body);
 

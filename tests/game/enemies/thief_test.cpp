@@ -23,9 +23,7 @@ class ThiefTest : public EnemyFixture {
     return thief;
   }
   Drop* coin_at(engine::Vec2 at) {
-    auto drop = global().create_drop(
-        {{"id", "coin"}, {"texture", "assets/sprites/drops/coin.json"}, {"position", at}});
-    return static_cast<Drop*>(drops->add_child(std::move(drop)));
+    return drops->add_child(Drop::make("coin", "assets/sprites/drops/coin.json", at));
   }
   size_t drops_on_floor() const { return drops->get_child_count(); }
 };

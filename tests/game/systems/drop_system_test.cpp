@@ -41,18 +41,18 @@ TEST(DropSystemDescribe, KindsGiveTheirPictureAndUnknownIdsNothing) {
   const engine::Value droppable = {{"id", "consumable_potion_of_focus"}, {"icon", "focus.png"}};
   drops.consumables = {&droppable};
   engine::Random random(1);
-  EXPECT_EQ(drops.describe("coin", {1, 2}, random)["texture"], DropSystem::COIN_TEXTURE);
-  EXPECT_EQ(drops.describe("chest", {1, 2}, random)["texture"], DropSystem::CHEST_TEXTURE);
-  const engine::Value potion = drops.describe("consumable", {1, 2}, random);
-  EXPECT_EQ(potion["id"], "consumable_potion_of_focus");
-  EXPECT_EQ(potion["texture"], "focus.png");
-  EXPECT_EQ(potion["position"].get<engine::Vec2>(), engine::Vec2(1, 2));
+  EXPECT_EQ(drops.describe("coin", random)->texture, DropSystem::COIN_TEXTURE);
+  EXPECT_EQ(drops.describe("chest", random)->texture, DropSystem::CHEST_TEXTURE);
+  const std::optional<DropSystem::DropLook> potion = drops.describe("consumable", random);
+  ASSERT_TRUE(potion);
+  EXPECT_EQ(potion->id, "consumable_potion_of_focus");
+  EXPECT_EQ(potion->texture, "focus.png");
 
   engine::ErrorCapture errors;
-  EXPECT_TRUE(drops.describe("gem", {}, random).is_null());
+  EXPECT_FALSE(drops.describe("gem", random));
   EXPECT_TRUE(errors.contains("Invalid drop id: gem"));
   drops.consumables.clear();
-  EXPECT_TRUE(drops.describe("consumable", {}, random).is_null());
+  EXPECT_FALSE(drops.describe("consumable", random));
 }
 
 }  // namespace

@@ -39,11 +39,7 @@ class DropTest : public GameFixture {
   }
 
   Drop* make_drop(const std::string& id, engine::Vec2 at) {
-    std::unique_ptr<engine::Node> node =
-        global().create_drop({{"id", id}, {"texture", ""}, {"position", at}});
-    auto* drop = dynamic_cast<Drop*>(node.get());
-    global().drop_container->add_child_node(std::move(node));
-    return drop;
+    return global().drop_container->add_child(Drop::make(id, "", at));
   }
   std::vector<Drop*> drops_on_floor() const {
     std::vector<Drop*> out;
