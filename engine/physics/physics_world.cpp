@@ -104,11 +104,11 @@ bool PhysicsWorld::is_static(const ObjectRecord& r) const {
          r.kind == uint8_t(CollisionObject2D::Kind::TILES);
 }
 
-bool PhysicsWorld::item_alive(const SpatialHash::Item& item) const {
+bool PhysicsWorld::item_alive(const UniformGrid::Item& item) const {
   return objects_[item.object].serial == item.serial;
 }
 
-SpatialHash& PhysicsWorld::moving_grid(ObjectRecord& r) {
+UniformGrid& PhysicsWorld::moving_grid(ObjectRecord& r) {
   if (r.grid_layer == r.layer) [[likely]]
     return moving_[r.grid].hash;
   {
@@ -330,7 +330,7 @@ std::span<const PhysicsWorld::Overlap> PhysicsWorld::overlaps_of(const Collision
 
 void PhysicsWorld::step() {
   compact_slots();
-  read_shape_transforms();
+  for (uint32_t slot : statics_) read_shape_transforms(slot);
   sync_moving();
   if (sync_statics() || statics_dirty_) rebuild_static_index();
   find_overlaps();
@@ -394,21 +394,17 @@ void PhysicsWorld::begin_sync() {
   ++sync_;
 }
 
-// The shapes' own transforms are the one thing read from their nodes each step; the
-// nodes lie all over memory, so the next ones are fetched while this one is read.
-void PhysicsWorld::read_shape_transforms() {
-  constexpr size_t AHEAD = 32;
-  for (size_t i = 0; i < shapes_.size(); ++i) {
-    if (i + AHEAD < shapes_.size() && shapes_[i + AHEAD].node)
-      __builtin_prefetch(&shapes_[i + AHEAD].node->position);
-    ShapeRecord& s = shapes_[i];
-    if (!s.node) continue;
+// A shape's own transform is the one thing read from its node each step, together with
+// its owner's.
+void PhysicsWorld::read_shape_transforms(uint32_t object_slot) {
+  for_each_shape(object_slot, [](ShapeRecord& s) {
     s.offset = s.node->position;
     s.local_plain = translates_only(*s.node);
-  }
+  });
 }
 
 void PhysicsWorld::sync_moving() {
+  // The nodes lie all over memory, so the next ones are fetched while this one is read.
   constexpr uint32_t AHEAD = 32;
   begin_sync();
   for (LayerGrid& g : moving_) g.hash.clear();
@@ -419,10 +415,14 @@ void PhysicsWorld::sync_moving() {
   uint32_t watched = 0, unfiled = 0;
   const uint32_t count = uint32_t(objects_.size());
   for (uint32_t slot = 0; slot < count; ++slot) {
-    if (slot + AHEAD < count && objects_[slot + AHEAD].node)
-      __builtin_prefetch(&objects_[slot + AHEAD].node->position);
+    if (slot + AHEAD < count && objects_[slot + AHEAD].node) {
+      const ObjectRecord& ahead = objects_[slot + AHEAD];
+      __builtin_prefetch(&ahead.node->position);
+      if (ahead.first_shape != NONE) __builtin_prefetch(&shapes_[ahead.first_shape].node->position);
+    }
     ObjectRecord& r = objects_[slot];
     if (!r.node || is_static(r)) continue;
+    read_shape_transforms(slot);
     r.layer = r.node_layer;
     r.mask = r.node_mask;
     const bool area = r.kind == uint8_t(CollisionObject2D::Kind::AREA);
@@ -455,13 +455,13 @@ void PhysicsWorld::file(uint32_t slot, bool add_to_grid) {
   ObjectRecord& r = objects_[slot];
   Placement placed;
   place_in_sync(slot, placed);
-  SpatialHash* grid = add_to_grid ? &moving_grid(r) : nullptr;
+  UniformGrid* grid = add_to_grid ? &moving_grid(r) : nullptr;
   const uint32_t flags = r.kind == uint8_t(CollisionObject2D::Kind::AREA) ? ITEM_AREA : ITEM_BODY;
   for_each_shape(slot, [&](ShapeRecord& s) {
     s.active = !s.disabled;
     if (!s.active) return;
     s.box = shape_box(placed, s);
-    if (grid) grid->add({s.box, r.layer, slot, r.serial, flags});
+    if (grid) grid->add({s.box, r.layer, slot, r.serial, flags, r.handle});
   });
 }
 
@@ -517,7 +517,7 @@ void PhysicsWorld::rebuild_static_index() {
     if (r.layer == 0) continue;
     static_layers_ |= r.layer;
     for_each_shape(slot, [&](const ShapeRecord& s) {
-      if (s.active) statics_index_.add({s.box, r.layer, slot, r.serial, ITEM_BODY});
+      if (s.active) statics_index_.add({s.box, r.layer, slot, r.serial, ITEM_BODY, r.handle});
     });
   }
   statics_index_.build();
@@ -563,15 +563,16 @@ void PhysicsWorld::update_overlaps(uint32_t slot) {
   if (!now.empty()) next_listed_.push_back({r.serial, slot});
 }
 
+// Appends the area's overlaps to `next_overlaps_`, in creation order.
 void PhysicsWorld::collect_overlaps(uint32_t slot) {
   const ObjectRecord& r = objects_[slot];
-  candidates_.clear();
+  const size_t begin = next_overlaps_.size();
   for (uint32_t s = r.first_shape; s != NONE; s = shapes_[s].next) {
     const ShapeRecord& shape = shapes_[s];
     if (!shape.active) continue;
-    auto take = [&](const SpatialHash::Item& item) {
+    auto take = [&](const UniformGrid::Item& item) {
       if (item.object != slot && (item.layer & r.mask) && item.box.overlaps(shape.box)) {
-        candidates_.push_back({item.serial, item.object});
+        next_overlaps_.push_back({item.serial, (item.flags & ITEM_AREA) != 0, item.handle});
       }
     };
     const Vec2 min = shape.box.min(), max = shape.box.max();
@@ -583,17 +584,17 @@ void PhysicsWorld::collect_overlaps(uint32_t slot) {
       if (!(tile.layer & r.mask)) continue;
       RoundedBox local = shape.box;
       local.center -= places_[t].xform.origin;
-      if (static_cast<const TileWalls*>(tile.node)->overlaps(local)) candidates_.push_back({tile.serial, t});
+      if (static_cast<const TileWalls*>(tile.node)->overlaps(local))
+        next_overlaps_.push_back({tile.serial, false, tile.handle});
     }
   }
-  if (candidates_.size() > 1) {
-    std::sort(candidates_.begin(), candidates_.end());
-    candidates_.erase(std::unique(candidates_.begin(), candidates_.end()), candidates_.end());
-  }
-  for (const Candidate& c : candidates_) {
-    const ObjectRecord& other = objects_[c.slot];
-    next_overlaps_.push_back({c.serial, other.kind == uint8_t(CollisionObject2D::Kind::AREA), other.handle});
-  }
+  const auto first = next_overlaps_.begin() + std::ptrdiff_t(begin);
+  if (next_overlaps_.end() - first < 2) return;
+  std::sort(first, next_overlaps_.end(),
+            [](const Overlap& a, const Overlap& b) { return a.serial < b.serial; });
+  next_overlaps_.erase(std::unique(first, next_overlaps_.end(),
+                                   [](const Overlap& a, const Overlap& b) { return a.serial == b.serial; }),
+                       next_overlaps_.end());
 }
 
 void PhysicsWorld::dispatch_events() {
@@ -627,7 +628,7 @@ void PhysicsWorld::begin_move(KinematicBody2D& body, float reach) {
   for_each_shape(slot, [&](const ShapeRecord& s) {
     if (!s.disabled) move_shapes_.push_back(shape_box(placed, s));
   });
-  const uint32_t mask = objects_[slot].node_mask;
+  const uint32_t mask = body.get_collision_mask();
   if (move_shapes_.empty() || !(mask & (static_layers_ | tile_layers_ | kinematic_layers_))) return;
 
   Vec2 min = move_shapes_[0].min(), max = move_shapes_[0].max();
@@ -639,13 +640,13 @@ void PhysicsWorld::begin_move(KinematicBody2D& body, float reach) {
   min -= grow;
   max += grow;
   if (mask & static_layers_) {
-    statics_index_.query(min, max, [&](const SpatialHash::Item& item) {
+    statics_index_.query(min, max, [&](const UniformGrid::Item& item) {
       if (item.layer & mask) obstacles_.push_back({item.box, item.object});
     });
   }
   if (mask & kinematic_layers_) {
     ensure_filed(mask & kinematic_layers_);
-    query_moving(mask, min, max, [&](const SpatialHash::Item& item) {
+    query_moving(mask, min, max, [&](const UniformGrid::Item& item) {
       if ((item.flags & ITEM_BODY) && item.object != slot && item_alive(item)) {
         obstacles_.push_back({item.box, item.object});
       }
@@ -735,7 +736,7 @@ std::optional<RayHit> PhysicsWorld::intersect_ray(Vec2 from, Vec2 to, uint32_t m
   const Vec2 d = to - from;
   float best = 1.0f;
   std::optional<RayHit> hit;
-  auto consider = [&](const SpatialHash::Item& item) {
+  auto consider = [&](const UniformGrid::Item& item) {
     if (!(item.layer & mask) || !((item.flags & ITEM_AREA) ? collide_with_areas : collide_with_bodies))
       return;
     if (!item_alive(item) || excluded(objects_[item.object].node)) return;
@@ -776,7 +777,7 @@ void PhysicsWorld::intersect_circle(Vec2 center, float radius, std::vector<Colli
   ensure_filed(mask);
   const RoundedBox probe{center, {}, std::max(radius, 0.0f)};
   query_hits_.clear();
-  auto take = [&](const SpatialHash::Item& item) {
+  auto take = [&](const UniformGrid::Item& item) {
     if (!(item.layer & mask) || !((item.flags & ITEM_AREA) ? collide_with_areas : collide_with_bodies))
       return;
     if (item_alive(item) && item.box.overlaps(probe)) query_hits_.push_back({item.serial, item.object});

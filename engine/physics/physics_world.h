@@ -22,7 +22,7 @@
 #include "engine/core/object.h"
 #include "engine/core/signal.h"
 #include "engine/math/transform2d.h"
-#include "engine/physics/spatial_hash.h"
+#include "engine/physics/uniform_grid.h"
 
 namespace engine {
 
@@ -157,7 +157,7 @@ class PhysicsWorld {
   // The moving objects of one layer value: a query visits only the grids its mask meets.
   struct LayerGrid {
     uint32_t layer;
-    SpatialHash hash;
+    UniformGrid hash;
   };
 
   // Called by the nodes.
@@ -189,10 +189,10 @@ class PhysicsWorld {
   void collect_overlaps(uint32_t slot);
   void dispatch_events();
   bool is_static(const ObjectRecord& r) const;
-  bool item_alive(const SpatialHash::Item& item) const;
+  bool item_alive(const UniformGrid::Item& item) const;
   template <class F>
   void for_each_shape(uint32_t object_slot, F&& fn);
-  void read_shape_transforms();
+  void read_shape_transforms(uint32_t object_slot);
   RoundedBox shape_box(const Placement& owner, const ShapeRecord& s) const;
   void finish_query(std::vector<CollisionObject2D*>& out);
   static Placement place(const Node2D& node);
@@ -205,7 +205,7 @@ class PhysicsWorld {
     bool plain = true;  // the chain up to here only translates, and sums to `origin`
   };
   const PlaceMemo& placed_origin(const Node* node);
-  SpatialHash& moving_grid(ObjectRecord& r);
+  UniformGrid& moving_grid(ObjectRecord& r);
   template <class F>
   void query_moving(uint32_t mask, Vec2 min, Vec2 max, F&& fn);
 
@@ -226,7 +226,7 @@ class PhysicsWorld {
   uint32_t tile_layers_ = 0;       // of the tile walls
 
   std::vector<LayerGrid> moving_;  // areas and kinematic bodies, as of the last step
-  SpatialHash statics_index_;
+  UniformGrid statics_index_;
   bool statics_dirty_ = true;
 
   std::vector<Overlap> overlaps_;  // every area's, as of the last step
@@ -235,7 +235,6 @@ class PhysicsWorld {
   std::vector<Candidate> listed_;  // the areas with overlaps after the last step
   std::vector<Candidate> next_listed_;
   std::vector<Event> events_;
-  std::vector<Candidate> candidates_;
   std::vector<Candidate> query_hits_;
   static constexpr size_t MEMO_SIZE = 256;
   std::array<PlaceMemo, MEMO_SIZE> memo_;  // ancestors placed in this sync, by address

@@ -1,0 +1,108 @@
+#include "engine/physics/uniform_grid.h"
+
+namespace engine {
+namespace {
+
+constexpr uint32_t kSetAside = UINT32_MAX;
+// A fitted cell is this many times the half size that nine items in ten stay within:
+// a query for such an item then visits at most two by two cells, and only the rare
+// items over twice that size are set aside.
+constexpr float kFitFactor = 4.0f;
+constexpr float kFitShare = 0.9f;
+constexpr float kMinFittedCell = 4.0f;
+constexpr float kMaxFittedCell = 4096.0f;
+// Cells a build may spend on its items before it coarsens them: a few per item, and
+// enough for a small world whatever its count.
+constexpr uint64_t kCellsPerItem = 4;
+constexpr uint64_t kFreeCells = 4096;
+
+}  // namespace
+
+void UniformGrid::set_cell_size(float size) {
+  base_cell_ = std::max(size, 1.0f);
+  use_cell_size(base_cell_);
+}
+
+void UniformGrid::use_cell_size(float size) {
+  cell_size_ = size;
+  inv_cell_ = 1.0f / cell_size_;
+}
+
+void UniformGrid::fit_cell_size() {
+  if (staged_.empty()) return;
+  sizes_.resize(staged_.size());
+  for (size_t i = 0; i < staged_.size(); ++i) {
+    const RoundedBox& b = staged_[i].box;
+    const float size = std::max(b.half.x, b.half.y) + b.radius;
+    sizes_[i] = size >= 0.0f ? size : 0.0f;  // NaN would break the ordering
+  }
+  const auto at = sizes_.begin() + std::ptrdiff_t(float(sizes_.size() - 1) * kFitShare);
+  std::nth_element(sizes_.begin(), at, sizes_.end());
+  set_cell_size(std::clamp(kFitFactor * *at, kMinFittedCell, kMaxFittedCell));
+}
+
+bool UniformGrid::fit_rectangle(uint32_t filed) {
+  int32_t x0 = INT32_MAX, y0 = INT32_MAX, x1 = INT32_MIN, y1 = INT32_MIN;
+  for (size_t i = 0; i < staged_.size(); ++i) {
+    if (item_cells_[i] == kSetAside) continue;
+    const int32_t cx = cell_of(staged_[i].box.center.x), cy = cell_of(staged_[i].box.center.y);
+    x0 = std::min(x0, cx);
+    x1 = std::max(x1, cx);
+    y0 = std::min(y0, cy);
+    y1 = std::max(y1, cy);
+  }
+  const uint64_t width = uint64_t(int64_t(x1) - x0 + 1), height = uint64_t(int64_t(y1) - y0 + 1);
+  if (width * height > kCellsPerItem * filed + kFreeCells) return false;
+  x0_ = x0;
+  y0_ = y0;
+  width_ = int32_t(width);
+  height_ = int32_t(height);
+  return true;
+}
+
+void UniformGrid::build() {
+  if (fitted_) fit_cell_size();
+  use_cell_size(base_cell_);
+  large_.clear();
+  reach_ = {};
+  item_cells_.resize(staged_.size());
+  const float limit = base_cell_ * 0.5f;
+  uint32_t filed = 0;
+  for (size_t i = 0; i < staged_.size(); ++i) {
+    const Item& item = staged_[i];
+    const Vec2 half = item.box.half + Vec2{item.box.radius, item.box.radius};
+    if (half.x > limit || half.y > limit) {
+      large_.push_back(item);
+      item_cells_[i] = kSetAside;
+      continue;
+    }
+    reach_ = {std::max(reach_.x, half.x), std::max(reach_.y, half.y)};
+    item_cells_[i] = 0;
+    ++filed;
+  }
+  slots_.resize(filed);
+  if (filed == 0) {
+    width_ = height_ = 0;
+    return;
+  }
+  // Items spread thin over a wide plane would need more cells than they are worth.
+  while (!fit_rectangle(filed)) use_cell_size(cell_size_ * 2.0f);
+  const uint32_t cells = uint32_t(width_) * uint32_t(height_);
+  cell_start_.assign(cells + 1, 0);
+  for (size_t i = 0; i < staged_.size(); ++i) {
+    if (item_cells_[i] == kSetAside) continue;
+    const uint32_t cx = uint32_t(cell_of(staged_[i].box.center.x) - x0_);
+    const uint32_t cy = uint32_t(cell_of(staged_[i].box.center.y) - y0_);
+    item_cells_[i] = cy * uint32_t(width_) + cx;
+    ++cell_start_[item_cells_[i]];
+  }
+  // Counts become cell ends; filling each cell from its end leaves its start.
+  for (uint32_t c = 1; c < cells; ++c) cell_start_[c] += cell_start_[c - 1];
+  cell_start_[cells] = filed;
+  for (size_t i = staged_.size(); i-- > 0;) {
+    const uint32_t c = item_cells_[i];
+    if (c != kSetAside) slots_[--cell_start_[c]] = staged_[i];
+  }
+}
+
+}  // namespace engine
