@@ -1,5 +1,7 @@
 #include "engine/physics/uniform_grid.h"
 
+#include <cmath>
+
 namespace engine {
 namespace {
 
@@ -15,6 +17,10 @@ constexpr float kMaxFittedCell = 4096.0f;
 // enough for a small world whatever its count.
 constexpr uint64_t kCellsPerItem = 4;
 constexpr uint64_t kFreeCells = 4096;
+// With this many items or more, a rectangle too big for them may leave out the farthest
+// hundredth on each side.
+constexpr uint32_t kBulkMinItems = 100;
+constexpr std::ptrdiff_t kBulkShare = 100;
 
 }  // namespace
 
@@ -41,6 +47,16 @@ void UniformGrid::fit_cell_size() {
   set_cell_size(std::clamp(kFitFactor * *at, kMinFittedCell, kMaxFittedCell));
 }
 
+bool UniformGrid::try_rectangle(int32_t x0, int32_t y0, int32_t x1, int32_t y1, uint32_t filed) {
+  const uint64_t width = uint64_t(int64_t(x1) - x0 + 1), height = uint64_t(int64_t(y1) - y0 + 1);
+  if (width * height > kCellsPerItem * filed + kFreeCells) return false;
+  x0_ = x0;
+  y0_ = y0;
+  width_ = int32_t(width);
+  height_ = int32_t(height);
+  return true;
+}
+
 bool UniformGrid::fit_rectangle(uint32_t filed) {
   int32_t x0 = INT32_MAX, y0 = INT32_MAX, x1 = INT32_MIN, y1 = INT32_MIN;
   for (size_t i = 0; i < staged_.size(); ++i) {
@@ -51,13 +67,32 @@ bool UniformGrid::fit_rectangle(uint32_t filed) {
     y0 = std::min(y0, cy);
     y1 = std::max(y1, cy);
   }
-  const uint64_t width = uint64_t(int64_t(x1) - x0 + 1), height = uint64_t(int64_t(y1) - y0 + 1);
-  if (width * height > kCellsPerItem * filed + kFreeCells) return false;
-  x0_ = x0;
-  y0_ = y0;
-  width_ = int32_t(width);
-  height_ = int32_t(height);
-  return true;
+  if (try_rectangle(x0, y0, x1, y1, filed)) return true;
+  if (filed < kBulkMinItems) return false;
+  // The cells between the first and the last hundredth of the items on each axis.
+  auto bulk = [&](bool vertical, int32_t& low, int32_t& high) {
+    spreads_.clear();
+    for (size_t i = 0; i < staged_.size(); ++i) {
+      if (item_cells_[i] != kSetAside)
+        spreads_.push_back(cell_of(vertical ? staged_[i].box.center.y : staged_[i].box.center.x));
+    }
+    const auto last = std::ptrdiff_t(spreads_.size() - 1);
+    const auto at_low = spreads_.begin() + last / kBulkShare,
+               at_high = spreads_.end() - 1 - last / kBulkShare;
+    std::nth_element(spreads_.begin(), at_low, spreads_.end());
+    low = *at_low;
+    std::nth_element(at_low, at_high, spreads_.end());
+    high = *at_high;
+  };
+  bulk(false, x0, x1);
+  bulk(true, y0, y1);
+  return try_rectangle(x0, y0, x1, y1, filed);
+}
+
+uint32_t UniformGrid::cell_index(Vec2 centre) const {
+  const auto cx = uint32_t(std::clamp(cell_of(centre.x) - x0_, 0, width_ - 1));
+  const auto cy = uint32_t(std::clamp(cell_of(centre.y) - y0_, 0, height_ - 1));
+  return cy * uint32_t(width_) + cx;
 }
 
 void UniformGrid::build() {
@@ -71,7 +106,8 @@ void UniformGrid::build() {
   for (size_t i = 0; i < staged_.size(); ++i) {
     const Item& item = staged_[i];
     const Vec2 half = item.box.half + Vec2{item.box.radius, item.box.radius};
-    if (half.x > limit || half.y > limit) {
+    if (half.x > limit || half.y > limit || !std::isfinite(item.box.center.x) ||
+        !std::isfinite(item.box.center.y)) {
       large_.push_back(item);
       item_cells_[i] = kSetAside;
       continue;
@@ -91,9 +127,7 @@ void UniformGrid::build() {
   cell_start_.assign(cells + 1, 0);
   for (size_t i = 0; i < staged_.size(); ++i) {
     if (item_cells_[i] == kSetAside) continue;
-    const uint32_t cx = uint32_t(cell_of(staged_[i].box.center.x) - x0_);
-    const uint32_t cy = uint32_t(cell_of(staged_[i].box.center.y) - y0_);
-    item_cells_[i] = cy * uint32_t(width_) + cx;
+    item_cells_[i] = cell_index(staged_[i].box.center);
     ++cell_start_[item_cells_[i]];
   }
   // Counts become cell ends; filling each cell from its end leaves its start.

@@ -1,12 +1,14 @@
 #pragma once
-// A loose uniform grid, stored as dense arrays over the cells its items occupy and
-// rebuilt in one counting-sort pass, so that a step over thousands of moving shapes costs
-// linear time and, once the buffers have grown, allocates nothing. Each item is filed
-// once, under the cell of its centre; queries widen by the largest item's extent. The
-// items of a row of cells lie together, so a query reads one run of items per row. Items
-// more than half a cell across are kept aside and checked by every query instead. A
-// fitted grid picks its cell size at each build from the sizes of its items, so that a
-// query for a small shape visits few cells holding few others.
+// A loose uniform grid, stored as dense arrays over a rectangle of cells and rebuilt in
+// one counting-sort pass, so that a step over thousands of moving shapes costs linear
+// time and, once the buffers have grown, allocates nothing. Each item is filed once,
+// under the cell of its centre; queries widen by the largest item's extent. The items of
+// a row of cells lie together, so a query reads one run of items per row. The rectangle
+// covers the items, or the bulk of them, with the few far-flung ones filed in its border
+// cells (queries clamp to the rectangle too). Items more than half a cell across, or
+// without a finite centre, are kept aside and checked by every query instead. A fitted
+// grid picks its cell size at each build from the sizes of its items, so that a query for
+// a small shape visits few cells holding few others.
 
 #include <algorithm>
 #include <cstdint>
@@ -64,9 +66,11 @@ class UniformGrid {
   }
   void use_cell_size(float size);
   void fit_cell_size();
-  // Sets the grid's rectangle to the cells the small items fall in, unless those cells
-  // are too many for their number.
+  // Sets the grid's rectangle to the cells the filed items fall in, or to those the bulk
+  // of them fall in; false when even that takes too many cells for their number.
   bool fit_rectangle(uint32_t filed);
+  bool try_rectangle(int32_t x0, int32_t y0, int32_t x1, int32_t y1, uint32_t filed);
+  uint32_t cell_index(Vec2 centre) const;
   template <class F>
   void visit_cells(Vec2 min, Vec2 max, F&& visit) const;
 
@@ -82,16 +86,17 @@ class UniformGrid {
   std::vector<Item> slots_;           // grouped by cell, row by row
   std::vector<uint32_t> cell_start_;  // cell c holds slots [start[c], start[c + 1])
   std::vector<Item> large_;
-  std::vector<float> sizes_;  // fitting scratch, one per item
+  std::vector<float> sizes_;      // fitting scratch, one per item
+  std::vector<int32_t> spreads_;  // fitting scratch, one per filed item
 };
 
 template <class F>
 void UniformGrid::visit_cells(Vec2 min, Vec2 max, F&& visit) const {
-  const int32_t x0 = std::max(cell_of(min.x - reach_.x) - x0_, 0);
-  const int32_t x1 = std::min(cell_of(max.x + reach_.x) - x0_, width_ - 1);
-  const int32_t y0 = std::max(cell_of(min.y - reach_.y) - y0_, 0);
-  const int32_t y1 = std::min(cell_of(max.y + reach_.y) - y0_, height_ - 1);
-  if (x0 > x1 || y0 > y1) return;
+  // Clamped rather than cut: the border cells hold the items beyond them.
+  const int32_t x0 = std::clamp(cell_of(min.x - reach_.x) - x0_, 0, width_ - 1);
+  const int32_t x1 = std::clamp(cell_of(max.x + reach_.x) - x0_, 0, width_ - 1);
+  const int32_t y0 = std::clamp(cell_of(min.y - reach_.y) - y0_, 0, height_ - 1);
+  const int32_t y1 = std::clamp(cell_of(max.y + reach_.y) - y0_, 0, height_ - 1);
   for (int32_t cy = y0; cy <= y1; ++cy) {
     const uint32_t row = uint32_t(cy) * uint32_t(width_);
     for (uint32_t i = cell_start_[row + uint32_t(x0)], end = cell_start_[row + uint32_t(x1) + 1]; i < end;
