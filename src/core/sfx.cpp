@@ -1,5 +1,7 @@
 #include "src/core/sfx.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 
@@ -103,6 +105,15 @@ void SFX::add_cast(std::string_view spell_id) {
 }
 
 void SFX::add_to_queue(Entry entry) {
+  if (entry.size > 0 && !entry.once && !entry.one) {
+    // `size` requests of an id and size queued already will fill its places (or find them
+    // full): one more would be dropped when served, so a blast through a crowd queues a few.
+    auto queued = std::find_if(queued_sizes_.begin(), queued_sizes_.end(),
+                               [&](const QueuedSize& q) { return q.size == entry.size && q.id == entry.id; });
+    if (queued == queued_sizes_.end()) queued = queued_sizes_.insert(queued, {entry.id, entry.size, 0});
+    if (queued->count >= entry.size) return;
+    ++queued->count;
+  }
   queue_.push_back(std::move(entry));
 }
 
@@ -147,6 +158,7 @@ void SFX::_process(double /*delta*/) {
     }
   }
   queue_.clear();
+  queued_sizes_.clear();
 }
 
 void SFX::_on_instance_finished(const std::string& id) {

@@ -67,6 +67,13 @@ class SFX : public engine::Node {
 
   std::map<std::string, std::shared_ptr<const engine::AudioStream>, std::less<>> sounds_;
   std::vector<Entry> queue_;
+  // Requests of each id and instance limit in the queue.
+  struct QueuedSize {
+    std::string id;
+    int size;
+    int count;
+  };
+  std::vector<QueuedSize> queued_sizes_;
   std::map<std::string, engine::Handle<SoundEffect>, std::less<>> queue_once_;
   std::map<std::string, int, std::less<>> queue_size_;
 };

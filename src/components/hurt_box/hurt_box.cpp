@@ -32,7 +32,14 @@ void HurtBox::_ready() {
 }
 
 void HurtBox::set_owner_state_unless_dead(STATES state) {
-  auto* owner = dynamic_cast<Fighter*>(parent.get());
+  engine::Node* node = parent.get();
+  if (!node) return;
+  // The cast walks the owner's classes: once per owner, not on every hit of a blast.
+  if (node->get_instance_id() != owner_id_) {
+    owner_id_ = node->get_instance_id();
+    owner_fighter_ = dynamic_cast<Fighter*>(node);
+  }
+  Fighter* owner = owner_fighter_;
   // A dead owner stays dead, also when a hit lands in the same step as the killing one.
   if (owner && !owner->is_dead()) owner->set_state(state);
 }

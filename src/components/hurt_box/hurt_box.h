@@ -13,6 +13,7 @@
 
 namespace game {
 
+class Fighter;
 class Stats;
 
 class HurtBox : public engine::Area2D {
@@ -48,6 +49,10 @@ class HurtBox : public engine::Area2D {
   void set_owner_state_unless_dead(STATES state);
 
   engine::Timer* hit_effect_timer_;
+  // `parent` as a Fighter (null when it is none), while `parent` is the object of this id:
+  // ids are never reused, so the pointer is only read while that object lives.
+  uint64_t owner_id_ = 0;
+  Fighter* owner_fighter_ = nullptr;
 };
 
 }  // namespace game

@@ -36,10 +36,7 @@ struct HitRecord {
   std::vector<engine::Value> modifiers{};
 
   // The spell the damage counts for in the run log; null when no spell dealt it.
-  const std::string* credited_spell() const {
-    const auto* source = dynamic_cast<const SpellSource*>(owner.get());
-    return source ? &source->credited_spell() : nullptr;
-  }
+  const std::string* credited_spell() const;
 };
 
 // A MAGIC hit dealt from `position` on behalf of `owner`, carrying the dictionaries of

@@ -33,7 +33,7 @@ void show_hit(HealthBar& health_bar, const Stats& stats, const HitRecord& hit) {
   health_bar.max_value = max_health;
   health_bar.value = std::clamp(stats.current_health, max_health * 0.1, std::max(max_health, 0.0));
   health_bar.show();
-  health_bar.hide_timer->stop();
+  // Starting a running timer restarts it where it stands in the frame's calls.
   health_bar.hide_timer->start();
   if (const std::string* spell = hit.credited_spell()) global().log_spell_damage(*spell, hit.damage);
 }

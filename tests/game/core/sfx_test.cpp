@@ -53,6 +53,15 @@ TEST_F(SfxTest, ABurstOfHitsStartsThreeAndDropsTheRest) {
   EXPECT_EQ(playing("hit").size(), 1u);
 }
 
+// Requests past a full burst are dropped as they come; one allowed more instances
+// still finds its place.
+TEST_F(SfxTest, ARequestWithAHigherLimitPlaysAfterABurstOfLowerOnes) {
+  for (int i = 0; i < 4; ++i) sfx().add_to_queue({.id = "hit", .size = 1});
+  sfx().add_to_queue({.id = "hit", .size = 3});
+  step();
+  EXPECT_EQ(playing("hit").size(), 2u);
+}
+
 TEST_F(SfxTest, KindsAreLimitedEachOnTheirOwn) {
   for (int i = 0; i < 5; ++i) {
     sfx().add_hit();
