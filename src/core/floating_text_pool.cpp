@@ -1,6 +1,5 @@
 #include "src/core/floating_text_pool.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -62,40 +61,58 @@ FloatingText& FloatingTextPool::show(engine::Node& parent, std::string_view text
   return shown;
 }
 
-FloatingTextPool::Number* FloatingTextPool::number_of(const FloatingText* text) {
-  if (!text || !text->is_showing()) return nullptr;
+// Handles are compared before any is looked up: a blast asks this once per body hit.
+FloatingTextPool::Number* FloatingTextPool::number_of(const engine::Handle<FloatingText>& text) {
   for (Number& n : numbers_) {
-    if (n.text.get() == text) return &n;
+    if (n.text != text) continue;
+    const FloatingText* shown = n.text.get();
+    return shown && shown->is_showing() ? &n : nullptr;
   }
   return nullptr;
 }
 
 FloatingTextPool::Number* FloatingTextPool::number_near(engine::Vec2 at, engine::Color color) {
   for (Number& n : numbers_) {
+    if (n.color != color || std::abs(n.at.x - at.x) >= MERGE_REACH.x ||
+        std::abs(n.at.y - at.y) >= MERGE_REACH.y)
+      continue;
     const FloatingText* text = n.text.get();
-    if (!text || !text->is_showing() || n.color != color) continue;
-    if (std::abs(n.at.x - at.x) < MERGE_REACH.x && std::abs(n.at.y - at.y) < MERGE_REACH.y) return &n;
+    if (text && text->is_showing()) return &n;
   }
   return nullptr;
 }
 
-void FloatingTextPool::show_damage(engine::Node& parent, double amount, uint64_t target, engine::Color color,
-                                   engine::Vec2 at) {
+void FloatingTextPool::add_to(Number& number, double amount) {
+  char buffer[32];
+  number.amount += amount;
+  number.text.get()->set_text(whole_number(number.amount, buffer));
+}
+
+bool FloatingTextPool::add_to_target(const engine::Node& parent, double amount, uint64_t target) {
   const uint64_t frame = parent.get_tree() ? parent.get_tree()->get_frame() : 0;
   if (frame != frame_) {
     merges_.clear();
     frame_ = frame;
   }
-  char buffer[32];
-  const auto merged = std::find_if(merges_.begin(), merges_.end(), [&](const Merge& m) {
-    return target != 0 && m.target == target && number_of(m.text.get());
-  });
-  Number* into = merged != merges_.end() ? number_of(merged->text.get()) : number_near(at, color);
-  if (into) {
-    into->amount += amount;
-    into->text.get()->set_text(whole_number(into->amount, buffer));
+  if (target == 0) return false;
+  for (const Merge& m : merges_) {
+    if (m.target != target) continue;
+    if (Number* into = number_of(m.text)) {
+      add_to(*into, amount);
+      return true;
+    }
+  }
+  return false;
+}
+
+void FloatingTextPool::show_damage(engine::Node& parent, double amount, uint64_t target, engine::Color color,
+                                   engine::Vec2 at) {
+  if (add_to_target(parent, amount, target)) return;
+  if (Number* near = number_near(at, color)) {
+    add_to(*near, amount);
     return;
   }
+  char buffer[32];
   FloatingText& shown = show(parent, whole_number(amount, buffer), color, at, {1.0f, 1.0f});
   numbers_.push_back({shown.handle<FloatingText>(), at, color, amount});
   if (target != 0) merges_.push_back({target, shown.handle<FloatingText>()});

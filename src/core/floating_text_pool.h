@@ -33,6 +33,9 @@ class FloatingTextPool {
   // now; else a number on show near `at` takes it.
   void show_damage(engine::Node& parent, double amount, uint64_t target, engine::Color color,
                    engine::Vec2 at);
+  // The first half of show_damage: adds `amount` to the number `target` got earlier in
+  // the same frame. False when it got none: then show_damage places one.
+  bool add_to_target(const engine::Node& parent, double amount, uint64_t target);
 
  private:
   struct Number {
@@ -43,8 +46,9 @@ class FloatingTextPool {
   };
 
   FloatingText& take(engine::Node& parent);
-  Number* number_of(const FloatingText* text);
+  Number* number_of(const engine::Handle<FloatingText>& text);
   Number* number_near(engine::Vec2 at, engine::Color color);
+  void add_to(Number& number, double amount);
 
   std::vector<engine::Handle<FloatingText>> ring_;
   size_t next_ = 0;

@@ -221,6 +221,11 @@ void Global::add_damage_text(double amount, engine::Vec2 position, engine::Color
   floating_texts_->show_damage(*parent, amount, target, color, position);
 }
 
+bool Global::add_to_damage_text(double amount, uint64_t target) {
+  const engine::Node* parent = game.get();
+  return settings_.get_floating_text() && parent && floating_texts_->add_to_target(*parent, amount, target);
+}
+
 void Global::add_miss_text(engine::Vec2 position, engine::Color color) {
   add_floating_text("miss", position, color, {0.7f, 0.7f});
 }

@@ -34,7 +34,10 @@ void ExplosionArea::_physics_process(double /*delta*/) {
 void ExplosionArea::_on_area_entered(engine::Area2D* other) {
   auto* hurt_box = dynamic_cast<HurtBox*>(other);
   if (!hurt_box) return;
-  HitRecord hit = magic_hit(damage, damage_knockback, get_global_position(), caster, modifiers);
+  // The blast stands still while it lives: its place is found once for the hundreds of
+  // bodies it may hit.
+  if (!spent_) origin_ = get_global_position();
+  HitRecord hit = magic_hit(damage, damage_knockback, origin_, caster, modifiers);
   hit.direction = direction;
   hurt_box->hitted(hit);
   // Every hurt box reported in this step is hit before the area goes.

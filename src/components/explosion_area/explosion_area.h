@@ -47,6 +47,8 @@ class ExplosionArea : public engine::Area2D {
 
   engine::CollisionShape2D* shape_;
   bool spent_ = false;
+  // Its global position, from its first hit on.
+  engine::Vec2 origin_;
 };
 
 // An explosion at the source's position with its area, damage and caster (and its

@@ -48,15 +48,19 @@ void HurtBox::hitted(HitRecord& data) {
   Stats* target = stats.get();
   if (target && target->hitted(data)) {
     set_owner_state_unless_dead(STATES::HITTED);
-    damage_effect(data.damage, get_global_position());
+    damage_effect(data.damage);
     hit_effect_timer_->start();
   } else {
     global().add_miss_text(get_global_position(), damage_text_color);
   }
 }
 
-void HurtBox::damage_effect(double damage, engine::Vec2 position) {
-  global().add_damage_text(damage, position, damage_text_color, get_instance_id());
+void HurtBox::damage_effect(double damage) {
+  // A body in several blasts of one frame adds to the number it got: where it stands is
+  // needed only for a new one.
+  Global& hub = global();
+  if (!hub.add_to_damage_text(damage, get_instance_id()))
+    hub.add_damage_text(damage, get_global_position(), damage_text_color, get_instance_id());
   sfx().add_hit();
   if (engine::SpriteBase* s = sprite.get()) {
     // Set directly: a crowd caught by one blast flashes in one frame.

@@ -31,8 +31,8 @@ class HurtBox : public engine::Area2D {
 
   // Every dealer calls this; `data.damage` is lowered in place by the stats.
   void hitted(HitRecord& data);
-  // Shows a landed hit.
-  void damage_effect(double damage, engine::Vec2 position);
+  // Shows a landed hit where the hurt box stands.
+  void damage_effect(double damage);
 
   // The flash and the owner's HITTED state last this long (a scene property).
   engine::Timer* hit_effect_timer() const { return hit_effect_timer_; }
