@@ -105,6 +105,23 @@ TEST_F(DamageBoxesTest, AnExplosionHitsEveryoneInsideOnceAndGoes) {
   for (int h : hits) EXPECT_EQ(h, 1);
 }
 
+TEST_F(DamageBoxesTest, BlastsOnOneBodyInOneStepShowOneNumberWhereTheBodyStands) {
+  Target* both = add_target({100, 100}, 100);
+  Target* apart = add_target({300, 40}, 100);
+  explode({96, 100}, 30, 7);
+  explode({104, 100}, 30, 5);
+  explode({300, 40}, 30, 3);
+  step(2);
+  std::vector<std::pair<std::string, engine::Vec2>> shown;
+  for (const auto& child : global().game->get_children()) {
+    if (auto* t = dynamic_cast<FloatingText*>(child.get()); t && t->is_showing())
+      shown.emplace_back(t->text, t->get_global_position());
+  }
+  using Shown = std::vector<std::pair<std::string, engine::Vec2>>;
+  EXPECT_EQ(shown, (Shown{{"12", both->hurt_box->get_global_position()},
+                          {"3", apart->hurt_box->get_global_position()}}));
+}
+
 TEST_F(DamageBoxesTest, AnExplosionThatMeetsNobodyGoesOnItsSecondTick) {
   engine::Handle<ExplosionArea> e = explode({0, 0}, 10, 5);
   step();  // enters the tree at the end of this frame
