@@ -168,13 +168,22 @@ bool Canvas::blit_to_memory(const Texture& texture, const SDL_Rect& from, const 
   SDL_Surface* output = renderer_.memory_output();
   if (!output) return false;
   // SDL truncates the corner and size to whole pixels and blits unscaled when the
-  // size is the source's; anything else (scaled, or a source reaching past the
-  // picture) it scales, and stays with SDL.
+  // size is the source's, else scales. A mirrored scaled copy, or a source reaching
+  // past the picture, stays with SDL.
   constexpr float FAR = 1e9f;
-  if (std::abs(to.x) > FAR || std::abs(to.y) > FAR || int(to.w) != from.w || int(to.h) != from.h)
-    return false;
+  if (std::abs(to.x) > FAR || std::abs(to.y) > FAR || to.w > FAR || to.h > FAR) return false;
+  const PixelRect dest{int(to.x), int(to.y), int(to.w), int(to.h)};
+  const bool scaled = dest.w != from.w || dest.h != from.h;
+  if (scaled && (flip != 0 || dest.w <= 0 || dest.h <= 0 || from.w <= 0 || from.h <= 0)) return false;
   const int width = texture.get_width(), height = texture.get_height();
   if (from.x < 0 || from.y < 0 || from.x + from.w > width || from.y + from.h > height) return false;
+  SDL_RenderFlush(renderer_.sdl());
+  const uint8_t tint[4] = {color.r, color.g, color.b, color.a};
+  const PixelTarget target{static_cast<uint8_t*>(output->pixels), output->w, output->h, output->pitch};
+  if (scaled) {
+    software_blit_scaled(texture, {from.x, from.y, from.w, from.h}, dest, tint, blend_, target);
+    return true;
+  }
   const Texture* picture = &texture;
   PixelRect part{from.x, from.y, from.w, from.h};
   BlitRoute route = BlitRoute::DIRECT;
@@ -187,10 +196,7 @@ bool Canvas::blit_to_memory(const Texture& texture, const SDL_Rect& from, const 
     const bool whole = from.x == 0 && from.y == 0 && from.w == width && from.h == height;
     if (!whole) route = BlitRoute::REORDERED_COPY;
   }
-  SDL_RenderFlush(renderer_.sdl());
-  const uint8_t tint[4] = {color.r, color.g, color.b, color.a};
-  software_blit(*picture, part, int(to.x), int(to.y), tint, blend_,
-                {static_cast<uint8_t*>(output->pixels), output->w, output->h, output->pitch}, route);
+  software_blit(*picture, part, dest.x, dest.y, tint, blend_, target, route);
   return true;
 }
 

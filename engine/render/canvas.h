@@ -98,8 +98,8 @@ class Canvas {
   void plain_quad(Vec2 a, Vec2 b, Vec2 c, Vec2 d, SDL_Color color);
   // Blits an axis-aligned picture in software at once; false when it must be geometry.
   bool copy_exactly(const Texture& texture, Rect2 dest, Rect2 source, Color color);
-  // The unscaled blit, mirrored by `flip` (SDL_RendererFlip bits), written straight
-  // into an output in memory; false when SDL must do it.
+  // The blit, scaled or else mirrored by `flip` (SDL_RendererFlip bits), written
+  // straight into an output in memory; false when SDL must do it.
   bool blit_to_memory(const Texture& texture, const SDL_Rect& from, const SDL_FRect& to, SDL_Color color,
                       int flip);
   // Lines no wider than an output pixel, drawn by SDL directly; false for wider ones.

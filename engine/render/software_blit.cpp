@@ -1,8 +1,10 @@
 #include "engine/render/software_blit.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstring>
 #include <span>
+#include <vector>
 
 #include "engine/render/texture.h"
 
@@ -131,8 +133,33 @@ void blend_tinted(const uint8_t* s, uint8_t* d, int n, const uint8_t tint[4]) {
   }
 }
 
-// How a blit treats its texels, chosen once per blit.
-enum class Look { PLAIN, PLAIN_REORDERED, COLOUR_TINT, TINT, ADD };
+// How a blit treats its texels, chosen once per blit. PLAIN_GENERAL is an untinted
+// blit through SDL's general arithmetic, as it scales.
+enum class Look { PLAIN, PLAIN_REORDERED, PLAIN_GENERAL, COLOUR_TINT, TINT, ADD };
+
+// A run of n texels that are all opaque or all translucent.
+template <Look LOOK>
+void blend_run(const uint8_t* s, uint8_t* d, int n, bool opaque, const uint8_t tint[4]) {
+  if constexpr (LOOK == Look::PLAIN || LOOK == Look::PLAIN_REORDERED || LOOK == Look::PLAIN_GENERAL) {
+    if (opaque) {
+      copy_texels(s, d, n);
+    } else if constexpr (LOOK == Look::PLAIN) {
+      blend_plain(s, d, n);
+    } else if constexpr (LOOK == Look::PLAIN_REORDERED) {
+      blend_plain_reordered(s, d, n);
+    } else {
+      blend_tinted<false>(s, d, n, tint);
+    }
+  } else if constexpr (LOOK == Look::COLOUR_TINT) {
+    if (opaque) {
+      tint_opaque(s, d, n, tint);
+    } else {
+      blend_tinted<false>(s, d, n, tint);
+    }
+  } else {
+    blend_tinted<LOOK == Look::ADD>(s, d, n, tint);
+  }
+}
 
 // One blit, clipped: output rows [top, bottom) and source columns [first, last).
 struct Blit {
@@ -159,28 +186,92 @@ void blit_rows(const Blit& b) {
                                    [&](const AlphaSpans::Span& span) { return span.end <= b.first; });
     for (; it != all.end() && it->begin < b.last; ++it) {
       const int begin = std::max(it->begin, b.first), end = std::min(it->end, b.last);
-      const uint8_t* s = s_row + size_t(begin) * 4;
-      uint8_t* d = d_row + size_t(begin + dx) * 4;
-      const int n = end - begin;
-      const bool opaque = it->kind == AlphaSpans::Kind::OPAQUE;
-      if constexpr (LOOK == Look::PLAIN || LOOK == Look::PLAIN_REORDERED) {
-        if (opaque) {
-          copy_texels(s, d, n);
-        } else if constexpr (LOOK == Look::PLAIN) {
-          blend_plain(s, d, n);
-        } else {
-          blend_plain_reordered(s, d, n);
-        }
-      } else if constexpr (LOOK == Look::COLOUR_TINT) {
-        if (opaque) {
-          tint_opaque(s, d, n, b.tint);
-        } else {
-          blend_tinted<false>(s, d, n, b.tint);
-        }
-      } else {
-        blend_tinted<LOOK == Look::ADD>(s, d, n, b.tint);
-      }
+      blend_run<LOOK>(s_row + size_t(begin) * 4, d_row + size_t(begin + dx) * 4, end - begin,
+                      it->kind == AlphaSpans::Kind::OPAQUE, b.tint);
     }
+  }
+}
+
+// One scaled blit: SDL samples the source texel whose 16.16 fixed-point position,
+// stepped from half a step in, covers each output pixel. Output rows [top, bottom)
+// and columns [left, right) of the picture placed at `dest`.
+struct ScaledBlit {
+  const Image& image;
+  PixelRect source;
+  PixelRect dest;
+  int top, bottom;
+  int left, right;
+  const uint8_t* tint;
+  PixelTarget target;
+};
+
+// The sampled texels of a row, kept from one blit to the next.
+std::vector<uint8_t>& sampled_row() {
+  thread_local std::vector<uint8_t> row;
+  return row;
+}
+
+template <Look LOOK>
+void blit_scaled_rows(const ScaledBlit& b) {
+  const int step_x = int((int64_t(b.source.w) << 16) / b.dest.w);
+  const int step_y = int((int64_t(b.source.h) << 16) / b.dest.h);
+  const int n = b.right - b.left;
+  std::vector<uint8_t>& row_texels = sampled_row();
+  row_texels.resize(size_t(n) * 4);
+  uint8_t* texels = row_texels.data();
+  int sampled = -1;
+  for (int row = b.top; row < b.bottom; ++row) {
+    const int sy = b.source.y + ((step_y / 2 + (row - b.dest.y) * step_y) >> 16);
+    // Scaled up, rows repeat; sample each once.
+    if (sy != sampled) {
+      sampled = sy;
+      const uint8_t* s_row = &b.image.rgba[size_t(sy) * size_t(b.image.width) * 4];
+      int position = step_x / 2 + (b.left - b.dest.x) * step_x;
+      for (int i = 0; i < n; ++i, position += step_x)
+        std::memcpy(texels + size_t(i) * 4, s_row + size_t(b.source.x + (position >> 16)) * 4, 4);
+    }
+    uint8_t* d_row = b.target.pixels + size_t(row) * size_t(b.target.pitch) + size_t(b.left) * 4;
+    for (int begin = 0; begin < n;) {
+      const uint8_t alpha = texels[size_t(begin) * 4 + 3];
+      int end = begin + 1;
+      if (alpha == 0) {
+        while (end < n && texels[size_t(end) * 4 + 3] == 0) ++end;
+      } else if (alpha == 255) {
+        while (end < n && texels[size_t(end) * 4 + 3] == 255) ++end;
+        blend_run<LOOK>(texels + size_t(begin) * 4, d_row + size_t(begin) * 4, end - begin, true, b.tint);
+      } else {
+        while (end < n && texels[size_t(end) * 4 + 3] != 0 && texels[size_t(end) * 4 + 3] != 255) ++end;
+        blend_run<LOOK>(texels + size_t(begin) * 4, d_row + size_t(begin) * 4, end - begin, false, b.tint);
+      }
+      begin = end;
+    }
+  }
+}
+
+// The look a blit's tint, mode and route ask for.
+Look look_of(const uint8_t tint[4], BlendMode mode, bool reordered, bool general) {
+  if (mode == BlendMode::ADD) return Look::ADD;
+  if (tint[3] != 255) return Look::TINT;
+  if ((tint[0] & tint[1] & tint[2]) != 255) return Look::COLOUR_TINT;
+  if (reordered) return Look::PLAIN_REORDERED;
+  return general ? Look::PLAIN_GENERAL : Look::PLAIN;
+}
+
+template <class Rows>
+void with_look(Look look, Rows rows) {
+  switch (look) {
+    case Look::PLAIN:
+      return rows.template operator()<Look::PLAIN>();
+    case Look::PLAIN_REORDERED:
+      return rows.template operator()<Look::PLAIN_REORDERED>();
+    case Look::PLAIN_GENERAL:
+      return rows.template operator()<Look::PLAIN_GENERAL>();
+    case Look::COLOUR_TINT:
+      return rows.template operator()<Look::COLOUR_TINT>();
+    case Look::TINT:
+      return rows.template operator()<Look::TINT>();
+    case Look::ADD:
+      return rows.template operator()<Look::ADD>();
   }
 }
 
@@ -193,17 +284,23 @@ void software_blit(const Texture& texture, PixelRect source, int x, int y, const
   if (left >= right || top >= bottom) return;
   const Blit blit{texture.image(),     texture.alpha_spans(), source, x,     y, top, bottom,
                   left - x + source.x, right - x + source.x,  tint,   target};
-  if (mode == BlendMode::ADD) {
-    blit_rows<Look::ADD>(blit);
-  } else if (tint[3] != 255) {
-    blit_rows<Look::TINT>(blit);
-  } else if ((tint[0] & tint[1] & tint[2]) != 255) {
-    blit_rows<Look::COLOUR_TINT>(blit);
-  } else if (route == BlitRoute::REORDERED_COPY) {
-    blit_rows<Look::PLAIN_REORDERED>(blit);
-  } else {
-    blit_rows<Look::PLAIN>(blit);
-  }
+  with_look(look_of(tint, mode, route == BlitRoute::REORDERED_COPY, false),
+            [&]<Look LOOK>() { blit_rows<LOOK>(blit); });
+}
+
+void software_blit_scaled(const Texture& texture, PixelRect source, PixelRect dest, const uint8_t tint[4],
+                          BlendMode mode, PixelTarget target) {
+  assert(source.w > 0 && source.h > 0 && dest.w > 0 && dest.h > 0 && "scaled blit must not be empty");
+  const int left = std::max(dest.x, 0), top = std::max(dest.y, 0);
+  const int right = std::min(dest.x + dest.w, target.width),
+            bottom = std::min(dest.y + dest.h, target.height);
+  if (left >= right || top >= bottom) return;
+  // Within the output SDL scales and blends in one go, with its general arithmetic;
+  // over an edge it scales into a picture of its own first and blits that unscaled.
+  const bool within =
+      left == dest.x && top == dest.y && right == dest.x + dest.w && bottom == dest.y + dest.h;
+  const ScaledBlit blit{texture.image(), source, dest, top, bottom, left, right, tint, target};
+  with_look(look_of(tint, mode, false, within), [&]<Look LOOK>() { blit_scaled_rows<LOOK>(blit); });
 }
 
 }  // namespace engine

@@ -20,7 +20,7 @@ struct PixelTarget {
   int pitch = 0;
 };
 
-// A source rectangle in whole texels.
+// A rectangle in whole texels or pixels.
 struct PixelRect {
   int x = 0;
   int y = 0;
@@ -37,5 +37,10 @@ enum class BlitRoute { DIRECT, REORDERED_COPY };
 // `source` must lie inside the picture.
 void software_blit(const Texture& texture, PixelRect source, int x, int y, const uint8_t tint[4],
                    BlendMode mode, PixelTarget target, BlitRoute route = BlitRoute::DIRECT);
+
+// Copies `source` scaled to fill `dest` (neither empty), sampled and blended as SDL's
+// software renderer scales an unmirrored copy; otherwise as `software_blit`.
+void software_blit_scaled(const Texture& texture, PixelRect source, PixelRect dest, const uint8_t tint[4],
+                          BlendMode mode, PixelTarget target);
 
 }  // namespace engine

@@ -37,7 +37,8 @@ struct Reference {
 
 // The headless canvas blits pictures into memory itself; every byte, alpha included,
 // must be what SDL's software renderer makes of the same copy: tinted or not, mixed
-// or added, mirrored either way, whole pictures and parts, clipped on every side.
+// or added, mirrored either way, scaled up and down, whole pictures and parts, clipped
+// on every side.
 TEST(SoftwareBlitTest, HeadlessCanvasMatchesSdlSoftwareRenderer) {
   std::mt19937 random(5);
   std::unique_ptr<HeadlessRenderer> headless = HeadlessRenderer::create({W, H});
@@ -55,6 +56,8 @@ TEST(SoftwareBlitTest, HeadlessCanvasMatchesSdlSoftwareRenderer) {
                               {10, 20, 30, 40},     {255, 255, 255, 0},   {254, 255, 255, 255}};
   const int corners[][2] = {{-5, -7}, {30, 25}, {10, 3}, {40, -12}, {-20, 30}};
   const SDL_Rect sources[] = {{0, 0, 24, 20}, {3, 4, 13, 9}};
+  // The output's width and height as fractions of the source's: unscaled, larger, smaller.
+  const int scales[][4] = {{1, 1, 1, 1}, {9, 4, 3, 2}, {1, 2, 1, 3}};
   auto* mine = static_cast<uint8_t*>(headless->memory_output()->pixels);
   auto* theirs = static_cast<uint8_t*>(reference.surface->pixels);
   const size_t bytes = size_t(W) * H * 4;
@@ -64,35 +67,38 @@ TEST(SoftwareBlitTest, HeadlessCanvasMatchesSdlSoftwareRenderer) {
     for (BlendMode mode : {BlendMode::MIX, BlendMode::ADD}) {
       for (const auto& corner : corners) {
         for (const SDL_Rect& source : sources) {
-          for (int flip = 0; flip < 4; ++flip) {
-            for (size_t i = 0; i < bytes; ++i) mine[i] = uint8_t(random());
-            std::memcpy(theirs, mine, bytes);
+          for (const int* scale : scales) {
+            const SDL_Point out{source.w * scale[0] / scale[1], source.h * scale[2] / scale[3]};
+            for (int flip = 0; flip < 4; ++flip) {
+              for (size_t i = 0; i < bytes; ++i) mine[i] = uint8_t(random());
+              std::memcpy(theirs, mine, bytes);
 
-            Rect2 dest{float(corner[0]), float(corner[1]), float(source.w), float(source.h)};
-            if (flip & SDL_FLIP_HORIZONTAL)
-              dest = {dest.position.x + dest.size.x, dest.position.y, -dest.size.x, dest.size.y};
-            if (flip & SDL_FLIP_VERTICAL)
-              dest = {dest.position.x, dest.position.y + dest.size.y, dest.size.x, -dest.size.y};
-            canvas.begin_item({}, {}, Color());
-            canvas.set_blend_mode(mode);
-            canvas.draw_texture_rect_region(
-                texture, dest, Rect2(float(source.x), float(source.y), float(source.w), float(source.h)),
-                color);
-            canvas.flush();
+              Rect2 dest{float(corner[0]), float(corner[1]), float(out.x), float(out.y)};
+              if (flip & SDL_FLIP_HORIZONTAL)
+                dest = {dest.position.x + dest.size.x, dest.position.y, -dest.size.x, dest.size.y};
+              if (flip & SDL_FLIP_VERTICAL)
+                dest = {dest.position.x, dest.position.y + dest.size.y, dest.size.x, -dest.size.y};
+              canvas.begin_item({}, {}, Color());
+              canvas.set_blend_mode(mode);
+              canvas.draw_texture_rect_region(
+                  texture, dest, Rect2(float(source.x), float(source.y), float(source.w), float(source.h)),
+                  color);
+              canvas.flush();
 
-            SDL_SetTextureColorMod(copy, tint[0], tint[1], tint[2]);
-            SDL_SetTextureAlphaMod(copy, tint[3]);
-            SDL_SetTextureBlendMode(copy, mode == BlendMode::ADD ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-            const SDL_Rect to{corner[0], corner[1], source.w, source.h};
-            SDL_RenderCopyEx(reference.sdl, copy, &source, &to, 0.0, nullptr, SDL_RendererFlip(flip));
-            SDL_RenderFlush(reference.sdl);
+              SDL_SetTextureColorMod(copy, tint[0], tint[1], tint[2]);
+              SDL_SetTextureAlphaMod(copy, tint[3]);
+              SDL_SetTextureBlendMode(copy, mode == BlendMode::ADD ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+              const SDL_Rect to{corner[0], corner[1], out.x, out.y};
+              SDL_RenderCopyEx(reference.sdl, copy, &source, &to, 0.0, nullptr, SDL_RendererFlip(flip));
+              SDL_RenderFlush(reference.sdl);
 
-            const auto [a, b] = std::mismatch(mine, mine + bytes, theirs);
-            EXPECT_TRUE(a == mine + bytes)
-                << "tint " << int(tint[0]) << "," << int(tint[1]) << "," << int(tint[2]) << ","
-                << int(tint[3]) << " add " << (mode == BlendMode::ADD) << " flip " << flip << " at "
-                << corner[0] << "," << corner[1] << ": byte " << (a - mine) << " is " << int(*a)
-                << ", SDL gives " << int(*b);
+              const auto [a, b] = std::mismatch(mine, mine + bytes, theirs);
+              EXPECT_TRUE(a == mine + bytes)
+                  << "tint " << int(tint[0]) << "," << int(tint[1]) << "," << int(tint[2]) << ","
+                  << int(tint[3]) << " add " << (mode == BlendMode::ADD) << " flip " << flip << " size "
+                  << out.x << "x" << out.y << " at " << corner[0] << "," << corner[1] << ": byte "
+                  << (a - mine) << " is " << int(*a) << ", SDL gives " << int(*b);
+            }
           }
         }
       }
