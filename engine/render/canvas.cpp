@@ -200,6 +200,26 @@ bool Canvas::blit_to_memory(const Texture& texture, const SDL_Rect& from, const 
   return true;
 }
 
+bool Canvas::fill_to_memory(Rect2 rect, SDL_Color color) {
+  // SDL fills a batch's axis-aligned rectangle of one colour as a rectangle; one with
+  // a corner between pixels, mirrored or empty, or added light, stays with SDL.
+  SDL_Surface* output = renderer_.memory_output();
+  if (!output || blend_ != BlendMode::MIX || current_.x.y != 0.0f || current_.y.x != 0.0f) return false;
+  const Vec2 a = current_.xform(rect.position), b = current_.xform(rect.end());
+  constexpr float FAR = 1e9f;
+  for (float v : {a.x, a.y, b.x, b.y}) {
+    if (v != std::floor(v) || std::abs(v) > FAR) return false;
+  }
+  if (a.x >= b.x || a.y >= b.y) return false;
+  flush();
+  SDL_RenderFlush(renderer_.sdl());
+  const int x = int(a.x), y = int(a.y);
+  const uint8_t fill[4] = {color.r, color.g, color.b, color.a};
+  software_fill_rect({x, y, int(b.x) - x, int(b.y) - y}, fill,
+                     {static_cast<uint8_t*>(output->pixels), output->w, output->h, output->pitch});
+  return true;
+}
+
 void Canvas::draw_region(const TextureRegion& region, Rect2 dest, Color color) {
   if (region.texture) draw_texture_rect_region(*region.texture, dest, region.region, color);
 }
@@ -207,6 +227,7 @@ void Canvas::draw_region(const TextureRegion& region, Rect2 dest, Color color) {
 void Canvas::draw_rect(Rect2 rect, Color color, bool filled, float width) {
   const Vec2 a = rect.position, b = rect.end();
   if (filled || width * 2.0f >= std::min(rect.size.x, rect.size.y)) {
+    if (fill_to_memory(rect, to_sdl(color))) return;
     plain_quad(a, {b.x, a.y}, b, {a.x, b.y}, to_sdl(color));
     return;
   }

@@ -102,6 +102,9 @@ class Canvas {
   // straight into an output in memory; false when SDL must do it.
   bool blit_to_memory(const Texture& texture, const SDL_Rect& from, const SDL_FRect& to, SDL_Color color,
                       int flip);
+  // A filled rectangle written straight into an output in memory; false when SDL must
+  // draw it.
+  bool fill_to_memory(Rect2 rect, SDL_Color color);
   // Lines no wider than an output pixel, drawn by SDL directly; false for wider ones.
   bool draw_hairlines(std::span<const Vec2> points, std::span<const Color> colors, float widest);
 

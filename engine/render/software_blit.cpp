@@ -275,6 +275,21 @@ void with_look(Look look, Rows rows) {
   }
 }
 
+// SDL's blended fill of a rectangle: the colour premultiplied by its alpha, each
+// channel plus the pixel times the rest of the alpha, dividing by 255 at each step.
+void fill_blended(uint8_t* d, int n, const uint8_t color[4]) {
+  const uint16_t a = color[3], rest = 255 - a;
+  const auto premultiplied = [&](int c) { return uint16_t(color[c] * a / 255); };
+  const Wide add{premultiplied(0), premultiplied(1), premultiplied(2), a,
+                 premultiplied(0), premultiplied(1), premultiplied(2), a,
+                 premultiplied(0), premultiplied(1), premultiplied(2), a,
+                 premultiplied(0), premultiplied(1), premultiplied(2), a};
+  four_at_a_time(d, d, n, [&](Bytes, Bytes out) {
+    const Wide x = __builtin_convertvector(out, Wide) * rest;
+    return __builtin_convertvector(((x + 1 + (x >> 8)) >> 8) + add, Bytes);
+  });
+}
+
 }  // namespace
 
 void software_blit(const Texture& texture, PixelRect source, int x, int y, const uint8_t tint[4],
@@ -301,6 +316,14 @@ void software_blit_scaled(const Texture& texture, PixelRect source, PixelRect de
       left == dest.x && top == dest.y && right == dest.x + dest.w && bottom == dest.y + dest.h;
   const ScaledBlit blit{texture.image(), source, dest, top, bottom, left, right, tint, target};
   with_look(look_of(tint, mode, false, within), [&]<Look LOOK>() { blit_scaled_rows<LOOK>(blit); });
+}
+
+void software_fill_rect(PixelRect rect, const uint8_t color[4], PixelTarget target) {
+  const int left = std::max(rect.x, 0), top = std::max(rect.y, 0);
+  const int right = std::min(rect.x + rect.w, target.width),
+            bottom = std::min(rect.y + rect.h, target.height);
+  for (int row = top; row < bottom && left < right; ++row)
+    fill_blended(target.pixels + size_t(row) * size_t(target.pitch) + size_t(left) * 4, right - left, color);
 }
 
 }  // namespace engine

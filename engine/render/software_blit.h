@@ -1,8 +1,9 @@
 #pragma once
-// Blits a picture straight into RGBA pixels in memory (the headless output), with
-// SDL 2.26's own software arithmetic, so a frame is the same pixel for pixel as
-// through SDL_RenderCopy, without its per-call set-up or its slow general path for
-// tinted pictures. Clear runs of the picture are skipped, opaque ones copied whole.
+// Blits a picture (or fills a rectangle) straight into RGBA pixels in memory (the
+// headless output), with SDL 2.26's own software arithmetic, so a frame is the same
+// pixel for pixel as through SDL_RenderCopy, without its per-call set-up or its slow
+// general paths for tinted or scaled pictures. Clear runs of the picture are skipped, opaque ones copied
+// whole.
 
 #include <cstdint>
 
@@ -42,5 +43,9 @@ void software_blit(const Texture& texture, PixelRect source, int x, int y, const
 // software renderer scales an unmirrored copy; otherwise as `software_blit`.
 void software_blit_scaled(const Texture& texture, PixelRect source, PixelRect dest, const uint8_t tint[4],
                           BlendMode mode, PixelTarget target);
+
+// Fills `rect`, clipped to the target, with `color` (R, G, B, A from 0 to 255) mixed
+// over what is there, as SDL's software renderer fills a rectangle.
+void software_fill_rect(PixelRect rect, const uint8_t color[4], PixelTarget target);
 
 }  // namespace engine

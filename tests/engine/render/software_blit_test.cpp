@@ -107,5 +107,47 @@ TEST(SoftwareBlitTest, HeadlessCanvasMatchesSdlSoftwareRenderer) {
   SDL_DestroyTexture(copy);
 }
 
+// Filled rectangles at whole pixels, opaque, translucent and clear, inside the output
+// and over each of its edges, as SDL's software renderer draws the same two triangles.
+TEST(SoftwareBlitTest, HeadlessFilledRectanglesMatchSdlSoftwareRenderer) {
+  std::mt19937 random(9);
+  std::unique_ptr<HeadlessRenderer> headless = HeadlessRenderer::create({W, H});
+  ASSERT_NE(headless, nullptr);
+  Reference reference;
+  ASSERT_NE(reference.sdl, nullptr);
+  SDL_SetRenderDrawBlendMode(reference.sdl, SDL_BLENDMODE_BLEND);
+  const SDL_Color colors[] = {{200, 100, 50, 255}, {200, 100, 50, 130}, {9, 240, 77, 1}, {255, 255, 255, 0}};
+  const SDL_Rect rects[] = {
+      {3, 2, 37, 31}, {-4, 5, 10, 6}, {40, 30, 20, 20}, {5, -9, 7, 12}, {-1, -1, W + 2, H + 2}};
+  auto* mine = static_cast<uint8_t*>(headless->memory_output()->pixels);
+  auto* theirs = static_cast<uint8_t*>(reference.surface->pixels);
+  const size_t bytes = size_t(W) * H * 4;
+  Canvas& canvas = headless->canvas();
+  for (const SDL_Color& c : colors) {
+    for (const SDL_Rect& r : rects) {
+      for (size_t i = 0; i < bytes; ++i) mine[i] = uint8_t(random());
+      std::memcpy(theirs, mine, bytes);
+
+      canvas.begin_item({}, {}, Color());
+      canvas.draw_rect(Rect2(float(r.x), float(r.y), float(r.w), float(r.h)),
+                       Color(c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f));
+      canvas.flush();
+
+      const float x0 = float(r.x), y0 = float(r.y), x1 = float(r.x + r.w), y1 = float(r.y + r.h);
+      const SDL_Vertex corners[] = {
+          {{x0, y0}, c, {}}, {{x1, y0}, c, {}}, {{x1, y1}, c, {}}, {{x0, y1}, c, {}}};
+      const int indices[] = {0, 1, 2, 0, 2, 3};
+      SDL_RenderGeometry(reference.sdl, nullptr, corners, 4, indices, 6);
+      SDL_RenderFlush(reference.sdl);
+
+      const auto [a, b] = std::mismatch(mine, mine + bytes, theirs);
+      EXPECT_TRUE(a == mine + bytes) << "colour " << int(c.r) << "," << int(c.g) << "," << int(c.b) << ","
+                                     << int(c.a) << " rect " << r.x << "," << r.y << " " << r.w << "x" << r.h
+                                     << ": byte " << (a - mine) << " is " << int(*a) << ", SDL gives "
+                                     << int(*b);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace engine
