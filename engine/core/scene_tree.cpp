@@ -79,35 +79,51 @@ void SceneTree::step(double frame_delta) {
 
 void SceneTree::list(CallList& list, Node* node, uint32_t& slot) {
   if (slot != Node::NO_SLOT) return;
-  slot = uint32_t(list.size());
-  list.push_back(node);
+  slot = uint32_t(list.nodes.size());
+  list.nodes.push_back(node);
 }
 
 void SceneTree::unlist(CallList& list, uint32_t& slot) {
   if (slot == Node::NO_SLOT) return;
-  list[slot] = nullptr;
+  list.nodes[slot] = nullptr;
+  ++list.gaps;
   slot = Node::NO_SLOT;
 }
 
+namespace {
+// How many places ahead the call walks ask for a node's memory: a crowd's nodes lie
+// apart in memory, and each call would otherwise start by waiting for its node.
+constexpr size_t kCallPrefetchDistance = 8;
+}  // namespace
+
 template <class Call>
 void SceneTree::run_calls(CallList& list, uint32_t Node::*slot, Call call) {
-  // Nodes that enter during the walk are appended and called in this walk too. Each node
-  // moves down over the gaps before its call, so that a node leaving during a call
-  // clears its own, current, place.
+  // Nodes that enter during the walk are appended and called in this walk too (the
+  // vector may grow: it is indexed afresh each time). When the walk closes gaps, each
+  // node moves down over them before its call, so that a node leaving during a call
+  // clears its own, current, place; gaps made behind the walk stay counted.
+  std::vector<Node*>& nodes = list.nodes;
+  const bool compact = list.gaps > nodes.size() / 4;
   size_t kept = 0;
-  for (size_t i = 0; i < list.size(); ++i) {
-    Node* n = list[i];
-    if (!n) continue;
-    if (i != kept) {
-      list[kept] = n;
-      n->*slot = uint32_t(kept);
+  for (size_t i = 0; i < nodes.size(); ++i) {
+    if (i + kCallPrefetchDistance < nodes.size()) __builtin_prefetch(nodes[i + kCallPrefetchDistance]);
+    Node* n = nodes[i];
+    if (!n) {
+      if (compact) --list.gaps;
+      continue;
     }
-    ++kept;
+    if (compact) {
+      if (i != kept) {
+        nodes[kept] = n;
+        n->*slot = uint32_t(kept);
+      }
+      ++kept;
+    }
     if (n->queued_for_deletion_) continue;
     if (paused_ && !n->can_process()) continue;
     call(n);
   }
-  list.resize(kept);
+  if (compact) nodes.resize(kept);
 }
 
 void SceneTree::process_timers(double delta, double screens_delta) {

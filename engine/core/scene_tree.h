@@ -114,10 +114,16 @@ class SceneTree {
     std::unique_ptr<Node> child;  // a deferred addition when set
   };
 
-  using CallList = std::vector<Node*>;
+  // Leaving nulls a node's place; the gaps are closed only once they are many, since
+  // closing them writes the new place into every node that moves down.
+  struct CallList {
+    std::vector<Node*> nodes;
+    size_t gaps = 0;  // null places in `nodes`
+  };
   static void list(CallList& list, Node* node, uint32_t& slot);
   static void unlist(CallList& list, uint32_t& slot);
-  // Calls every listed node that may run now, and closes the gaps left by nodes that left.
+  // Calls every listed node that may run now, closing the gaps left by nodes that left
+  // when they are many.
   template <class Call>
   void run_calls(CallList& list, uint32_t Node::*slot, Call call);
 

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/core/random.h"
 #include "engine/core/timer.h"
 
 namespace engine {
@@ -80,6 +82,110 @@ TEST(SceneTree, CallsGoInEnterOrderAndFollowChangesDuringTheWalk) {
   b->set_process(true);
   tree.step(1.0 / 60.0);
   EXPECT_EQ(log, (std::vector<std::string>{"born_in_walk", "a", "a_late_child", "b"}));
+}
+
+// The names of `nodes`, in order.
+std::vector<std::string> names_of(const std::vector<Logger*>& nodes) {
+  std::vector<std::string> names;
+  for (const Logger* n : nodes) names.push_back(n->get_name());
+  return names;
+}
+
+// A crowd whose members switch calls off and on and leave and come back between
+// frames: each frame calls exactly the listed members, in listing order, whether the
+// walk closes the gaps left behind or passes over them.
+TEST(SceneTree, CallOrderHoldsThroughChurnInACrowd) {
+  SceneTree tree;
+  std::vector<std::string> log;
+  Node* root = tree.get_root();
+  std::vector<Logger*> crowd;
+  for (int i = 0; i < 64; ++i) {
+    crowd.push_back(root->add_child(std::make_unique<Logger>("n" + std::to_string(i), log)));
+  }
+  std::vector<Logger*> listed = crowd;
+  Random random(7);
+  for (int frame = 0; frame < 80; ++frame) {
+    for (int64_t changes = random.randi_range(0, 24); changes > 0; --changes) {
+      Logger* n = crowd[size_t(random.randi_range(0, 63))];
+      const auto place = std::find(listed.begin(), listed.end(), n);
+      if (random.randi_range(0, 2) > 0) {
+        n->set_process(!n->is_processing());
+        if (place == listed.end()) {
+          listed.push_back(n);
+        } else {
+          listed.erase(place);
+        }
+      } else {
+        root->add_child(root->remove_child(n));
+        if (place != listed.end()) {
+          listed.erase(place);
+          listed.push_back(n);
+        }
+      }
+    }
+    log.clear();
+    tree.step(1.0 / 60.0);
+    ASSERT_EQ(log, names_of(listed)) << "frame " << frame;
+  }
+}
+
+// What one node does during its call, with no gaps in the walk's list, with a few it
+// passes over, and with many it closes as it goes.
+TEST(SceneTree, ChangesDuringTheWalkWhateverItsGaps) {
+  using Names = std::vector<std::string>;
+  struct Case {
+    const char* what;
+    std::function<void(std::vector<Logger*>&)> in_c_call;  // a, b, c, d, e in enter order
+    Names first_frame;
+    Names second_frame;
+  };
+  const Case cases[] = {
+      {"switches itself off",
+       [](auto& n) { n[2]->set_process(false); },
+       {"a", "b", "c", "d", "e"},
+       {"a", "b", "d", "e"}},
+      {"switches off one ahead",
+       [](auto& n) { n[3]->set_process(false); },
+       {"a", "b", "c", "e"},
+       {"a", "b", "c", "e"}},
+      {"switches off one behind",
+       [](auto& n) { n[0]->set_process(false); },
+       {"a", "b", "c", "d", "e"},
+       {"b", "c", "d", "e"}},
+      {"switches itself off and on",
+       [](auto& n) {
+         n[2]->set_process(false);
+         n[2]->set_process(true);
+       },
+       {"a", "b", "c", "d", "e", "c"},
+       {"a", "b", "d", "e", "c"}},
+      {"frees one ahead", [](auto& n) { n[4]->queue_free(); }, {"a", "b", "c", "d"}, {"a", "b", "c", "d"}},
+      {"takes one behind out and back",
+       [](auto& n) { n[0]->get_parent()->add_child(n[0]->get_parent()->remove_child(n[0])); },
+       {"a", "b", "c", "d", "e", "a"},
+       {"b", "c", "d", "e", "a"}},
+  };
+  for (const int quiet : {0, 1, 16}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + ", " + std::to_string(quiet) + " switched off before");
+      SceneTree tree;
+      std::vector<std::string> log;
+      std::vector<Logger*> nodes;
+      for (const char* name : {"a", "b", "c", "d", "e"}) {
+        nodes.push_back(tree.get_root()->add_child(std::make_unique<Logger>(name, log)));
+        // The gaps lie between a and b: the nodes after them move down when they close.
+        for (int i = 0; nodes.size() == 1 && i < quiet; ++i) {
+          tree.get_root()->add_child(std::make_unique<Logger>("quiet", log))->set_process(false);
+        }
+      }
+      nodes[2]->on_first_call = [&] { c.in_c_call(nodes); };
+      tree.step(1.0 / 60.0);
+      EXPECT_EQ(log, c.first_frame);
+      log.clear();
+      tree.step(1.0 / 60.0);
+      EXPECT_EQ(log, c.second_frame);
+    }
+  }
 }
 
 TEST(SceneTree, PauseStopsAllButAlwaysNodes) {
