@@ -286,6 +286,9 @@ void SceneTree::flush_end_of_frame() {
 void SceneTree::free_nodes(const std::vector<Handle<Node>>& nodes) {
   // Every node leaves the tree first; then each parent drops all its leaving children in
   // one pass, so that freeing many children of a big container costs one sweep of it.
+  // The sweep asks the filter before it reads a child: a crowd's nodes lie apart in
+  // memory, and reading each costs far more than the few that leave.
+  leaving_.reset(nodes.size());
   for (const Handle<Node>& h : nodes) {
     Node* n = h.get();
     if (!n || n->leaving_parent_) continue;
@@ -297,6 +300,7 @@ void SceneTree::free_nodes(const std::vector<Handle<Node>>& nodes) {
     if (n->tree_) n->exit_tree();
     parent->unindex_child(n);
     n->leaving_parent_ = true;
+    leaving_.add(n);
     if (!parent->dropping_children_) {
       parent->dropping_children_ = true;
       free_parents_.emplace_back(parent);
@@ -309,11 +313,13 @@ void SceneTree::free_nodes(const std::vector<Handle<Node>>& nodes) {
     auto& children = parent->children_;
     size_t kept = 0;
     for (size_t i = 0; i < children.size(); ++i) {
-      if (children[i]->leaving_parent_) {
-        children[i]->parent_ = nullptr;
+      Node* child = children[i].get();
+      if (leaving_.may_hold(child) && child->leaving_parent_) {
+        child->parent_ = nullptr;
         graveyard_.push_back(std::move(children[i]));
       } else {
-        children[kept++] = std::move(children[i]);
+        if (i != kept) children[kept] = std::move(children[i]);
+        ++kept;
       }
     }
     children.resize(kept);

@@ -14,6 +14,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/core/address_filter.h"
 #include "engine/core/node.h"
 #include "engine/core/signal.h"
 
@@ -157,6 +158,7 @@ class SceneTree {
   std::vector<Deferred> deferred_batch_;
   std::vector<Handle<Node>> free_batch_;
   std::vector<Handle<Node>> free_parents_;
+  AddressFilter leaving_;  // the nodes the frees of one round take from their parents
   std::vector<std::unique_ptr<Node>> graveyard_;
 
   std::function<double(double)> frame_length_source_;
