@@ -197,7 +197,7 @@ Handle<SceneTreeTimer> SceneTree::create_timer(double seconds, bool process_alwa
 
 const std::vector<Node*>& SceneTree::get_nodes_in_group(std::string_view group) const {
   auto it = groups_.find(group);
-  return it == groups_.end() ? kNoNodes : it->second.compacted();
+  return it == groups_.end() ? kNoNodes : it->second.compacted(group_leavers_);
 }
 
 Node* SceneTree::get_first_node_in_group(std::string_view group) const {
@@ -213,9 +213,11 @@ void SceneTree::call_group(std::string_view group, const std::function<void(Node
   }
 }
 
-const std::vector<Node*>& SceneTree::Group::compacted() {
+const std::vector<Node*>& SceneTree::Group::compacted(AddressFilter& leavers) {
   if (leaving.empty()) return members;
-  std::erase_if(members, [&](const Node* n) { return leaving.contains(n); });
+  leavers.reset(leaving.size());
+  for (const Node* n : leaving) leavers.add(n);
+  std::erase_if(members, [&](const Node* n) { return leavers.may_hold(n) && leaving.contains(n); });
   leaving.clear();
   return members;
 }
@@ -224,7 +226,7 @@ void SceneTree::group_add(const std::string& group, Node* node) {
   Group& g = groups_[group];
   // A node that left and joins again (or a new node at a freed one's address) must not
   // lose its new entry to the old one's note.
-  if (g.leaving.contains(node)) g.compacted();
+  if (g.leaving.contains(node)) g.compacted(group_leavers_);
   g.members.push_back(node);
 }
 
@@ -234,7 +236,7 @@ void SceneTree::group_remove(const std::string& group, Node* node) {
   Group& g = it->second;
   g.leaving.insert(node);
   // Bounded, so a group nobody reads does not keep every node that ever left.
-  if (g.leaving.size() > g.members.size() / 2 + 16) g.compacted();
+  if (g.leaving.size() > g.members.size() / 2 + 16) g.compacted(group_leavers_);
 }
 
 void SceneTree::call_deferred(std::function<void()> fn) {

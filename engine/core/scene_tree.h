@@ -149,9 +149,11 @@ class SceneTree {
   struct Group {
     std::vector<Node*> members;
     std::unordered_set<const Node*> leaving;
-    const std::vector<Node*>& compacted();
+    // `leavers` is scratch space: the members are tested against it before the set.
+    const std::vector<Node*>& compacted(AddressFilter& leavers);
   };
   mutable std::map<std::string, Group, std::less<>> groups_;
+  mutable AddressFilter group_leavers_;
   std::vector<std::unique_ptr<SceneTreeTimer>> timers_;
   std::vector<Deferred> deferred_;
   std::vector<Handle<Node>> delete_queue_;
