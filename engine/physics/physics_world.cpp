@@ -359,24 +359,31 @@ const PhysicsWorld::PlaceMemo& PhysicsWorld::placed_origin(const Node* n) {
 // of a crowd cost no walk up the tree.
 bool PhysicsWorld::origin_in_sync(uint32_t slot, Vec2& origin) {
   ObjectRecord& r = objects_[slot];
-  if (r.placed_in != sync_) {
-    r.placed_in = sync_;
-    const Node2D& n = *r.node;
-    r.plain = translates_only(n);
-    if (r.plain) {
-      Vec2 up;
-      if (r.parent != NONE) {
-        r.plain = origin_in_sync(r.parent, up);
-      } else {
-        const PlaceMemo& m = placed_origin(r.parent_node);
-        up = m.origin;
-        r.plain = m.plain;
-      }
-      r.origin = up + n.position;
-    }
+  if (r.placed_in == sync_) {
+    origin = r.origin;
+    return r.plain;
   }
-  origin = r.origin;
-  return r.plain;
+  // What is found is handed back from here, not read back from the record just written
+  // (which stalls on the stores).
+  r.placed_in = sync_;
+  const Node2D& n = *r.node;
+  bool plain = translates_only(n);
+  Vec2 at = r.origin;
+  if (plain) {
+    Vec2 up;
+    if (r.parent != NONE) {
+      plain = origin_in_sync(r.parent, up);
+    } else {
+      const PlaceMemo& m = placed_origin(r.parent_node);
+      up = m.origin;
+      plain = m.plain;
+    }
+    at = up + n.position;
+    r.origin = at;
+  }
+  r.plain = plain;
+  origin = at;
+  return plain;
 }
 
 void PhysicsWorld::place_in_sync(uint32_t slot, Placement& at) {
@@ -460,8 +467,9 @@ void PhysicsWorld::file(uint32_t slot, bool add_to_grid) {
   for_each_shape(slot, [&](ShapeRecord& s) {
     s.active = !s.disabled;
     if (!s.active) return;
-    s.box = shape_box(placed, s);
-    if (grid) grid->add({s.box, r.layer, slot, r.serial, flags, r.handle});
+    const RoundedBox box = shape_box(placed, s);  // filed from here, not read back from the record
+    s.box = box;
+    if (grid) grid->add({box, r.layer, slot, r.serial, flags, r.handle});
   });
 }
 
@@ -625,17 +633,23 @@ void PhysicsWorld::begin_move(KinematicBody2D& body, float reach) {
   const Placement placed = place(body);
   move_parent_plain_ = placed.plain;
   if (!placed.plain) move_parent_ = up_from(body.get_parent(), {});
+  // The bounds are summed from the boxes as they are made: reading them back from the
+  // buffer just written stalls on the stores.
+  Vec2 min, max;
   for_each_shape(slot, [&](const ShapeRecord& s) {
-    if (!s.disabled) move_shapes_.push_back(shape_box(placed, s));
+    if (s.disabled) return;
+    const RoundedBox b = shape_box(placed, s);
+    if (move_shapes_.empty()) {
+      min = b.min();
+      max = b.max();
+    }
+    min = {std::min(min.x, b.min().x), std::min(min.y, b.min().y)};
+    max = {std::max(max.x, b.max().x), std::max(max.y, b.max().y)};
+    move_shapes_.push_back(b);
   });
   const uint32_t mask = body.get_collision_mask();
   if (move_shapes_.empty() || !(mask & (static_layers_ | tile_layers_ | kinematic_layers_))) return;
 
-  Vec2 min = move_shapes_[0].min(), max = move_shapes_[0].max();
-  for (const RoundedBox& b : move_shapes_) {
-    min = {std::min(min.x, b.min().x), std::min(min.y, b.min().y)};
-    max = {std::max(max.x, b.max().x), std::max(max.y, b.max().y)};
-  }
   const Vec2 grow{reach + 4.0f * SAFE_MARGIN, reach + 4.0f * SAFE_MARGIN};
   min -= grow;
   max += grow;
