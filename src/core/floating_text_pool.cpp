@@ -107,7 +107,17 @@ bool FloatingTextPool::add_to_target(const engine::Node& parent, double amount, 
 
 void FloatingTextPool::show_damage(engine::Node& parent, double amount, uint64_t target, engine::Color color,
                                    engine::Vec2 at) {
-  if (add_to_target(parent, amount, target)) return;
+  if (!add_to_target(parent, amount, target)) place_damage(parent, amount, target, color, at);
+}
+
+void FloatingTextPool::show_damage(engine::Node& parent, double amount, uint64_t target, engine::Color color,
+                                   const engine::Node2D& at) {
+  if (!add_to_target(parent, amount, target))
+    place_damage(parent, amount, target, color, at.get_global_position());
+}
+
+void FloatingTextPool::place_damage(engine::Node& parent, double amount, uint64_t target, engine::Color color,
+                                    engine::Vec2 at) {
   if (Number* near = number_near(at, color)) {
     add_to(*near, amount);
     return;

@@ -33,9 +33,10 @@ class FloatingTextPool {
   // now; else a number on show near `at` takes it.
   void show_damage(engine::Node& parent, double amount, uint64_t target, engine::Color color,
                    engine::Vec2 at);
-  // The first half of show_damage: adds `amount` to the number `target` got earlier in
-  // the same frame. False when it got none: then show_damage places one.
-  bool add_to_target(const engine::Node& parent, double amount, uint64_t target);
+  // The same at where `at` stands, found only when the number does not go to the
+  // target's own: a body caught by several blasts in one frame is placed once.
+  void show_damage(engine::Node& parent, double amount, uint64_t target, engine::Color color,
+                   const engine::Node2D& at);
 
  private:
   struct Number {
@@ -49,6 +50,12 @@ class FloatingTextPool {
   Number* number_of(const engine::Handle<FloatingText>& text);
   Number* number_near(engine::Vec2 at, engine::Color color);
   void add_to(Number& number, double amount);
+  // The first half of show_damage: adds `amount` to the number `target` got earlier in
+  // the same frame. False when it got none.
+  bool add_to_target(const engine::Node& parent, double amount, uint64_t target);
+  // The second half: a number near `at` or a new one.
+  void place_damage(engine::Node& parent, double amount, uint64_t target, engine::Color color,
+                    engine::Vec2 at);
 
   std::vector<engine::Handle<FloatingText>> ring_;
   size_t next_ = 0;

@@ -221,9 +221,10 @@ void Global::add_damage_text(double amount, engine::Vec2 position, engine::Color
   floating_texts_->show_damage(*parent, amount, target, color, position);
 }
 
-bool Global::add_to_damage_text(double amount, uint64_t target) {
-  const engine::Node* parent = game.get();
-  return settings_.get_floating_text() && parent && floating_texts_->add_to_target(*parent, amount, target);
+void Global::add_damage_text(double amount, const engine::Node2D& at, engine::Color color, uint64_t target) {
+  engine::Node* parent = game.get();
+  if (!settings_.get_floating_text() || !parent) return;
+  floating_texts_->show_damage(*parent, amount, target, color, at);
 }
 
 void Global::add_miss_text(engine::Vec2 position, engine::Color color) {

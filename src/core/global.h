@@ -136,9 +136,8 @@ class Global : public engine::Object {
                          engine::Vec2 scale = {1.0f, 1.0f});
   // `target`, an object's id (0 for none): its hits within one frame show as one number.
   void add_damage_text(double amount, engine::Vec2 position, engine::Color color, uint64_t target = 0);
-  // Adds to the number `target` got earlier in this frame, for a caller that finds its
-  // position only when a number has to start: false when there is none to add to.
-  bool add_to_damage_text(double amount, uint64_t target);
+  // At where `at` stands, looked up only when the number does not go to the target's own.
+  void add_damage_text(double amount, const engine::Node2D& at, engine::Color color, uint64_t target);
   void add_miss_text(engine::Vec2 position, engine::Color color);
   void add_floor_hit_effect(engine::Vec2 position, double area, engine::Color color = engine::Color{});
   void add_hit_effect(engine::Vec2 position);

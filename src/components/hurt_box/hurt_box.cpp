@@ -56,11 +56,7 @@ void HurtBox::hitted(HitRecord& data) {
 }
 
 void HurtBox::damage_effect(double damage) {
-  // A body in several blasts of one frame adds to the number it got: where it stands is
-  // needed only for a new one.
-  Global& hub = global();
-  if (!hub.add_to_damage_text(damage, get_instance_id()))
-    hub.add_damage_text(damage, get_global_position(), damage_text_color, get_instance_id());
+  global().add_damage_text(damage, *this, damage_text_color, get_instance_id());
   sfx().add_hit();
   if (engine::SpriteBase* s = sprite.get()) {
     // Set directly: a crowd caught by one blast flashes in one frame.

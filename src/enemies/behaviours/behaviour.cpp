@@ -18,6 +18,7 @@ void Behaviour::set_disabled(bool value) {
   const bool now = disabled_count_ > 0;
   if (now == disabled_) return;
   disabled_ = now;
+  if (BehaviourContainer* owner = container.get()) ++owner->groups_revision_;
   disabled_changed.emit(now);
 }
 

@@ -107,6 +107,22 @@ TEST_F(HandlersTest, AKnockbackHitWhilePushedRestartsAndTheMoveGroupIsDisabledOn
   EXPECT_DOUBLE_EQ(push->knockback_force, 50) << "a hit without knockback changes nothing";
 }
 
+// Hits in one frame may find the move group changed since the one before: each sees it as it is.
+TEST_F(HandlersTest, AKnockbackHitFindsTheMoveGroupAsItIsNow) {
+  host->container->add("chase_player");
+  host->container->add("knockback");
+  hit_host(80);
+  Behaviour* chase = host->container->get("chase_player");
+  host->container->enable_group(C::GROUP_MOVE);  // as a freeze ending would
+  hit_host(80);
+  EXPECT_TRUE(chase->is_disabled());
+  Behaviour* steer = host->container->add("chase_steer");  // a move joins, on
+  hit_host(80);
+  EXPECT_TRUE(steer->is_disabled());
+  hit_host(80);
+  EXPECT_EQ(steer->get_disabled_count(), 1) << "a group found off is left as it is";
+}
+
 TEST_F(HandlersTest, AFrozenHostSlidesWhenHitButStaysFrozenAfterThePush) {
   host->container->add("chase_player");
   host->container->add("range_attack");

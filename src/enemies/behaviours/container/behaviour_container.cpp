@@ -62,6 +62,7 @@ Behaviour* BehaviourContainer::add(const std::string& id, const engine::Value& d
   behaviour->on_start();
   if (behaviour->has_frame_work()) process_queue_.push_back(behaviour);
   groups_[behaviour->group].push_back(id);
+  ++groups_revision_;
   return behaviour;
 }
 
@@ -93,6 +94,7 @@ void BehaviourContainer::remove(const std::string& id) {
   }
   std::unique_ptr<Behaviour> owned = std::move(entry->behaviour);
   std::erase_if(entries_, [&](const std::unique_ptr<Entry>& e) { return e.get() == entry; });
+  ++groups_revision_;
   if (dispatching_) retired_.push_back(std::move(owned));
 }
 

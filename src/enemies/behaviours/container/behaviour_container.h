@@ -8,6 +8,7 @@
 // A behaviour removed while the frame's pass runs is not called again in that pass and
 // is freed when the pass ends, so a behaviour may remove itself and go on.
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -61,6 +62,9 @@ class BehaviourContainer : public engine::Node, public BehaviourReceiver {
   bool disabled_group(int group_id) const;
   void disable_group(int group_id) { set_group_disabled(group_id, true); }
   void enable_group(int group_id) { set_group_disabled(group_id, false); }
+  // Moves whenever a behaviour joins or leaves or one is switched off or on: what the
+  // two questions above found stands until it moves.
+  uint64_t groups_revision() const { return groups_revision_; }
 
   // An enemy record's entry (content_record::add_behaviours): a "player" target arrives as `target`.
   void add_behaviour(const std::string& id, const engine::Value& data,
@@ -90,6 +94,9 @@ class BehaviourContainer : public engine::Node, public BehaviourReceiver {
   // Behaviours removed during the pass, freed after it.
   std::vector<std::unique_ptr<Behaviour>> retired_;
   bool dispatching_ = false;
+  // Moved by add, remove and by a behaviour switching (Behaviour::set_disabled).
+  friend class Behaviour;
+  uint64_t groups_revision_ = 0;
   // The parent as a behaviour host while in the tree (null for a group node): its state
   // is asked every frame, and the parent outlives its children.
   const BehaviourHost* host_body_ = nullptr;

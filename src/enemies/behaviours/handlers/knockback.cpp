@@ -31,11 +31,22 @@ void KnockbackBehaviour::_on_stats_hitted(const HitRecord& result) {
                             : (host_body->host_node().get_global_position() - result.position).normalized();
   knockback_force = result.damage_knockback;
   BehaviourContainer& owner = holder();
-  if (owner.has_group(BehaviourConstants::GROUP_MOVE) &&
-      !owner.disabled_group(BehaviourConstants::GROUP_MOVE)) {
+  if (move_group_on(owner)) {
     owner.disable_group(BehaviourConstants::GROUP_MOVE);
     holds_move_group_ = true;
   }
+}
+
+bool KnockbackBehaviour::move_group_on(const BehaviourContainer& owner) {
+  // A blast through a crowd asks this of every body, and a body caught by several asks
+  // again: the answer holds until a behaviour joins, leaves or switches.
+  if (!move_group_checked_ || owner.groups_revision() != move_group_revision_) {
+    move_group_checked_ = true;
+    move_group_revision_ = owner.groups_revision();
+    move_group_on_ = owner.has_group(BehaviourConstants::GROUP_MOVE) &&
+                     !owner.disabled_group(BehaviourConstants::GROUP_MOVE);
+  }
+  return move_group_on_;
 }
 
 void KnockbackBehaviour::on_frame(double /*delta*/) {

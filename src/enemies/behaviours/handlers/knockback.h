@@ -11,6 +11,8 @@
 
 namespace game {
 
+class BehaviourContainer;
+
 class KnockbackBehaviour : public Behaviour, public Pushable {
  public:
   KnockbackBehaviour() : Behaviour(true) {}
@@ -34,6 +36,12 @@ class KnockbackBehaviour : public Behaviour, public Pushable {
   // Whether this push switched the move group off. Only then does its end switch the
   // group on: otherwise the end of a push would undo a freeze's disable.
   bool holds_move_group_ = false;
+  // Whether the host's move group has members and one of them is on, as found at the
+  // container's groups revision `move_group_revision_`.
+  bool move_group_on(const BehaviourContainer& owner);
+  bool move_group_checked_ = false;
+  bool move_group_on_ = false;
+  uint64_t move_group_revision_ = 0;
 };
 
 }  // namespace game
