@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/canvas_item.h"
+#include "engine/core/node2d.h"
 #include "engine/core/scene_tree.h"
 #include "engine/render/camera_2d.h"
 #include "engine/render/canvas.h"
@@ -20,6 +21,30 @@ uint64_t sort_key(int layer, int z, size_t index) {
   return bias(layer) << 48 | bias(z) << 32 | uint64_t(index);
 }
 
+// The lines of a node that the walk reads: its flags and children, and a canvas
+// item's visibility, transform and tint.
+void prefetch_node(const Node* node) {
+  const char* bytes = reinterpret_cast<const char*>(node);
+  for (size_t line = 0; line < sizeof(Node2D); line += 64) __builtin_prefetch(bytes + line);
+}
+
+// A crowd's nodes lie all over memory, and each read of the walk waits for the one
+// before it. Asking early, in steps, for a sibling further on, then its list of
+// children, then those children, lets the reads of several branches overlap.
+void prefetch_ahead(const std::vector<std::unique_ptr<Node>>& children, size_t i) {
+  constexpr size_t NODE_AHEAD = 3, LIST_AHEAD = 2, CHILDREN_AHEAD = 1, MOST_CHILDREN = 16;
+  const size_t n = children.size();
+  if (i + NODE_AHEAD < n) prefetch_node(children[i + NODE_AHEAD].get());
+  if (i + LIST_AHEAD < n) {
+    const auto& list = children[i + LIST_AHEAD]->get_children();
+    if (!list.empty()) __builtin_prefetch(list.data());
+  }
+  if (i + CHILDREN_AHEAD < n) {
+    const auto& list = children[i + CHILDREN_AHEAD]->get_children();
+    for (size_t k = 0; k < std::min(list.size(), MOST_CHILDREN); ++k) prefetch_node(list[k].get());
+  }
+}
+
 Transform2D scaling(Vec2 s) {
   return {{s.x, 0.0f}, {0.0f, s.y}, {}};
 }
@@ -27,8 +52,10 @@ Transform2D scaling(Vec2 s) {
 }  // namespace
 
 void CanvasRenderer::collect(const Node& parent, const Inherited& from) {
-  for (const auto& child : parent.get_children()) {
-    Node* node = child.get();
+  const auto& children = parent.get_children();
+  for (size_t i = 0; i < children.size(); ++i) {
+    prefetch_ahead(children, i);
+    Node* node = children[i].get();
     // Timers, stats, shapes, areas and the branches that hold only such things.
     if (!node->draws_in_branch()) continue;
     if (node->is_canvas_item()) {
@@ -111,8 +138,10 @@ void CanvasRenderer::draw(const SceneTree& tree, Renderer& renderer) {
   sort_order();
 
   Canvas& canvas = renderer.canvas();
-  for (uint64_t key : order_) {
-    const Entry& e = entries_[key & 0xffffffffu];
+  constexpr size_t ITEM_AHEAD = 4;
+  for (size_t k = 0; k < order_.size(); ++k) {
+    if (k + ITEM_AHEAD < order_.size()) prefetch_node(entries_[order_[k + ITEM_AHEAD] & 0xffffffffu].item);
+    const Entry& e = entries_[order_[k] & 0xffffffffu];
     const Transform2D& view = views_[e.view];
     canvas.begin_item(view * e.transform, view, e.modulate);
     e.item->_draw(canvas);
