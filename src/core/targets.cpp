@@ -17,12 +17,22 @@ void Targets::_process(double /*delta*/) {
 }
 
 void Targets::refresh() {
+  previous_.swap(nodes_);
   nodes_.clear();
   engine::SceneTree* tree = get_tree();
   if (!tree) return;
+  // The group keeps its order: members that stay come in last frame's order, joiners
+  // after them. So last frame's list is walked alongside, and only a member not found
+  // there pays for the cross-cast to Fighter.
+  size_t next_previous = 0;
   for (engine::Node* member : tree->get_nodes_in_group("targets")) {
     if (!member->is_node2d()) continue;
-    nodes_.push_back({static_cast<engine::Node2D*>(member), dynamic_cast<const Fighter*>(member)});
+    while (next_previous < previous_.size() && previous_[next_previous].node.get() != member) ++next_previous;
+    if (next_previous < previous_.size()) {
+      nodes_.push_back(previous_[next_previous++]);
+    } else {
+      nodes_.push_back({static_cast<engine::Node2D*>(member), dynamic_cast<const Fighter*>(member)});
+    }
   }
 }
 

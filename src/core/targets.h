@@ -58,6 +58,8 @@ class Targets : public engine::Node {
   };
 
   std::vector<Listed> nodes_;
+  // The list of the refresh before, kept so that its Fighter pointers can be reused.
+  std::vector<Listed> previous_;
 };
 
 }  // namespace game

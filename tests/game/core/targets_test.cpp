@@ -150,6 +150,28 @@ TEST_F(TargetsTest, RandomTargetsAreDistinctEligibleAndAtMostTheSizeAsked) {
   EXPECT_TRUE(fewer_seen);
 }
 
+TEST_F(TargetsTest, StatesStayRightWhenMembersLeaveRejoinAndAreReplacedBetweenListings) {
+  Body* rejoining_dead = body({1, 0}, STATES::DEAD);
+  Body* freed = body({2, 0});
+  Body* leaving = body({3, 0});
+  Body* dead = body({4, 0}, STATES::DEAD);
+  registry();
+  rejoining_dead->remove_from_group("targets");
+  rejoining_dead->add_to_group("targets");
+  leaving->remove_from_group("targets");
+  tree.get_root()->remove_child(freed);
+  // Made after the free, so it may take the freed body's place in memory.
+  Prop* replacement = prop({5, 0});
+  Body* spawning = body({0, 0}, STATES::SPAWNING);
+  Targets& t = registry();
+  ASSERT_EQ(t.size(), 4u);
+  // Only the prop is eligible: every body listed is dead or spawning.
+  EXPECT_EQ(t.get_closest_target({}), replacement);
+  EXPECT_EQ(t.get_closest_target({}, {replacement}), nullptr);
+  (void)dead;
+  (void)spawning;
+}
+
 TEST_F(TargetsTest, TheListIsRebuiltEveryFrame) {
   body({0, 0});
   step();
