@@ -66,6 +66,37 @@ TEST(Signal, ConnectAndDisconnectDuringEmission) {
   EXPECT_EQ(order, (std::vector<int>{1, 9}));
 }
 
+TEST(Signal, ManyConnectionsMadeDuringEmissionKeepOrderAndANestedEmissionHearsThem) {
+  // Enough joiners to make the storage grow while listeners are running.
+  Signal<int> signal;
+  std::vector<int> heard;
+  bool nested = false;
+  signal.connect([&](int depth) {
+    heard.push_back(depth * 100);
+    if (depth == 0) {
+      for (int i = 1; i <= 20; ++i) signal.connect([&heard, i](int d) { heard.push_back(d * 100 + i); });
+    }
+  });
+  signal.connect([&](int depth) {
+    heard.push_back(depth * 100 + 50);
+    if (!nested) {
+      nested = true;
+      signal.emit(1);
+    }
+  });
+  signal.emit(0);
+  std::vector<int> expected{0, 50, 100, 150};
+  for (int i = 1; i <= 20; ++i) expected.push_back(100 + i);
+  EXPECT_EQ(heard, expected);
+
+  heard.clear();
+  signal.emit(2);
+  expected = {200, 250};
+  for (int i = 1; i <= 20; ++i) expected.push_back(200 + i);
+  EXPECT_EQ(heard, expected);
+  EXPECT_EQ(signal.connection_count(), 22u);
+}
+
 TEST(Signal, ScopedConnectionAndSignalDestroyedInEmission) {
   int calls = 0;
   auto signal = std::make_unique<Signal<>>();
