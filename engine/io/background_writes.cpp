@@ -1,9 +1,11 @@
 #include "engine/io/background_writes.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -15,6 +17,7 @@ namespace engine {
 namespace {
 
 struct WriteJob {
+  std::string file;
   std::function<bool()> write;
   std::function<void()> on_failure;
 };
@@ -44,7 +47,16 @@ class WriterThread {
 
   void wait() {
     std::unique_lock lock(mutex_);
-    idle_.wait(lock, [this] { return queue_.empty() && !busy_; });
+    done_.wait(lock, [this] { return queue_.empty() && !busy_; });
+  }
+
+  void wait(const std::string& file) {
+    std::unique_lock lock(mutex_);
+    done_.wait(lock, [&] {
+      return !(busy_ && busy_file_ == file) &&
+             std::none_of(queue_.begin(), queue_.end(),
+                          [&](const WriteJob& job) { return job.file == file; });
+    });
   }
 
   std::vector<std::function<void()>> take_failures() {
@@ -62,21 +74,23 @@ class WriterThread {
       WriteJob job = std::move(queue_.front());
       queue_.pop_front();
       busy_ = true;
+      busy_file_ = job.file;
       lock.unlock();
       const bool written = job.write();
       lock.lock();
       busy_ = false;
       if (!written && job.on_failure) failures_.push_back(std::move(job.on_failure));
-      if (queue_.empty()) idle_.notify_all();
+      done_.notify_all();
     }
   }
 
   std::mutex mutex_;
   std::condition_variable wake_;
-  std::condition_variable idle_;
+  std::condition_variable done_;
   std::deque<WriteJob> queue_;
   std::vector<std::function<void()>> failures_;
   bool busy_ = false;
+  std::string busy_file_;
   bool stopping_ = false;
   std::thread thread_;
 };
@@ -86,6 +100,7 @@ class WriterThread {
  public:
   void push(WriteJob) {}
   void wait() {}
+  void wait(const std::string&) {}
   std::vector<std::function<void()>> take_failures() { return {}; }
 };
 #endif
@@ -125,7 +140,7 @@ bool background_writes_on() {
   return background_write_state().on;
 }
 
-bool write_in_background(std::function<bool()> write, std::function<void()> on_failure) {
+bool write_in_background(std::string file, std::function<bool()> write, std::function<void()> on_failure) {
   BackgroundWriteState& s = background_write_state();
   if (!s.on) {
     if (write()) return true;
@@ -133,7 +148,7 @@ bool write_in_background(std::function<bool()> write, std::function<void()> on_f
     return false;
   }
   if (!s.writer) s.writer = std::make_unique<WriterThread>();
-  s.writer->push({std::move(write), std::move(on_failure)});
+  s.writer->push({std::move(file), std::move(write), std::move(on_failure)});
   return true;
 }
 
@@ -141,6 +156,13 @@ void wait_for_background_writes() {
   BackgroundWriteState& s = background_write_state();
   if (!s.writer) return;
   s.writer->wait();
+  run_failure_callbacks(s.writer->take_failures());
+}
+
+void wait_for_background_writes(const std::string& file) {
+  BackgroundWriteState& s = background_write_state();
+  if (!s.writer) return;
+  s.writer->wait(file);
   run_failure_callbacks(s.writer->take_failures());
 }
 

@@ -125,7 +125,7 @@ bool Persistent::is_accepted(const std::string& bytes, const std::string& known_
 }
 
 bool Persistent::load_data() {
-  engine::wait_for_background_writes();
+  engine::wait_for_background_writes(file_path().string());
   engine::Value loaded;
   std::string bytes;
   const FileState main = read_file(file_path(), loaded, bytes);
@@ -164,7 +164,8 @@ bool Persistent::save_data() {
     return engine::write_with_backup(
         path, backup, bytes, [&](const std::string& previous) { return is_accepted(previous, known); });
   };
-  if (!engine::write_in_background(std::move(write), [this] { fail_to_save(); })) return false;
+  if (!engine::write_in_background(file_path().string(), std::move(write), [this] { fail_to_save(); }))
+    return false;
   last_good_bytes_ = std::move(*sealed);
   return true;
 }

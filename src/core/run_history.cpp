@@ -217,7 +217,8 @@ engine::Value RunHistory::to_value() const {
 }
 
 RunHistory::LoadState RunHistory::load() {
-  engine::wait_for_background_writes();
+  // Not the save's write: a death queues the save just before the history is read.
+  engine::wait_for_background_writes(file_path().string());
   *this = RunHistory();
   const bool main_exists = engine::file_exists(file_path());
   if (!main_exists && !engine::file_exists(backup_path())) return LoadState::MISSING;
@@ -243,7 +244,7 @@ bool RunHistory::save() const {
     return engine::write_with_backup(path, backup, text,
                                      [](const std::string& previous) { return parse(previous).has_value(); });
   };
-  return engine::write_in_background(std::move(write), {});
+  return engine::write_in_background(file_path().string(), std::move(write), {});
 }
 
 RunBests RunHistory::bests(int difficulty) const {

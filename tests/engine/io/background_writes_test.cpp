@@ -21,13 +21,15 @@ TEST(BackgroundWrites, OffTheyRunAtOnceAndAFailureIsToldThen) {
   std::thread::id ran_on;
   int failures = 0;
   EXPECT_TRUE(write_in_background(
+      "a",
       [&] {
         ran_on = std::this_thread::get_id();
         return true;
       },
       [&] { ++failures; }));
   EXPECT_EQ(ran_on, caller);
-  EXPECT_FALSE(write_in_background([] { return false; }, [&] { ++failures; }));
+  EXPECT_FALSE(write_in_background(
+      "a", [] { return false; }, [&] { ++failures; }));
   EXPECT_EQ(failures, 1);
 }
 
@@ -39,6 +41,7 @@ TEST(BackgroundWrites, OnTheyRunInOrderBesideTheCallerAndFailuresComeBackToIt) {
   std::vector<std::thread::id> failed_on;
   for (int i = 0; i < 20; ++i) {
     EXPECT_TRUE(write_in_background(
+        "a",
         [&, i] {
           std::lock_guard lock(mutex);
           order.push_back(i);
@@ -62,17 +65,44 @@ TEST(BackgroundWrites, TurningThemOffFinishesTheQueuedOnes) {
   {
     WritesOnForTheTest on;
     for (int i = 0; i < 5; ++i)
-      write_in_background(
-          [&] {
-            ++written;
-            return true;
-          },
-          {});
-    write_in_background([] { return false; }, [&] { failure_told = true; });
+      write_in_background("a",
+                          [&] {
+                            ++written;
+                            return true;
+                          },
+                          {});
+    write_in_background(
+        "a", [] { return false; }, [&] { failure_told = true; });
   }
   EXPECT_EQ(written, 5);
   EXPECT_TRUE(failure_told);
   EXPECT_FALSE(background_writes_on());
+}
+
+TEST(BackgroundWrites, AReaderOfOneFileWaitsForItsWritesOnlyAndSeesTheFailures) {
+  WritesOnForTheTest on;
+  std::mutex gate;
+  std::unique_lock held(gate);
+  bool save_ended = false;
+  // The save is stuck on its disk until the gate opens.
+  write_in_background("save",
+                      [&] {
+                        std::lock_guard pass(gate);
+                        save_ended = true;
+                        return true;
+                      },
+                      {});
+  // The history has nothing queued: reading it does not wait for the save.
+  wait_for_background_writes("history");
+  EXPECT_FALSE(save_ended);
+  int failures = 0;
+  write_in_background(
+      "history", [] { return false; }, [&] { ++failures; });
+  held.unlock();
+  // Now it waits for its own write, which runs after the save.
+  wait_for_background_writes("history");
+  EXPECT_TRUE(save_ended);
+  EXPECT_EQ(failures, 1);
 }
 
 }  // namespace
