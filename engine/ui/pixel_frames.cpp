@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/io/atomic_file.h"
 #include "engine/render/texture_store.h"
 #include "engine/ui/style_box_texture.h"
 
@@ -53,7 +54,7 @@ bool load_pixel_frames(Theme& theme, const std::string& folder) {
   const auto path_of = [&folder](const char* picture) { return folder + "/" + picture + ".png"; };
   for (const FrameUse& use : frame_uses()) {
     const std::string path = path_of(use.picture);
-    if (!std::filesystem::is_regular_file(store.root() / path)) {
+    if (!file_exists(store.root() / path)) {
       log_error("Cannot load interface frame: " + path);
       return false;
     }

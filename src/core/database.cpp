@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/scene_registry.h"
+#include "engine/io/atomic_file.h"
 #include "engine/io/directory.h"
 #include "engine/io/json.h"
 #include "src/core/content_limits.h"
@@ -53,7 +54,8 @@ bool Database::load(const fs::path& src_root) {
   bool ok = true;
   for (std::string_view directory : kDirectories) {
     fs::path dir = root / directory;
-    if (!fs::is_directory(dir)) ok = false;  // reported by get_files_in_directory
+    std::error_code error;
+    if (!fs::is_directory(dir, error)) ok = false;  // reported by get_files_in_directory
     for (const fs::path& file : get_files_in_directory(dir)) ok = load_file(file) && ok;
   }
   return ok;
@@ -103,7 +105,7 @@ bool Database::check_links(const engine::Value& record, const fs::path& file) co
   }
   bad = false;
   if (auto icon = text_field(record, "icon", bad);
-      icon && (bad || icon->empty() || !fs::is_regular_file(game_root_ / *icon))) {
+      icon && (bad || icon->empty() || !engine::file_exists(game_root_ / *icon))) {
     engine::log_error("Invalid icon path: " + *icon + in_file(file));
     ok = false;
   }
@@ -157,7 +159,8 @@ std::optional<engine::Value> Database::get_duplicate(std::string_view id) const 
 
 std::vector<fs::path> Database::get_files_in_directory(const fs::path& path) {
   std::vector<fs::path> files;
-  if (!fs::is_directory(path)) {
+  std::error_code error;
+  if (!fs::is_directory(path, error)) {
     engine::log_error("An error occurred when trying to access the path. " + path.string());
     return files;
   }

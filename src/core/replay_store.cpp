@@ -16,7 +16,8 @@ std::filesystem::path folder() {
 
 std::vector<std::filesystem::path> list() {
   std::vector<std::filesystem::path> replays;
-  if (!std::filesystem::is_directory(folder())) return replays;
+  std::error_code error;
+  if (!std::filesystem::is_directory(folder(), error)) return replays;
   for (const std::filesystem::path& path : engine::list_folder(folder())) {
     if (path.extension() == EXTENSION && engine::file_exists(path)) replays.push_back(path);
   }

@@ -78,6 +78,8 @@ TEST(Database, BadContentIsLoggedWithItsFileAndLeftOut) {
       {"Content file is not a JSON object: ", "list.json"},
       {"Invalid record class: src/classes/nope_data", "unknown_class.json"},
       {"Invalid icon path: assets/missing.png", "missing_icon.json"},
+      // A name longer than the file system allows makes the check fail, not throw.
+      {"Invalid icon path: assets/nnnn", "long_icon.json"},
       {"Invalid scene path: fixture/no_such_scene", "unknown_scene.json"},
       {"Invalid content id: weapon_sword", "bad_prefix.json"},
       {"Content value out of range (not finite or beyond 1000000): stats.move_speed", "char_fast.json"},
@@ -97,7 +99,7 @@ TEST(Database, BadContentIsLoggedWithItsFileAndLeftOut) {
   EXPECT_TRUE(database.has("char_hero"));
   EXPECT_TRUE(database.has("item_good"));
   for (const char* id : {"item_broken", "item_in_list", "item_unknown_class", "item_missing_icon",
-                         "spell_unknown_scene", "weapon_sword", "char_fast", "item_huge"}) {
+                         "item_long_icon", "spell_unknown_scene", "weapon_sword", "char_fast", "item_huge"}) {
     EXPECT_FALSE(database.has(id)) << id;
   }
 }
