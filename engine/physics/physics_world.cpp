@@ -45,6 +45,18 @@ bool is_gone(const Node* node) {
   return false;
 }
 
+// Numbers the live records (those with a node) in order into `remap`, freed ones NONE;
+// gives how many live.
+template <class Records>
+uint32_t number_live(const Records& records, std::vector<uint32_t>& remap, uint32_t none) {
+  remap.assign(records.size(), none);
+  uint32_t live = 0;
+  for (uint32_t slot = 0; slot < records.size(); ++slot) {
+    if (records[slot].node) remap[slot] = live++;
+  }
+  return live;
+}
+
 }  // namespace
 
 // Nearly every chain of nodes only translates; it is summed without matrices.
@@ -250,11 +262,7 @@ void PhysicsWorld::compact_slots() {
 }
 
 void PhysicsWorld::compact_objects() {
-  remap_.assign(objects_.size(), NONE);
-  uint32_t live = 0;
-  for (uint32_t slot = 0; slot < objects_.size(); ++slot) {
-    if (objects_[slot].node) remap_[slot] = live++;
-  }
+  const uint32_t live = number_live(objects_, remap_, NONE);
   for (uint32_t slot = 0; slot < objects_.size(); ++slot) {
     const uint32_t to = remap_[slot];
     if (to == NONE) continue;
@@ -282,11 +290,7 @@ void PhysicsWorld::compact_objects() {
 }
 
 void PhysicsWorld::compact_shapes() {
-  remap_.assign(shapes_.size(), NONE);
-  uint32_t live = 0;
-  for (uint32_t slot = 0; slot < shapes_.size(); ++slot) {
-    if (shapes_[slot].node) remap_[slot] = live++;
-  }
+  const uint32_t live = number_live(shapes_, remap_, NONE);
   for (uint32_t slot = 0; slot < shapes_.size(); ++slot) {
     const uint32_t to = remap_[slot];
     if (to == NONE) continue;

@@ -40,8 +40,7 @@ void KnockbackBehaviour::_on_stats_hitted(const HitRecord& result) {
 bool KnockbackBehaviour::move_group_on(const BehaviourContainer& owner) {
   // A blast through a crowd asks this of every body, and a body caught by several asks
   // again: the answer holds until a behaviour joins, leaves or switches.
-  if (!move_group_checked_ || owner.groups_revision() != move_group_revision_) {
-    move_group_checked_ = true;
+  if (owner.groups_revision() != move_group_revision_) {
     move_group_revision_ = owner.groups_revision();
     move_group_on_ = owner.has_group(BehaviourConstants::GROUP_MOVE) &&
                      !owner.disabled_group(BehaviourConstants::GROUP_MOVE);

@@ -4,6 +4,8 @@
 // at the push, which loses a tenth each frame and ends below 1, giving the move group
 // back. A debuff, so a freeze does not stop it: a frozen enemy still slides.
 
+#include <cstdint>
+
 #include "engine/core/signal.h"
 #include "src/components/stats/hit_record.h"
 #include "src/core/pushable.h"
@@ -39,9 +41,8 @@ class KnockbackBehaviour : public Behaviour, public Pushable {
   // Whether the host's move group has members and one of them is on, as found at the
   // container's groups revision `move_group_revision_`.
   bool move_group_on(const BehaviourContainer& owner);
-  bool move_group_checked_ = false;
   bool move_group_on_ = false;
-  uint64_t move_group_revision_ = 0;
+  uint64_t move_group_revision_ = UINT64_MAX;  // no revision yet: the first hit asks
 };
 
 }  // namespace game
